@@ -1,0 +1,56 @@
+# Turns the art, sound and scene sources into the resource folder the game loads by name:
+#   res/pictures/NAME.png   from assets/pictures/NAME.svg (an artist's NAME.png wins)
+#   res/sounds/NAME.wav     synthesised by tools/soundgen from its recipes
+#   res/scenes/...          copied from scenes/
+#   res/fonts/ui.ttf        the rounded UI font from its Debian package
+find_program(RSVG_CONVERT rsvg-convert REQUIRED)
+set(MARUBEL_FONT_FILE /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
+    CACHE FILEPATH "Rounded UI font")
+
+file(GLOB MARUBEL_SVGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/pictures/*.svg)
+file(GLOB MARUBEL_PNGS CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/assets/pictures/*.png)
+set(MARUBEL_PICTURES "")
+set(MARUBEL_PICTURE_NAMES "")
+foreach(png ${MARUBEL_PNGS})
+    get_filename_component(name "${png}" NAME_WE)
+    set(out "${MARUBEL_RES_DIR}/pictures/${name}.png")
+    add_custom_command(OUTPUT "${out}"
+        COMMAND ${CMAKE_COMMAND} -E copy "${png}" "${out}" DEPENDS "${png}" VERBATIM)
+    list(APPEND MARUBEL_PICTURES "${out}")
+    list(APPEND MARUBEL_PICTURE_NAMES "${name}")
+endforeach()
+foreach(svg ${MARUBEL_SVGS})
+    get_filename_component(name "${svg}" NAME_WE)
+    if("${name}" IN_LIST MARUBEL_PICTURE_NAMES)
+        continue()
+    endif()
+    set(out "${MARUBEL_RES_DIR}/pictures/${name}.png")
+    add_custom_command(OUTPUT "${out}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${MARUBEL_RES_DIR}/pictures"
+        COMMAND ${RSVG_CONVERT} -o "${out}" "${svg}"
+        DEPENDS "${svg}" VERBATIM)
+    list(APPEND MARUBEL_PICTURES "${out}")
+    list(APPEND MARUBEL_PICTURE_NAMES "${name}")
+endforeach()
+# The list of picture names lets the game (and the headless runner, which loads no
+# pictures) tell a missing picture from a present one.
+list(SORT MARUBEL_PICTURE_NAMES)
+string(REPLACE ";" "\n" MARUBEL_PICTURE_INDEX "${MARUBEL_PICTURE_NAMES}")
+file(WRITE ${CMAKE_BINARY_DIR}/pictures-index.tmp "${MARUBEL_PICTURE_INDEX}\n")
+file(COPY_FILE ${CMAKE_BINARY_DIR}/pictures-index.tmp ${MARUBEL_RES_DIR}/pictures/index.txt
+     ONLY_IF_DIFFERENT)
+
+add_custom_target(marubel_pictures DEPENDS ${MARUBEL_PICTURES})
+
+add_custom_target(marubel_scenes
+    COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/scenes ${MARUBEL_RES_DIR}/scenes
+    COMMENT "Copying scenes")
+
+add_custom_command(OUTPUT ${MARUBEL_RES_DIR}/fonts/ui.ttf
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${MARUBEL_RES_DIR}/fonts
+    COMMAND ${CMAKE_COMMAND} -E copy ${MARUBEL_FONT_FILE} ${MARUBEL_RES_DIR}/fonts/ui.ttf
+    DEPENDS ${MARUBEL_FONT_FILE})
+add_custom_target(marubel_font DEPENDS ${MARUBEL_RES_DIR}/fonts/ui.ttf)
+
+add_custom_target(marubel_resources)
+add_dependencies(marubel_resources marubel_pictures marubel_scenes marubel_font)
