@@ -1,0 +1,89 @@
+// saveinspect FILE...: prints each save file as one line of JSON,
+//   {"file": ..., "record": "<class name>", "fields": {...}}
+// and for a file the game could not load, a one-line reason on stderr. Exits with 1 if any
+// file could not be shown or loaded, with 2 on wrong usage.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "state/nrbf/reader.h"
+#include "state/nrbf/records.h"
+#include "tools/saveinspect/record_json.h"
+
+namespace {
+
+// Control characters (a newline in a path or class name) would break the one-line report.
+std::string oneLine(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (static_cast<unsigned char>(c) < 0x20) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", static_cast<unsigned>(c));
+            out += escaped;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+void report(const std::string& file, const std::string& problem) {
+    std::cerr << "saveinspect: " << oneLine(file) << ": " << oneLine(problem) << '\n';
+}
+
+bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+    std::ifstream in(path, std::ios::binary);
+    if (!in) return false;
+    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    return !in.bad();
+}
+
+// Prints one file; returns false if it could not be shown or the game would refuse it.
+bool inspect(const std::string& path) {
+    std::vector<std::uint8_t> bytes;
+    if (!readFile(path, bytes)) {
+        report(path, "cannot be read");
+        return false;
+    }
+    std::string error;
+    const std::optional<nrbf::Record> record = nrbf::read(bytes, &error);
+    if (!record) {
+        report(path, "damaged or not a save file: " + error);
+        return false;
+    }
+    if (!nrbf::isSaveRecord(*record, &error)) {
+        report(path, "unknown record: " + error);
+        return false;
+    }
+    const saveinspect::Json shown = {{"file", path},
+                                     {"record", record->className},
+                                     {"fields", saveinspect::fieldsJson(*record)}};
+    std::cout << shown.dump(-1, ' ', false, saveinspect::Json::error_handler_t::replace) << '\n';
+
+    const std::string name = std::filesystem::path(path).filename().string();
+    const std::string_view expected = nrbf::recordClassForFile(name);
+    if (!expected.empty() && expected != record->className) {
+        report(path, "holds a " + record->className + " record, but the game reads " + name +
+                         " as " + std::string(expected));
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::cerr << "usage: saveinspect FILE...\n";
+        return 2;
+    }
+    bool allLoaded = true;
+    for (int i = 1; i < argc; ++i)
+        allLoaded = inspect(argv[i]) && allLoaded;
+    return allLoaded ? 0 : 1;
+}
