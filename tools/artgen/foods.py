@@ -105,6 +105,28 @@ def puck_d(cx, top, rx, ry, height):
     )
 
 
+def bezier(points, t):
+    """A point on a cubic Bézier curve."""
+    (x0, y0), (x1, y1), (x2, y2), (x3, y3) = points
+    u = 1 - t
+    return (u**3 * x0 + 3 * u * u * t * x1 + 3 * u * t * t * x2 + t**3 * x3,
+            u**3 * y0 + 3 * u * u * t * y1 + 3 * u * t * t * y2 + t**3 * y3)
+
+
+def syrup_streak_d(x, top, bottom, width, sway):
+    """A tapering, wavering streak of brown-sugar syrup running down the glass."""
+    steps = 10
+    left, right = [], []
+    for i in range(steps + 1):
+        t = i / steps
+        y = top + (bottom - top) * t
+        middle = x + sway * math.sin(t * math.pi * 1.6)
+        half = width / 2 * (1 - t) ** 0.6 + 1
+        left.append(f"{middle - half:.1f},{y:.1f}")
+        right.append(f"{middle + half:.1f},{y:.1f}")
+    return "M" + " L".join(left + right[::-1]) + " Z"
+
+
 # ---------------------------------------------------------------- small parts
 
 
@@ -173,6 +195,7 @@ def straw(p, x, top, colour, angle=12, width=14, length=150):
 def iced_glass(p, liquid, level, inside=(), top=40, bottom=222, top_half=56, bottom_half=44, cx=128):
     """A tall glass of a cold drink: glass, liquid from `level` down, extra parts inside."""
     d = tumbler_d(cx, top, bottom, top_half, bottom_half)
+    p.ground_shadow(cx + 6, bottom + 2, bottom_half + 28, 12)
     p.shape("path", GLASS, outline=False, d=d, opacity=0.8)
     clip_url = p.clip("path", d=d)
     parts = [
@@ -191,15 +214,8 @@ def iced_glass(p, liquid, level, inside=(), top=40, bottom=222, top_half=56, bot
 
 
 def citrus_wheel(p, cx, cy, r, rind, flesh, angle=0):
-    """A round slice of citrus: rind, flesh, and pale segment lines."""
-    p.shape("circle", rind, cx=cx, cy=cy, r=r)
-    p.shape("circle", flesh, outline=False, cx=cx, cy=cy, r=r * 0.78)
-    pith = lighten(flesh, 0.6)
-    for i in range(8):
-        a = math.radians(angle + i * 45)
-        p.stroke(f"M{cx},{cy} L{cx + r * 0.74 * math.cos(a):.1f},{cy + r * 0.74 * math.sin(a):.1f}",
-                 pith, width=3)
-    p.shape("circle", pith, outline=False, cx=cx, cy=cy, r=r * 0.12)
+    for part in citrus_wheel_parts(cx, cy, r, rind, flesh, angle, line=p.outline):
+        p.add(part)
 
 
 def leaf(p, cx, cy, length, angle, colour=MINT):
@@ -221,9 +237,10 @@ def chamomile(p, cx, cy, r, petals=12):
     p.shaded("circle", BUTTER, shift=(3, 3), line=3, cx=cx, cy=cy, r=r * 0.34)
 
 
-def sprinkles(p, rng, count, box, colours=SPRINKLE_COLOURS, inside=None):
-    """Little rod sprinkles scattered in box (x0, y0, x1, y1), optionally only inside a shape test."""
+def sprinkles(p, rng, count, box, colours=SPRINKLE_COLOURS, inside=None, size=1.0):
+    """Little rod sprinkles scattered in box (x0, y0, x1, y1), optionally only where inside(x, y) holds."""
     x0, y0, x1, y1 = box
+    length, thickness = 14 * size, 5 * size
     placed = 0
     while placed < count:
         x, y = rng.uniform(x0, x1), rng.uniform(y0, y1)
@@ -231,8 +248,9 @@ def sprinkles(p, rng, count, box, colours=SPRINKLE_COLOURS, inside=None):
             continue
         colour = colours[placed % len(colours)]
         angle = rng.uniform(0, 180)
-        p.add(element("rect", x=x - 7, y=y - 2.5, width=14, height=5, rx=2.5, fill=colour,
-                      stroke=darken(colour, 0.35), stroke_width=1.5, transform=f"rotate({angle:.0f} {x:.1f} {y:.1f})"))
+        p.add(element("rect", x=x - length / 2, y=y - thickness / 2, width=length, height=thickness, rx=thickness / 2,
+                      fill=colour, stroke=darken(colour, 0.35), stroke_width=1.5,
+                      transform=f"rotate({angle:.0f} {x:.1f} {y:.1f})"))
         placed += 1
 
 
@@ -275,6 +293,45 @@ def drizzle(p, points, colour, width=8):
     p.stroke(d, colour, line=width)
 
 
+def citrus_wheel_parts(cx, cy, r, rind, flesh, angle=0, line=0):
+    """A round slice of citrus as element strings: rind, flesh, pale segment lines."""
+    outline = {"stroke": INK, "stroke_width": line} if line else {}
+    parts = [element("circle", cx=cx, cy=cy, r=r, fill=rind, **outline),
+             element("circle", cx=cx, cy=cy, r=r * 0.78, fill=flesh)]
+    pith = lighten(flesh, 0.6)
+    for i in range(8):
+        a = math.radians(angle + i * 45)
+        parts.append(element("path", d=f"M{cx},{cy} L{cx + r * 0.74 * math.cos(a):.1f},{cy + r * 0.74 * math.sin(a):.1f}",
+                             stroke=pith, stroke_width=3, stroke_linecap="round"))
+    parts.append(element("circle", cx=cx, cy=cy, r=r * 0.12, fill=pith))
+    return parts
+
+
+def peach_slice_parts(cx, cy, r, angle, line):
+    """A peach wedge: rosy skin along the round back, golden flesh, a straight cut edge."""
+    turn = f"rotate({angle} {cx} {cy})"
+    d = f"M{cx - r},{cy} A{r},{r * 0.75} 0 0,1 {cx + r},{cy} Q{cx},{cy - r * 0.25} {cx - r},{cy} Z"
+    skin = f"M{cx - r * 0.92},{cy - r * 0.12} A{r * 0.95},{r * 0.7} 0 0,1 {cx + r * 0.92},{cy - r * 0.12}"
+    return [
+        element("path", d=d, fill=mix(BUTTER, TOMATO, 0.15), transform=turn),
+        element("path", d=skin, fill="none", stroke=mix(TOMATO, ROSE, 0.35), stroke_width=r * 0.22,
+                stroke_linecap="round", transform=turn),
+        element("path", d=d, fill="none", stroke=INK, stroke_width=line, stroke_linejoin="round", transform=turn),
+    ]
+
+
+def strawberry(p, x, y, size=1.0):
+    """A strawberry, point down, with seeds and a leafy cap."""
+    s = size
+    p.shaded("path", TOMATO, shift=(3 * s, 4 * s), line=5,
+             d=f"M{x},{y + 22 * s} C{x - 26 * s},{y + 6 * s} {x - 22 * s},{y - 16 * s} {x},{y - 14 * s} "
+               f"C{x + 22 * s},{y - 16 * s} {x + 26 * s},{y + 6 * s} {x},{y + 22 * s} Z")
+    for dx, dy in ((-8, -4), (4, -6), (-2, 4), (9, 2), (-9, 8), (3, 13)):
+        p.add(element("ellipse", cx=x + dx * s, cy=y + dy * s, rx=1.6 * s, ry=2.6 * s, fill=BUTTER))
+    p.shape("path", LEAF, line=4, d=f"M{x - 14 * s},{y - 14 * s} L{x - 4 * s},{y - 12 * s} L{x},{y - 22 * s} "
+                                      f"L{x + 4 * s},{y - 12 * s} L{x + 14 * s},{y - 14 * s} L{x},{y - 8 * s} Z")
+
+
 # ---------------------------------------------------------------- hot drinks
 
 
@@ -293,7 +350,6 @@ def draw_americano(p):
     face = hot_cup(p, 118, 78, 62, 18, 138, 56, BUTTER, ESPRESSO)
     cx, cy, rx, ry = face
     p.add(element("ellipse", cx=cx - 18, cy=cy - 3, rx=16, ry=4, fill=CREAM, opacity=0.55))
-    p.shape("rect", darken(BUTTER, 0.12), outline=False, x=cx - 62, y=150, width=124, height=14)
     steam(p, (96, 122, 148), 58, 14)
 
 
@@ -319,10 +375,9 @@ def draw_coffee_latte(p):
     face = hot_cup(p, 120, 104, 88, 40, 80, 52, SKY, CARAMEL)
     cx, cy, rx, ry = face
     p.shape("ellipse", lighten(CARAMEL, 0.15), outline=False, cx=cx, cy=cy, rx=rx - 8, ry=ry - 5)
-    p.add(element("path", d=heart_d(cx, cy + 1, 62, 44), fill=CREAM))
-    p.add(element("path", d=heart_d(cx, cy + 3, 30, 20), fill=lighten(CARAMEL, 0.35)))
-    p.add(element("path", d=heart_d(cx, cy + 4, 12, 8), fill=CREAM))
-    p.stroke(f"M{cx},{cy - 8} L{cx},{cy + 24}", lighten(CARAMEL, 0.2), line=3)
+    p.add(element("path", d=heart_d(cx, cy, 70, 46), fill=CREAM))
+    p.add(element("path", d=heart_d(cx, cy + 5, 42, 27), fill=lighten(CARAMEL, 0.3)))
+    p.add(element("path", d=heart_d(cx, cy + 8, 22, 14), fill=CREAM))
 
 
 def draw_matcha_latte(p):
@@ -332,13 +387,11 @@ def draw_matcha_latte(p):
     face = hot_cup(p, 120, 104, 88, 40, 80, 52, COFFEE, matcha)
     cx, cy, rx, ry = face
     foam = lighten(matcha, 0.75)
-    p.stroke(f"M{cx - 40},{cy + 8} Q{cx},{cy - 6} {cx + 44},{cy}", foam, line=5)
-    for i in range(5):
-        x = cx - 30 + i * 16
-        w = 20 - abs(i - 2) * 3
-        p.add(element("ellipse", cx=x, cy=cy + 2 - i * 1.5, rx=w / 2, ry=w * 0.7, fill=foam,
-                      transform=f"rotate(-10 {x} {cy})"))
-    p.add(element("path", d=heart_d(cx + 42, cy - 2, 20, 14), fill=foam))
+    # A rosetta: milk crescents shrinking towards the tip, pulled through by one line.
+    for i in range(6):
+        x, half = cx - 44 + i * 15, 24 - i * 3.4
+        p.stroke(f"M{x - 6},{cy - half:.1f} Q{x + 12},{cy} {x - 6},{cy + half:.1f}", foam, line=7)
+    p.stroke(f"M{cx - 54},{cy} L{cx + 48},{cy}", foam, line=4)
 
 
 def draw_hot_cocholate(p):
@@ -357,7 +410,7 @@ def draw_hot_cocholate(p):
 def draw_hojicha_latte(p):
     hojicha = mix(CARAMEL, COFFEE, 0.3)
     cx, top, bottom, half = 118, 58, 220, 58
-    p.ground_shadow(128, 224, 76, 12)
+    p.ground_shadow(128, 222, 80, 12)
     d = f"M{cx - half},{top} L{cx - half},{bottom - 20} Q{cx - half},{bottom} {cx - half + 20},{bottom} " \
         f"L{cx + half - 20},{bottom} Q{cx + half},{bottom} {cx + half},{bottom - 20} L{cx + half},{top} Z"
     handle(p, cx + half - 6, top + 36, top + 120, 50, GLASS)
@@ -413,10 +466,11 @@ def draw_chamomile_tea(p):
 
 def draw_iced_tea(p):
     straw(p, 142, 8, TOMATO)
-    cubes = ice_cubes(((104, 90, 34, 14), (146, 84, 32, -10), (122, 122, 30, 30)))
-    lemon = element("circle", cx=150, cy=170, r=24, fill=lighten(BUTTER, 0.3), opacity=0.85)
-    iced_glass(p, BLACK_TEA, 76, inside=[lemon, *cubes])
-    citrus_wheel(p, 180, 48, 30, BUTTER, lighten(BUTTER, 0.45), angle=10)
+    lemon = citrus_wheel_parts(148, 172, 26, lighten(BUTTER, 0.2), lighten(BUTTER, 0.55), angle=20)
+    cubes = ice_cubes(((104, 90, 34, 14), (146, 84, 32, -10), (118, 124, 30, 30)))
+    iced_glass(p, BLACK_TEA, 76, inside=[*lemon, *cubes])
+    for part in citrus_wheel_parts(180, 48, 30, BUTTER, lighten(BUTTER, 0.45), angle=10, line=p.outline):
+        p.add(part)
 
 
 def draw_lychee_tea(p):
@@ -437,33 +491,27 @@ def draw_lychee_tea(p):
 def draw_peach_tea(p):
     peach = mix(BUTTER, TOMATO, 0.32)
     straw(p, 138, 8, LEAF)
-    slices = [element("path", d=f"M{x - 22},{y} A22,22 0 0,0 {x + 22},{y} Z", fill=mix(BUTTER, peach, 0.3),
-                      stroke=mix(TOMATO, ROSE, 0.5), stroke_width=5, transform=f"rotate({a} {x} {y})")
-              for x, y, a in ((112, 176, -20), (148, 196, 25))]
-    cubes = ice_cubes(((104, 92, 32, 20), (148, 88, 32, -14), (126, 128, 28, 5)))
+    slices = peach_slice_parts(110, 180, 24, 160, 3) + peach_slice_parts(150, 196, 22, 200, 3)
+    cubes = ice_cubes(((104, 92, 32, 20), (148, 88, 32, -14), (126, 130, 28, 5)))
     iced_glass(p, peach, 76, inside=[*slices, *cubes])
-    wedge = "M150,60 A40,40 0 0,1 214,40 L182,74 Z"
-    p.shape("path", mix(BUTTER, CREAM, 0.2), d="M148,62 Q170,20 214,36 Q200,70 176,78 Z")
-    p.stroke("M148,62 Q170,20 214,36", mix(TOMATO, ROSE, 0.45), line=10)
-    p.shape("path", "none", d="M148,62 Q170,20 214,36 Q200,70 176,78 Z")
+    for part in peach_slice_parts(184, 46, 34, 35, p.outline):
+        p.add(part)
     leaf(p, 94, 38, 34, -20, LEAF)
-    del wedge
 
 
 def draw_brown_sugar_tea(p):
-    milk_tea = lighten(LATTE, 0.15)
+    milk_tea = lighten(LATTE, 0.3)
     syrup = mix(CARAMEL, COFFEE, 0.55)
     straw(p, 138, 4, ROSE, angle=10, width=20, length=170)
-    stripes = []
-    for x, sway in ((86, 10), (112, -8), (140, 10), (166, -10)):
-        d = f"M{x},{70} C{x + sway},{104} {x - sway},{136} {x + sway / 2},{176} S{x - sway},{206} {x},{222}"
-        stripes.append(element("path", d=d, fill="none", stroke=syrup, stroke_width=11, stroke_linecap="round", opacity=0.85))
-    stripes.append(element("path", d="M60,66 C90,78 120,60 150,72 S190,66 200,70 L200,58 L60,58 Z", fill=syrup, opacity=0.9))
+    stripes = [element("path", d=syrup_streak_d(x, 64, bottom, width, sway), fill=syrup, opacity=0.85)
+               for x, bottom, width, sway in ((80, 190, 22, 8), (108, 160, 16, -10), (134, 200, 24, 10),
+                                              (164, 170, 18, -8), (186, 150, 14, 6))]
+    stripes.append(element("path", d="M60,70 C90,82 120,64 150,76 S190,70 200,74 L200,58 L60,58 Z", fill=syrup))
     boba = []
     for x, y in ((98, 204), (120, 208), (142, 206), (164, 204), (108, 186), (132, 188), (154, 186), (90, 214), (174, 214)):
         boba.append(element("circle", cx=x, cy=y, r=10, fill=ESPRESSO, stroke=INK, stroke_width=2))
         boba.append(element("circle", cx=x - 3, cy=y - 3, r=3, fill=WHITE, opacity=0.6))
-    bottom = element("rect", x=60, y=196, width=140, height=30, fill=syrup)
+    bottom = element("path", d="M60,200 Q100,190 128,198 T200,194 L200,230 L60,230 Z", fill=syrup)
     iced_glass(p, milk_tea, 64, inside=[*stripes, bottom, *boba], top=36)
 
 
@@ -489,20 +537,17 @@ def draw_es_teh_tarik(p):
 
 def draw_v60(p):
     coffee = mix(COFFEE, TOMATO, 0.2)
-    p.ground_shadow(134, 224, 74, 12)
     iced_glass(p, coffee, 170, top=142, bottom=222, top_half=58, bottom_half=50)
     p.shaded("ellipse", TOMATO, shift=(0, 4), cx=128, cy=142, rx=72, ry=12)
     handle(p, 178, 68, 112, 46, TOMATO)
-    cone = "M52,52 L200,52 L160,132 L96,132 Z"
-    paper = "M60,54 L68,30 L80,50 L92,28 L104,50 L116,26 L128,50 L140,26 L152,50 L164,28 L176,50 L188,30 L196,54 Z"
-    p.shape("path", CREAM, line=4, d=paper)
-    p.shaded("path", TOMATO, shift=(10, 0), d=cone)
+    p.shape("path", CREAM, line=4, d="M62,54 L70,34 Q128,28 186,34 L194,54 Z")
+    p.stroke("M108,34 L104,52", darken(CREAM, 0.15), line=3)
+    p.shaded("path", TOMATO, shift=(10, 0), d="M52,52 L200,52 L160,132 L96,132 Z")
     for x in (80, 104, 128, 152, 176):
         p.stroke(f"M{x},{60} L{128 + (x - 128) * 0.5:.0f},{124}", darken(TOMATO, 0.18), line=4)
     p.shape("ellipse", lighten(TOMATO, 0.3), cx=126, cy=52, rx=74, ry=10)
     p.shape("ellipse", CREAM, outline=False, cx=126, cy=52, rx=64, ry=6)
     p.shape("ellipse", mix(COFFEE, CARAMEL, 0.4), outline=False, cx=126, cy=53, rx=44, ry=4)
-    p.shape("path", lighten(SKY, 0.3), line=3, d="M128,150 q6,10 0,14 q-6,-4 0,-14 Z")
 
 
 def draw_vietnam_drip(p):
@@ -512,7 +557,6 @@ def draw_vietnam_drip(p):
               element("rect", x=60, y=186, width=140, height=40, fill=condensed),
               element("path", d="M60,186 Q90,178 128,186 T200,184 L200,194 L60,194 Z", fill=mix(condensed, COFFEE, 0.35)),
               element("path", d="M128,128 q6,10 0,14 q-6,-4 0,-14 Z", fill=coffee)]
-    p.ground_shadow(134, 224, 72, 12)
     iced_glass(p, coffee, 150, inside=layers, top=118, bottom=222, top_half=56, bottom_half=48)
     p.shaded("ellipse", METAL, shift=(0, 4), cx=128, cy=118, rx=74, ry=13)
     p.shaded("path", METAL, shift=(12, 0), d="M84,56 L172,56 L168,116 L88,116 Z")
@@ -586,21 +630,21 @@ def draw_donut(p):
 
 
 def draw_kue_cubit(p):
-    plate(p, 128, 184, 116, 34, CREAM)
+    plate(p, 128, 186, 118, 34, CREAM)
     rng = random.Random(4)
-    for x, y in ((90, 130), (164, 128), (56, 168), (128, 172), (200, 166)):
+    for x, y in ((88, 128), (168, 126), (52, 168), (128, 172), (204, 166)):
         kue(p, rng, x, y)
 
 
-def kue(p, rng, x, y, r=34):
-    """One kue cubit: a browned half-ball with a soft, barely set top and chocolate sprinkles."""
-    p.shaded("path", mix(CARAMEL, COFFEE, 0.15), shift=(6, 0),
-             d=f"M{x - r},{y} A{r},{r * 0.8} 0 0,0 {x + r},{y} Z")
-    p.shape("ellipse", mix(BUTTER, CARAMEL, 0.35), cx=x, cy=y, rx=r, ry=r * 0.42)
-    p.add(element("ellipse", cx=x + 2, cy=y + 1, rx=r * 0.62, ry=r * 0.24, fill=lighten(BUTTER, 0.45)))
-    p.add(element("ellipse", cx=x - 6, cy=y - 3, rx=r * 0.22, ry=r * 0.08, fill=WHITE, opacity=0.7))
-    sprinkles(p, rng, 6, (x - r * 0.7, y - r * 0.3, x + r * 0.7, y + r * 0.3), colours=(ESPRESSO, COFFEE),
-              inside=in_ellipse(x, y, r * 0.8, r * 0.34))
+def kue(p, rng, x, y, r=38):
+    """One kue cubit: a golden half-ball with a soft, barely set top and chocolate sprinkles."""
+    golden = mix(BUTTER, CARAMEL, 0.5)
+    outline = f"M{x - r},{y} A{r},{r * 0.4} 0 0,1 {x + r},{y} C{x + r},{y + r * 1.2} {x - r},{y + r * 1.2} {x - r},{y} Z"
+    p.shaded("path", golden, shift=(8, 4), d=outline)
+    p.add(element("ellipse", cx=x, cy=y + 1, rx=r * 0.74, ry=r * 0.27, fill=lighten(BUTTER, 0.45)))
+    p.add(element("ellipse", cx=x - 10, cy=y - 3, rx=r * 0.2, ry=r * 0.07, fill=WHITE, opacity=0.8))
+    sprinkles(p, rng, 7, (x - r * 0.7, y - r * 0.3, x + r * 0.7, y + r * 0.3), colours=(ESPRESSO, COFFEE),
+              inside=in_ellipse(x, y, r * 0.72, r * 0.24), size=0.7)
 
 
 def draw_pancake(p):
@@ -624,6 +668,9 @@ def draw_taiyaki(p):
     body = ("M30,132 C30,86 90,62 146,78 C168,84 180,98 190,108 L224,76 C234,106 234,152 226,182 "
             "L190,152 C176,168 150,186 110,188 C60,190 30,170 30,132 Z")
     p.ground_shadow(132, 214, 96, 14)
+    fin = darken(CARAMEL, 0.08)
+    p.shaded("path", fin, shift=(0, 4), d="M104,76 Q120,44 168,56 Q160,70 166,88 Z")
+    p.shaded("path", fin, shift=(0, 4), d="M112,182 Q128,212 160,204 Q150,190 156,174 Z")
     p.shaded("path", CARAMEL, shift=(0, 12), d=body)
     clip_url = p.clip("path", d=body)
     scales = []
@@ -632,7 +679,8 @@ def draw_taiyaki(p):
             x = 104 + col * 22 + (11 if row % 2 else 0)
             scales.append(element("path", d=f"M{x - 10},{y - 6} Q{x},{y + 10} {x + 10},{y - 6}", fill="none",
                                   stroke=darken(CARAMEL, 0.25), stroke_width=4, stroke_linecap="round"))
-    p.clipped(clip_url, [*scales, element("ellipse", cx=86, cy=96, rx=34, ry=12, fill=lighten(BUTTER, 0.2), opacity=0.7)])
+    highlight = element("ellipse", cx=86, cy=96, rx=34, ry=12, fill=lighten(BUTTER, 0.2), opacity=0.7)
+    p.clipped(clip_url, [*scales, highlight])
     p.stroke("M88,104 Q100,132 88,162", darken(CARAMEL, 0.3), line=5)
     for y in (96, 132, 168):
         p.stroke(f"M204,{132 + (y - 132) * 0.4:.0f} L224,{y}", darken(CARAMEL, 0.25), line=4)
@@ -642,34 +690,60 @@ def draw_taiyaki(p):
 
 
 def draw_croissant(p):
-    p.ground_shadow(134, 206, 100, 14)
-    segments = ((3, 16, 24), (2, 22, 36), (1, 27, 48), (0, 32, 58))
-    for index, along, across in segments:
-        for side in ((1, -1) if index else (1,)):
-            angle = side * index * 25
-            a = math.radians(angle)
-            x, y = 128 + 86 * math.sin(a), 216 - 86 * math.cos(a) - (0 if index else 0)
-            colour = mix(CARAMEL, BUTTER, 0.15 + index * 0.05) if index % 2 == 0 else mix(CARAMEL, COFFEE, 0.12)
-            p.shaded("ellipse", colour, shift=(0, -8), cx=f"{x:.1f}", cy=f"{y:.1f}", rx=along, ry=across,
-                     transform=f"rotate({angle} {x:.1f} {y:.1f})")
-            p.add(element("ellipse", cx=f"{x - 6:.1f}", cy=f"{y - across * 0.4:.1f}", rx=along * 0.3, ry=across * 0.2,
-                          fill=lighten(BUTTER, 0.35), opacity=0.8, transform=f"rotate({angle} {x:.1f} {y:.1f})"))
+    """A crescent of rolled dough bands, thick in the middle and thin at the tips.
+
+    Each band is its own puffed shape; drawing them from the tips inwards lets the
+    middle band sit on top, as the layers of a rolled croissant do.
+    """
+    p.ground_shadow(132, 196, 104, 14)
+    spine = ((22, 182), (44, 66), (212, 66), (234, 182))
+    cuts = (0, 0.12, 0.26, 0.41, 0.59, 0.74, 0.88, 1)
+    bands = list(zip(cuts, cuts[1:]))
+    middle = (len(bands) - 1) / 2
+    for i in sorted(range(len(bands)), key=lambda k: -abs(k - middle)):
+        t0, t1 = bands[i]
+        tone = mix(CARAMEL, BUTTER, 0.3) if i % 2 else mix(CARAMEL, COFFEE, 0.04)
+        d = croissant_band_d(spine, t0, t1, lean=0.035 * (1 if i < middle else -1))
+        p.shaded("path", tone, shift=(3, 8), d=d)
+        x, y = bezier(spine, (t0 + t1) / 2)
+        p.add(element("ellipse", cx=f"{x - 3:.1f}", cy=f"{y - 16:.1f}", rx=7, ry=4, fill=lighten(BUTTER, 0.4), opacity=0.8))
+
+
+def croissant_band_d(spine, t0, t1, lean):
+    """One band of the croissant between spine positions t0 and t1, puffed out and leaning towards the middle."""
+
+    def edge(t, side, puff):
+        t = min(max(t, 0.0), 1.0)
+        x, y = bezier(spine, t)
+        ax, ay = bezier(spine, min(t + 0.01, 1))
+        bx, by = bezier(spine, max(t - 0.01, 0))
+        norm = math.hypot(ax - bx, ay - by)
+        nx, ny = (ay - by) / norm, -(ax - bx) / norm
+        half = (4 + 36 * math.sin(math.pi * t) ** 0.9) * (1 + 0.18 * puff)
+        return x + side * nx * half, y + side * ny * half
+
+    steps = 10
+    ring = []
+    for k in range(steps + 1):
+        s = k / steps
+        ring.append(edge(t0 + lean + (t1 - t0) * s, 1, math.sin(math.pi * s)))
+    for k in range(steps + 1):
+        s = k / steps
+        ring.append(edge(t1 - lean - (t1 - t0) * s, -1, math.sin(math.pi * s)))
+    return "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in ring) + " Z"
 
 
 def draw_cheese_cake(p):
-    body = cheesecake_wedge(p, mix(CREAM, BUTTER, 0.25), mix(BUTTER, CARAMEL, 0.25))
-    del body
+    cheesecake_wedge(p, mix(CREAM, BUTTER, 0.2), lighten(LATTE, 0.45))
     sauce = mix(TOMATO, ROSE, 0.25)
-    p.shaded("path", sauce, shift=(3, 4), line=4, d="M100,112 C110,98 150,96 164,106 C168,114 160,120 150,122 Q146,140 140,124 C126,126 108,124 100,112 Z")
-    p.shaded("path", TOMATO, shift=(4, 4), d="M118,108 C112,84 132,70 148,76 C164,84 156,104 136,112 C128,114 120,114 118,108 Z")
-    for x, y in ((130, 88), (142, 92), (134, 100), (146, 82)):
-        p.add(element("ellipse", cx=x, cy=y, rx=1.8, ry=3, fill=BUTTER))
-    leaf(p, 152, 74, 24, -40, LEAF)
+    p.shaded("path", sauce, shift=(3, 4), line=4,
+             d="M100,112 C110,98 150,96 164,106 C168,114 160,120 150,122 Q146,140 140,124 C126,126 108,124 100,112 Z")
+    strawberry(p, 134, 90, 1.1)
 
 
 def draw_golden_cheese_cake(p):
-    gold = mix(BUTTER, CARAMEL, 0.35)
-    cheesecake_wedge(p, mix(CREAM, BUTTER, 0.4), gold, glaze=True)
+    gold = mix(BUTTER, CARAMEL, 0.45)
+    cheesecake_wedge(p, mix(CREAM, BUTTER, 0.35), gold, glaze=True)
     p.add(element("path", d="M86,128 Q130,108 180,96", fill="none", stroke=WHITE, stroke_width=7,
                   stroke_linecap="round", opacity=0.6))
     p.add(element("circle", cx=192, cy=94, r=4, fill=WHITE, opacity=0.7))
@@ -678,16 +752,14 @@ def draw_golden_cheese_cake(p):
 def cheesecake_wedge(p, filling, top, glaze=False):
     """A slice of cheesecake on a plate, tip towards the viewer's left."""
     plate(p, 128, 196, 116, 28, CREAM)
-    front = "M34,142 L206,116 L206,178 L34,196 Z"
-    p.shaded("path", filling, shift=(0, 0), d=front)
+    p.shaded("path", filling, shift=(0, 0), d="M34,142 L206,116 L206,178 L34,196 Z")
     p.shape("path", mix(CARAMEL, COFFEE, 0.2), d="M34,180 L206,162 L206,178 L34,196 Z")
     p.shape("path", lighten(filling, 0.2), d="M206,116 C224,108 232,96 226,88 L226,150 C228,160 220,170 206,178 Z")
-    top_face = "M34,142 L160,70 C196,70 222,80 226,88 C230,100 222,110 206,116 Z"
-    p.shaded("path", top, shift=(0, -6), d=top_face)
+    p.shaded("path", top, shift=(0, -6), d="M34,142 L160,70 C196,70 222,80 226,88 C230,100 222,110 206,116 Z")
     if glaze:
-        drips = "M34,142 L206,116 L206,134 Q200,146 194,134 L160,138 Q152,156 146,140 L100,146 Q94,162 88,146 L56,150 Q48,162 42,150 Z"
+        drips = ("M34,142 L206,116 L206,134 Q200,146 194,134 L160,138 Q152,156 146,140 L100,146 "
+                 "Q94,162 88,146 L56,150 Q48,162 42,150 Z")
         p.shaded("path", darken(top, 0.05), shift=(0, -4), d=drips)
-    return front
 
 
 # ---------------------------------------------------------------- desserts
@@ -696,30 +768,34 @@ def cheesecake_wedge(p, filling, top, glaze=False):
 def draw_banana_split(p):
     cx = 128
     p.ground_shadow(cx + 6, 208, 112, 14)
-    p.shaded("path", lighten(SKY, 0.35), shift=(8, 8), d="M14,140 C20,196 236,196 242,140 Z")
+    p.shaded("path", lighten(SKY, 0.35), shift=(8, 8), d="M34,140 C40,196 216,196 222,140 Z")
     p.shaded("path", GLASS, shift=(0, 0), line=5, d="M96,186 L160,186 L170,204 L86,204 Z")
-    p.shape("ellipse", lighten(SKY, 0.55), cx=cx, cy=140, rx=114, ry=20)
-    banana(p, "M18,118 C30,140 90,136 128,136 C166,136 226,140 238,118 C236,140 200,152 128,152 C56,152 20,140 18,118 Z")
+    p.shape("ellipse", lighten(SKY, 0.55), cx=cx, cy=140, rx=94, ry=18)
+    banana(p, "M10,112 C30,140 90,136 128,136 C166,136 226,140 246,112 C240,142 200,152 128,152 C56,152 16,142 10,112 Z")
     scoop(p, 80, 116, 34, ROSE)
     scoop(p, 176, 116, 34, CHOCOLATE)
     scoop(p, 128, 106, 36, CREAM)
-    banana(p, "M24,144 C40,160 100,162 128,162 C156,162 216,160 232,144 C228,164 196,178 128,178 C60,178 28,164 24,144 Z")
-    drizzle(p, [(56, 96), (80, 120), (104, 94), (128, 118), (152, 92), (176, 118), (200, 96)], CHOCOLATE, width=7)
+    banana(p, "M14,140 C40,160 100,162 128,162 C156,162 216,160 242,140 C236,166 196,180 128,180 C60,180 20,166 14,140 Z")
+    drizzle(p, [(56, 96), (80, 120), (104, 94), (128, 118), (152, 92), (176, 118), (200, 96)], COFFEE, width=7)
     for x, y in ((82, 80), (128, 68), (176, 80)):
         p.shaded("path", WHITE, shift=(3, 3), line=4, d=wavy_ellipse_d(x, y, 16, 10, 5, 0.2))
     cherry(p, 128, 58, 12)
 
 
 def banana(p, d):
-    p.shaded("path", lighten(BUTTER, 0.35), shift=(0, 6), d=d)
+    """A banana half: yellow, with brown tips at both ends."""
+    clip_url = p.clip("path", d=d)
+    tips = [element("circle", cx=x, cy=y, r=12, fill=COFFEE) for x, y in ((8, 110), (248, 110), (12, 138), (244, 138))]
+    p.shape("path", BUTTER, outline=False, d=d)
+    p.clipped(clip_url, [element("rect", x=0, y=150, width=256, height=40, fill=darken(BUTTER), opacity=0.6), *tips])
+    p.shape("path", "none", d=d)
 
 
 def draw_waffle_ice_cream(p):
     plate(p, 128, 190, 116, 30, CREAM)
     waffle = mix(BUTTER, CARAMEL, 0.45)
     p.shape("path", darken(waffle, 0.15), d="M26,156 L128,112 L230,156 L230,168 L128,214 L26,168 Z")
-    top = "M26,156 L128,112 L230,156 L128,200 Z"
-    p.shape("path", waffle, d=top)
+    p.shape("path", waffle, d="M26,156 L128,112 L230,156 L128,200 Z")
     pockets = []
     for i in range(4):
         for j in range(4):
@@ -732,8 +808,7 @@ def draw_waffle_ice_cream(p):
     scoop(p, 108, 130, 38, CREAM)
     scoop(p, 156, 118, 32, ROSE)
     drizzle(p, [(80, 118), (104, 140), (124, 112), (140, 128), (160, 104), (174, 122), (186, 110)], CHOCOLATE, width=7)
-    p.shaded("path", TOMATO, shift=(3, 4), d="M160,76 C150,60 170,52 176,62 C182,52 200,58 190,76 C184,86 176,90 174,92 C170,88 164,84 160,76 Z")
-    leaf(p, 176, 56, 22, -10, LEAF)
+    strawberry(p, 176, 78, 1.0)
 
 
 # ---------------------------------------------------------------- savoury
