@@ -36,6 +36,7 @@ endforeach()
 # pictures) tell a missing picture from a present one.
 list(SORT MARUBEL_PICTURE_NAMES)
 string(REPLACE ";" "\n" MARUBEL_PICTURE_INDEX "${MARUBEL_PICTURE_NAMES}")
+file(MAKE_DIRECTORY ${MARUBEL_RES_DIR}/pictures)
 file(WRITE ${CMAKE_BINARY_DIR}/pictures-index.tmp "${MARUBEL_PICTURE_INDEX}\n")
 file(COPY_FILE ${CMAKE_BINARY_DIR}/pictures-index.tmp ${MARUBEL_RES_DIR}/pictures/index.txt
      ONLY_IF_DIFFERENT)

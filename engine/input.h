@@ -1,0 +1,45 @@
+// What the player does this frame, as the window (or a script) reports it.
+#pragma once
+
+#include "engine/math.h"
+
+namespace engine {
+
+class Input {
+public:
+    // The device back key (Escape on the desktop), held down.
+    bool backHeld() const { return backHeld_; }
+    // The primary pointer, in device pixels (y down).
+    bool pointerHeld() const { return pointerHeld_; }
+    bool pointerPressed() const { return pressed_; }    // went down this frame
+    bool pointerReleased() const { return released_; }  // came up this frame
+    Vec2 pointerPosition() const { return position_; }
+    // A swipe that ended this frame: its distance in device pixels (x right, y down).
+    Vec2 swipe() const { return swipe_; }
+
+    void setBackHeld(bool held) { backHeld_ = held; }
+    void pointerDown(Vec2 p) {
+        pointerHeld_ = pressed_ = true;
+        position_ = p;
+    }
+    void pointerMove(Vec2 p) { position_ = p; }
+    void pointerUp(Vec2 p) {
+        pointerHeld_ = false;
+        released_ = true;
+        position_ = p;
+    }
+    void addSwipe(Vec2 distance) { swipe_ = distance; }
+    // The per-frame events are over once a logic frame has seen them.
+    void endFrame() {
+        pressed_ = released_ = false;
+        swipe_ = {};
+    }
+
+private:
+    bool backHeld_ = false;
+    bool pointerHeld_ = false, pressed_ = false, released_ = false;
+    Vec2 position_{};
+    Vec2 swipe_{};
+};
+
+}  // namespace engine

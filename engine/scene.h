@@ -1,0 +1,75 @@
+// One screen of the game: its objects, their components and their timed sequences.
+#pragma once
+
+#include <memory>
+#include <set>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <utility>
+#include <vector>
+
+#include "engine/game_object.h"
+#include "engine/scheduler.h"
+
+namespace engine {
+
+class Camera;
+class Component;
+class Game;
+struct Services;
+
+class Scene {
+public:
+    Scene(Game& game, std::string name);
+    ~Scene();
+    Scene(const Scene&) = delete;
+    Scene& operator=(const Scene&) = delete;
+
+    const std::string& name() const { return name_; }
+    Game& game() const { return game_; }
+    Services& services() const;
+
+    GameObject& createObject(std::string name, GameObject* parent);
+    // Finding by name or tag sees only objects that are active in the hierarchy.
+    GameObject* find(std::string_view name) const;
+    std::vector<GameObject*> findWithTag(std::string_view tag) const;
+    // Shown or hidden: the first object of that name in scene order.
+    GameObject* findAny(std::string_view name) const;
+    // A name followed by child indexes: "espresso/2" is the third child of "espresso".
+    GameObject* findPath(std::string_view path) const;
+
+    const std::vector<GameObject*>& roots() const { return roots_; }
+    const std::vector<std::unique_ptr<GameObject>>& objects() const { return objects_; }
+    Camera* camera() const;
+
+    // Components in scene order; the loader adds each as it creates it.
+    void addComponent(Component& c) { components_.push_back(&c); }
+    const std::vector<Component*>& components() const { return components_; }
+
+    Scheduler& scheduler() { return scheduler_; }
+    const Scheduler& scheduler() const { return scheduler_; }
+
+    void create();  // creation entry points, once, in scene order
+    void frame();   // one logic frame: fixed steps, every-frame calls, due sequences
+    void quit();    // application-quit notification
+    int64_t frameCount() const { return frames_; }
+    double time() const { return static_cast<double>(frames_) / 60.0; }
+
+private:
+    void fixedStep();
+    void checkContacts();
+    Game& game_;
+    std::string name_;
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<GameObject*> roots_;
+    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    std::vector<Component*> components_;
+    Scheduler scheduler_;
+    int64_t frames_ = 0;
+    int64_t fixedSteps_ = 0;
+    int fixedAccumulator_ = 0;  // in 1/300 s: a frame adds 5, a fixed step takes 6
+    std::set<std::pair<const GameObject*, const GameObject*>> touching_;
+};
+
+}  // namespace engine

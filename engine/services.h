@@ -1,0 +1,158 @@
+// The platform services a component may use, behind interfaces so that the window build, the
+// headless runner and the tests can each give their own. Components reach them through their
+// scene; nothing here is global.
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/date_time.h"
+
+namespace engine {
+
+// Key-value store of small settings that outlives a run (int, float and text keys).
+class PreferenceStore {
+public:
+    virtual ~PreferenceStore() = default;
+    virtual bool hasKey(const std::string& key) const = 0;
+    // A missing key, or a key of another kind, gives the default.
+    virtual int getInt(const std::string& key, int fallback = 0) const = 0;
+    virtual float getFloat(const std::string& key, float fallback = 0) const = 0;
+    virtual std::string getString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual void setInt(const std::string& key, int value) = 0;
+    virtual void setFloat(const std::string& key, float value) = 0;
+    virtual void setString(const std::string& key, const std::string& value) = 0;
+    virtual void deleteKey(const std::string& key) = 0;
+    virtual void deleteAll() = 0;
+    virtual std::vector<std::string> keys() const = 0;
+};
+
+// The app's private data directory. Names are file names with a leading "/", as the game's
+// save files are named ("/coinsave.save"); every file lies directly in the directory.
+class SaveDirectory {
+public:
+    virtual ~SaveDirectory() = default;
+    virtual bool exists(const std::string& name) const = 0;
+    virtual std::optional<std::vector<uint8_t>> read(const std::string& name) const = 0;
+    // Replaces the whole file atomically: a crash at any point leaves the old or the new file.
+    virtual bool write(const std::string& name, std::span<const uint8_t> bytes) = 0;
+    virtual bool remove(const std::string& name) = 0;
+    virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Every file directly in the directory, with its leading "/", in name order.
+    virtual std::vector<std::string> list() const = 0;
+    // The directory itself, which a full path of a file starts with.
+    virtual std::string path() const = 0;
+};
+
+// The device clock, in local time.
+class Clock {
+public:
+    virtual ~Clock() = default;
+    virtual DateTime now() const = 0;
+    // Called once per logic frame; a simulated clock moves on with the simulated time.
+    virtual void advance(double seconds) {}
+};
+
+class Random {
+public:
+    virtual ~Random() = default;
+    // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
+    virtual int range(int minInclusive, int maxExclusive) = 0;
+};
+
+// Plain developer lines, one per call.
+class Log {
+public:
+    virtual ~Log() = default;
+    virtual void line(std::string_view text) = 0;
+};
+
+// Sound output. A voice is one playing clip.
+class AudioOut {
+public:
+    virtual ~AudioOut() = default;
+    virtual int play(const std::string& clip, float volume, bool loop) = 0;
+    virtual void stop(int voice) = 0;
+    virtual void setVolume(int voice, float volume) = 0;
+    virtual bool isPlaying(int voice) const = 0;
+    virtual void pauseAll(bool paused) {}
+};
+
+enum class AdKind { Banner, Interstitial, Rewarded };
+enum class AdEvent { Loaded, FailedToLoad, Opening, Closed, LeftApplication, RewardEarned };
+struct AdEventInfo {
+    AdKind kind = AdKind::Banner;
+    AdEvent event = AdEvent::Loaded;
+    std::string message;     // failure message
+    std::string rewardType;  // reward earned
+    double rewardAmount = 0;
+};
+
+// The advertising SDK as the game uses it. Events reach the listener on the main thread,
+// between frames.
+class Ads {
+public:
+    virtual ~Ads() = default;
+    virtual void initialize(const std::string& appId) = 0;
+    virtual void load(AdKind kind, const std::string& unitId) = 0;
+    virtual void destroy(AdKind kind) = 0;
+    virtual bool isLoaded(AdKind kind) const = 0;
+    virtual void show(AdKind kind) = 0;
+    // What is on screen now, for drawing the stand-in's screens and for tests.
+    virtual bool isShowing(AdKind kind) const = 0;
+    // Player actions on a full-screen advert: close it (a rewarded video closed before its end
+    // earns nothing).
+    virtual void closeShowing() = 0;
+    // Seconds shown so far of the full-screen advert in front, and its length.
+    virtual double showingSeconds() const { return 0; }
+    virtual double showingLength() const { return 0; }
+    virtual void update(double dt) {}
+    void setListener(std::function<void(const AdEventInfo&)> listener) {
+        listener_ = std::move(listener);
+    }
+
+protected:
+    void emit(const AdEventInfo& info) {
+        if (listener_) listener_(info);
+    }
+
+private:
+    std::function<void(const AdEventInfo&)> listener_;
+};
+
+class Browser {
+public:
+    virtual ~Browser() = default;
+    virtual void open(const std::string& url) = 0;
+};
+
+// The phone's screen as the game sees it.
+class Screen {
+public:
+    virtual ~Screen() = default;
+    virtual int widthPixels() const = 0;
+    virtual int heightPixels() const = 0;
+    float aspect() const { return static_cast<float>(widthPixels()) / heightPixels(); }
+    virtual void setKeepAwake(bool on) = 0;
+    virtual bool keepAwake() const = 0;
+};
+
+// The services one game run hands to its scenes. The owner keeps them alive.
+struct Services {
+    PreferenceStore& prefs;
+    SaveDirectory& saves;
+    Clock& clock;
+    Random& random;
+    Log& log;
+    AudioOut& audio;
+    Ads& ads;
+    Browser& browser;
+    Screen& screen;
+};
+
+}  // namespace engine

@@ -1,0 +1,167 @@
+#include "headless/host.h"
+
+#include <build_settings.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <iostream>
+
+#include "engine/layout.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "headless/dump.h"
+
+namespace headless {
+
+namespace fs = std::filesystem;
+
+void HostLog::line(std::string_view text) {
+    capture.line(text);
+    if (echo_) {
+        std::cout << text << '\n';
+        std::cout.flush();
+    }
+}
+
+std::string defaultResourceDir() {
+    if (const char* env = std::getenv("MARUBEL_RES")) return env;
+    return build_settings::kResourceDir;
+}
+
+std::string makeTempDir(const std::string& stem) {
+    std::string pattern = (fs::temp_directory_path() / (stem + "-XXXXXX")).string();
+    std::vector<char> buf(pattern.begin(), pattern.end());
+    buf.push_back('\0');
+    if (!mkdtemp(buf.data())) return "";
+    return buf.data();
+}
+
+namespace {
+
+std::string resolveDataDir(const HostOptions& o, bool& owns) {
+    owns = o.dataDir.empty();
+    std::string dir = owns ? makeTempDir("marubel-data") : o.dataDir;
+    std::error_code ec;
+    fs::create_directories(dir + "/prefs", ec);
+    return dir;
+}
+
+engine::DateTime startTime(const HostOptions& o) {
+    engine::DateTime t = o.clockStart ? *o.clockStart : engine::SystemClock::localNow();
+    return t.plusSeconds(o.clockOffsetSeconds);
+}
+
+}  // namespace
+
+Host::Host(HostOptions options)
+    : options_(std::move(options)),
+      dataDir_(resolveDataDir(options_, ownsDataDir_)),
+      log_(options_.echoLog),
+      prefs_(std::make_unique<engine::FilePreferenceStore>(dataDir_ + "/prefs/preferences.json")),
+      saves_(std::make_unique<engine::DiskSaveDirectory>(dataDir_ + "/saves")),
+      clock_(startTime(options_)),
+      random_(options_.seed),
+      ads_(options_.ads, true),
+      screen_(options_.screenWidth, options_.screenHeight),
+      services_{*prefs_, *saves_, clock_, random_, log_, audio_, ads_, browser_, screen_} {
+    if (options_.resourceDir.empty()) options_.resourceDir = defaultResourceDir();
+}
+
+Host::~Host() {
+    game_.reset();
+    if (ownsDataDir_) {
+        std::error_code ec;
+        fs::remove_all(dataDir_, ec);
+    }
+}
+
+bool Host::start(const std::string& scene) {
+    try {
+        engine::SceneLibrary library(options_.resourceDir + "/scenes");
+        game_ = std::make_unique<engine::Game>(services_, std::move(library));
+    } catch (const std::exception& e) {
+        log_.line(std::string("scene error: ") + e.what());
+        return false;
+    }
+    return game_->start(scene.empty() ? game_->library().startScene() : scene);
+}
+
+engine::Scene& Host::scene() const { return *game_->scene(); }
+
+void Host::frames(int64_t n) {
+    for (int64_t i = 0; i < n && !game_->quitRequested(); ++i) game_->frame();
+}
+
+void Host::seconds(double s) { frames(engine::Scheduler::framesFor(s)); }
+
+engine::GameObject* Host::object(const std::string& path) const {
+    return game_ && game_->scene() ? game_->scene()->findPath(path) : nullptr;
+}
+
+std::string Host::tap(const std::string& path) {
+    engine::GameObject* o = object(path);
+    if (!o) return "no object \"" + path + "\" in scene \"" + sceneName() + "\"";
+    auto vp = game_->viewport();
+    engine::TapPoint at = engine::tapPointFor(scene(), vp, *o);
+    if (!at.point) return at.problem;
+    game_->input().pointerDown(*at.point);
+    game_->input().pointerUp(*at.point);
+    engine::tapAt(scene(), vp, *at.point);
+    return "";
+}
+
+std::string Host::press(const std::string& path, const std::string& call, const std::string& arg) {
+    engine::GameObject* o = object(path);
+    if (!o) return "no object \"" + path + "\"";
+    auto dot = call.find('.');
+    if (dot == std::string::npos) return "call must be Type.operation";
+    const engine::ComponentType* type = engine::ComponentRegistry::types().find(call.substr(0, dot));
+    if (!type) return "unknown component type in \"" + call + "\"";
+    auto op = type->operations.find(call.substr(dot + 1));
+    if (op == type->operations.end()) return "unknown operation \"" + call + "\"";
+    for (const auto& c : o->components())
+        if (c->typeName() == type->name) {
+            op->second.call(*c, arg);
+            return "";
+        }
+    return "\"" + path + "\" has no " + type->name;
+}
+
+void Host::backKey() {
+    game_->input().setBackHeld(true);
+    frames(1);
+    game_->input().setBackHeld(false);
+}
+
+void Host::swipe(float dx, float dy) {
+    game_->input().addSwipe({dx, dy});
+    frames(1);
+}
+
+void Host::quit() { game_->quit(); }
+
+std::string Host::dump(const std::string& path) const {
+    engine::GameObject* o = object(path);
+    return o ? dumpObject(*o, game_->viewport()) : "";
+}
+
+std::string Host::tree(const std::string& path) const {
+    std::string out;
+    auto walk = [&](auto&& self, const engine::GameObject& o) -> void {
+        out += dumpObject(o, game_->viewport()) + "\n";
+        for (const engine::GameObject* c : o.children()) self(self, *c);
+    };
+    if (path.empty()) {
+        for (const engine::GameObject* r : scene().roots()) walk(walk, *r);
+    } else if (engine::GameObject* o = object(path)) {
+        walk(walk, *o);
+    }
+    return out;
+}
+
+std::string Host::sceneName() const {
+    return game_ && game_->scene() ? game_->scene()->name() : "";
+}
+
+}  // namespace headless

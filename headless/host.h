@@ -1,0 +1,101 @@
+// A game run with no window: the headless services (simulated clock, seeded random, recording
+// sound, the advertising stand-in, a data directory of its own) and the operations that tests
+// and scripts use to play it: advance time, tap objects as a player would, press bound
+// operations, press the back key, read objects back.
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <sstream>
+#include <string>
+
+#include "engine/basic_services.h"
+#include "engine/disk_services.h"
+#include "engine/game.h"
+#include "engine/house_ads.h"
+
+namespace headless {
+
+struct HostOptions {
+    std::string resourceDir;  // holds scenes/, pictures/, sounds/
+    std::string dataDir;      // saves in DATA/saves, preferences in DATA/prefs; "" = a fresh temp dir
+    uint32_t seed = 1;
+    engine::HouseAds::Fill ads = engine::HouseAds::Fill::Fill;
+    double clockOffsetSeconds = 0;
+    std::optional<engine::DateTime> clockStart;  // default: the real local time now
+    int screenWidth = 1080, screenHeight = 1920;
+    bool echoLog = false;  // also print log lines to standard output
+};
+
+// Sends log lines to the capture and, when asked, to standard output.
+class HostLog : public engine::Log {
+public:
+    explicit HostLog(bool echo) : echo_(echo) {}
+    void line(std::string_view text) override;
+    engine::CaptureLog capture;
+
+private:
+    bool echo_;
+};
+
+class Host {
+public:
+    explicit Host(HostOptions options);
+    ~Host();
+
+    // Starts the game on a scene (the index's start scene when empty). False if it fails.
+    bool start(const std::string& scene = "");
+
+    void frames(int64_t n);
+    void seconds(double s);
+    // Taps an object the way a player's finger would; returns "" or why it could not.
+    std::string tap(const std::string& objectPath);
+    // Calls a bound operation "Type.operation" of a component on an object, as a button would.
+    std::string press(const std::string& objectPath, const std::string& call, const std::string& arg = "");
+    // Holds the back key for one frame.
+    void backKey();
+    void swipe(float dx, float dy);
+    // The application-quit notification.
+    void quit();
+
+    engine::GameObject* object(const std::string& path) const;
+    std::string dump(const std::string& path) const;  // one JSON line, or "" when missing
+    std::string tree(const std::string& path = "") const;
+    std::string sceneName() const;
+
+    engine::Game& game() { return *game_; }
+    engine::Scene& scene() const;
+    engine::Services& services() { return services_; }
+    engine::CaptureLog& log() { return log_.capture; }
+    engine::PreferenceStore& prefs() { return *prefs_; }
+    engine::DiskSaveDirectory& saves() { return *saves_; }
+    engine::ManualClock& clock() { return clock_; }
+    engine::RecordingAudio& audio() { return audio_; }
+    engine::HouseAds& ads() { return ads_; }
+    engine::RecordingBrowser& browser() { return browser_; }
+    engine::FixedScreen& screen() { return screen_; }
+    const std::string& dataDir() const { return dataDir_; }
+
+private:
+    HostOptions options_;
+    std::string dataDir_;
+    bool ownsDataDir_ = false;
+    HostLog log_;
+    std::unique_ptr<engine::FilePreferenceStore> prefs_;
+    std::unique_ptr<engine::DiskSaveDirectory> saves_;
+    engine::ManualClock clock_;
+    engine::SeededRandom random_;
+    engine::RecordingAudio audio_;
+    engine::HouseAds ads_;
+    engine::RecordingBrowser browser_;
+    engine::FixedScreen screen_;
+    engine::Services services_;
+    std::unique_ptr<engine::Game> game_;
+};
+
+// The folder of the built resources: MARUBEL_RES if set, else the build's own.
+std::string defaultResourceDir();
+// A new empty folder under the system's temporary folder.
+std::string makeTempDir(const std::string& stem);
+
+}  // namespace headless

@@ -1,0 +1,106 @@
+#include "headless/options.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "engine/registry.h"
+
+namespace headless {
+namespace {
+
+bool parseSize(std::string_view text, int& w, int& h) {
+    auto x = text.find('x');
+    if (x == std::string_view::npos) return false;
+    auto a = engine::parseInt(text.substr(0, x)), b = engine::parseInt(text.substr(x + 1));
+    if (!a || !b || *a < 64 || *b < 64 || *a > 8192 || *b > 8192) return false;
+    w = *a;
+    h = *b;
+    return true;
+}
+
+}  // namespace
+
+const char* usage() {
+    return "usage: marubel [--data-dir DIR] [--headless] [--seed N] [--ads fill|fail]\n"
+           "               [--clock-offset SECONDS] [--script FILE|-] [--scene NAME]\n"
+           "               [--screen WxH] [--window WxH] [--startup-time]\n";
+}
+
+std::optional<Options> parseOptions(int argc, const char* const* argv, std::string* error) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string_view a = argv[i];
+        auto value = [&](const char* what) -> std::optional<std::string_view> {
+            if (i + 1 >= argc) {
+                *error = std::string(a) + " needs " + what;
+                return std::nullopt;
+            }
+            return std::string_view(argv[++i]);
+        };
+        if (a == "--headless") {
+            o.headless = true;
+        } else if (a == "--startup-time") {
+            o.startupTime = true;
+        } else if (a == "--help" || a == "-h") {
+            o.help = true;
+        } else if (a == "--data-dir") {
+            auto v = value("a folder");
+            if (!v) return std::nullopt;
+            o.dataDir = std::string(*v);
+        } else if (a == "--seed") {
+            auto v = value("a number");
+            if (!v) return std::nullopt;
+            auto n = engine::parseInt(*v);
+            if (!n || *n < 0) {
+                *error = "--seed needs a whole number from 0, not \"" + std::string(*v) + "\"";
+                return std::nullopt;
+            }
+            o.seed = static_cast<uint32_t>(*n);
+        } else if (a == "--ads") {
+            auto v = value("fill or fail");
+            if (!v) return std::nullopt;
+            if (*v == "fill") o.ads = engine::HouseAds::Fill::Fill;
+            else if (*v == "fail") o.ads = engine::HouseAds::Fill::Fail;
+            else {
+                *error = "--ads needs fill or fail, not \"" + std::string(*v) + "\"";
+                return std::nullopt;
+            }
+        } else if (a == "--clock-offset") {
+            auto v = value("a number of seconds");
+            if (!v) return std::nullopt;
+            auto s = engine::parseFloat(*v);
+            if (!s) {
+                *error = "--clock-offset needs a number of seconds, not \"" + std::string(*v) + "\"";
+                return std::nullopt;
+            }
+            o.clockOffsetSeconds = *s;
+        } else if (a == "--script") {
+            auto v = value("a file (or - for standard input)");
+            if (!v) return std::nullopt;
+            o.script = std::string(*v);
+        } else if (a == "--scene") {
+            auto v = value("a scene name");
+            if (!v) return std::nullopt;
+            o.scene = std::string(*v);
+        } else if (a == "--screen" || a == "--window") {
+            auto v = value("WIDTHxHEIGHT");
+            if (!v) return std::nullopt;
+            int& w = a == "--screen" ? o.screenWidth : o.windowWidth;
+            int& h = a == "--screen" ? o.screenHeight : o.windowHeight;
+            if (!parseSize(*v, w, h)) {
+                *error = std::string(a) + " needs WIDTHxHEIGHT such as 1080x1920, not \"" + std::string(*v) + "\"";
+                return std::nullopt;
+            }
+        } else {
+            *error = "unknown argument \"" + std::string(a) + "\"";
+            return std::nullopt;
+        }
+    }
+    if (o.headless && o.script.empty()) {
+        *error = "--headless needs --script FILE (or --script - to read commands as they come)";
+        return std::nullopt;
+    }
+    return o;
+}
+
+}  // namespace headless

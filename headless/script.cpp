@@ -1,0 +1,154 @@
+#include "headless/script.h"
+
+#include <istream>
+#include <ostream>
+#include <sstream>
+#include <vector>
+
+#include "engine/registry.h"
+
+namespace headless {
+namespace {
+
+std::string trim(const std::string& s) {
+    size_t a = s.find_first_not_of(" \t\r");
+    if (a == std::string::npos) return "";
+    size_t b = s.find_last_not_of(" \t\r");
+    return s.substr(a, b - a + 1);
+}
+
+std::string unquote(std::string s) {
+    s = trim(s);
+    if (s.size() >= 2 && s.front() == '"' && s.back() == '"') return s.substr(1, s.size() - 2);
+    return s;
+}
+
+// Splits on blanks, keeping "quoted words" whole.
+std::vector<std::string> words(const std::string& s) {
+    std::vector<std::string> out;
+    size_t i = 0;
+    while (i < s.size()) {
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        if (i >= s.size()) break;
+        if (s[i] == '"') {
+            size_t end = s.find('"', i + 1);
+            if (end == std::string::npos) end = s.size();
+            out.push_back(s.substr(i + 1, end - i - 1));
+            i = end + 1;
+        } else {
+            size_t end = s.find_first_of(" \t", i);
+            if (end == std::string::npos) end = s.size();
+            out.push_back(s.substr(i, end - i));
+            i = end;
+        }
+    }
+    return out;
+}
+
+class Runner {
+public:
+    Runner(Host& host, ScriptIo& io) : host_(host), io_(io) {}
+
+    // Returns "" on success, "quit" to stop, or an error.
+    std::string run(const std::string& command, const std::string& rest) {
+        if (command == "wait") return advance(rest, true);
+        if (command == "frames") return advance(rest, false);
+        if (command == "tap") return host_.tap(unquote(rest));
+        if (command == "swipe") return swipe(trim(rest));
+        if (command == "key") return key(trim(rest));
+        if (command == "screenshot") return screenshot(unquote(rest));
+        if (command == "dump") return dump(unquote(rest));
+        if (command == "tree") {
+            io_.out << host_.tree(unquote(rest));
+            return "";
+        }
+        if (command == "scene") {
+            io_.out << host_.sceneName() << '\n';
+            return "";
+        }
+        if (command == "press") return press(rest);
+        if (command == "quit") {
+            host_.quit();
+            return "quit";
+        }
+        return "unknown command \"" + command + "\"";
+    }
+
+private:
+    std::string advance(const std::string& arg, bool seconds) {
+        std::string a = trim(arg);
+        if (seconds) {
+            auto s = engine::parseFloat(a);
+            if (!s || *s < 0) return "wait needs a number of seconds, not \"" + a + "\"";
+            host_.seconds(*s);
+        } else {
+            auto n = engine::parseInt(a);
+            if (!n || *n < 0) return "frames needs a whole number, not \"" + a + "\"";
+            host_.frames(*n);
+        }
+        if (io_.afterFrames) io_.afterFrames();
+        return "";
+    }
+
+    std::string swipe(const std::string& dir) {
+        if (dir == "left") host_.swipe(-400, 0);
+        else if (dir == "right") host_.swipe(400, 0);
+        else return "swipe needs left or right, not \"" + dir + "\"";
+        return "";
+    }
+
+    std::string key(const std::string& which) {
+        if (which != "back") return "key needs back, not \"" + which + "\"";
+        host_.backKey();
+        return "";
+    }
+
+    std::string screenshot(const std::string& file) {
+        if (file.empty()) return "screenshot needs a file name";
+        if (!io_.screenshot) return "screenshot needs a window (run without --headless; SDL_VIDEODRIVER=offscreen works without a display)";
+        return io_.screenshot(file);
+    }
+
+    std::string dump(const std::string& path) {
+        std::string line = host_.dump(path);
+        if (line.empty()) return "no object \"" + path + "\" in scene \"" + host_.sceneName() + "\"";
+        io_.out << line << '\n';
+        return "";
+    }
+
+    std::string press(const std::string& rest) {
+        auto w = words(rest);
+        if (w.size() < 2 || w.size() > 3) return "press needs OBJECT Type.operation [ARG]";
+        return host_.press(w[0], w[1], w.size() == 3 ? w[2] : "");
+    }
+
+    Host& host_;
+    ScriptIo& io_;
+};
+
+}  // namespace
+
+int runScript(Host& host, std::istream& in, ScriptIo io) {
+    Runner runner(host, io);
+    std::string line;
+    int number = 0;
+    while (std::getline(in, line)) {
+        ++number;
+        std::string t = trim(line);
+        if (t.empty() || t[0] == '#') continue;
+        size_t space = t.find_first_of(" \t");
+        std::string command = t.substr(0, space);
+        std::string rest = space == std::string::npos ? "" : t.substr(space + 1);
+        std::string result = runner.run(command, rest);
+        io.out.flush();
+        if (result == "quit") return 0;
+        if (!result.empty()) {
+            io.err << "script line " << number << ": " << result << '\n';
+            io.err.flush();
+            return 1;
+        }
+    }
+    return 0;
+}
+
+}  // namespace headless

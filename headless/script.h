@@ -1,0 +1,29 @@
+// Scenario scripts: one command a line, run in simulated time against a host.
+//   wait SECONDS | frames N | tap OBJECT | swipe left|right | key back | screenshot FILE.png |
+//   dump OBJECT | tree [OBJECT] | scene | press OBJECT Type.operation [ARG] | quit
+// OBJECT is a name (blanks allowed; quotes optional) or a name followed by child indexes
+// ("espresso/2"). Blank lines and lines starting with '#' are skipped.
+#pragma once
+
+#include <functional>
+#include <iosfwd>
+#include <string>
+
+#include "headless/host.h"
+
+namespace headless {
+
+struct ScriptIo {
+    std::ostream& out;  // dumps, trees, scene names
+    std::ostream& err;  // one line per error
+    // Writes a picture of the screen; returns "" or the reason it could not.
+    std::function<std::string(const std::string& file)> screenshot;
+    // Called after every command that advanced time (a window redraws then).
+    std::function<void()> afterFrames;
+};
+
+// Runs commands until the input ends, `quit`, or the first error. Returns the exit code:
+// 0 on success, 1 after an error.
+int runScript(Host& host, std::istream& in, ScriptIo io);
+
+}  // namespace headless
