@@ -1,0 +1,61 @@
+// The save store as every owner of a save file uses it: read a record if its file exists,
+// write a whole record atomically. A file that exists but cannot be read (damaged, truncated,
+// of another layout) is set aside under a new name in the same folder, so the evidence is kept
+// and the next start does not trip on it again; one log line names it, and the owner carries
+// on with its defaults.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "engine/component.h"
+#include "engine/services.h"
+#include "state/nrbf/records.h"
+
+namespace state {
+
+class SaveStore {
+public:
+    SaveStore(engine::SaveDirectory& dir, engine::Log& log) : dir_(dir), log_(log) {}
+    explicit SaveStore(const engine::Component& owner)
+        : SaveStore(owner.services().saves, owner.services().log) {}
+
+    template <nrbf::SaveRecord R>
+    bool exists() const {
+        return dir_.exists(std::string(R::fileName));
+    }
+
+    // The record, or nothing when the file is missing or could not be read.
+    template <nrbf::SaveRecord R>
+    std::optional<R> load() {
+        const std::string name(R::fileName);
+        if (!dir_.exists(name)) return std::nullopt;
+        auto bytes = dir_.read(name);
+        std::string error = "cannot open the file";
+        if (bytes) {
+            if (auto record = nrbf::decode<R>(*bytes, &error)) return record;
+        }
+        setAside(name, error);
+        return std::nullopt;
+    }
+
+    template <nrbf::SaveRecord R>
+    bool save(const R& record) {
+        const std::string name(R::fileName);
+        bool ok = dir_.write(name, nrbf::encode(record));
+        if (!ok) log_.line("Could not write save file " + name);
+        return ok;
+    }
+
+    template <nrbf::SaveRecord R>
+    void remove() {
+        dir_.remove(std::string(R::fileName));
+    }
+
+private:
+    void setAside(const std::string& name, const std::string& error);
+    engine::SaveDirectory& dir_;
+    engine::Log& log_;
+};
+
+}  // namespace state
