@@ -1,0 +1,56 @@
+// soundgen: synthesises the game's sounds.
+//   soundgen <folder>   writes every sound as <folder>/<name>.wav
+//   soundgen --check    renders every sound in memory and checks it, without writing anything
+
+#include <filesystem>
+#include <future>
+#include <iostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "checks.h"
+#include "recipes.h"
+#include "wav_writer.h"
+
+namespace {
+
+bool renderAndWrite(const soundgen::Recipe& recipe, const std::filesystem::path& folder) {
+    const std::filesystem::path path = folder / (std::string(recipe.name) + ".wav");
+    return soundgen::writeFile(path, soundgen::encodeWav(recipe.render()));
+}
+
+int writeAll(const std::filesystem::path& folder) {
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (error) {
+        std::cerr << "soundgen: cannot create " << folder << ": " << error.message() << "\n";
+        return 1;
+    }
+    // The recipes share nothing, so they render side by side; this runs on every clean build.
+    const std::vector<soundgen::Recipe> recipes = soundgen::allRecipes();
+    std::vector<std::future<bool>> written;
+    for (const soundgen::Recipe& recipe : recipes) {
+        written.push_back(std::async(std::launch::async, renderAndWrite, recipe, folder));
+    }
+    int status = 0;
+    for (std::size_t i = 0; i < recipes.size(); ++i) {
+        if (written[i].get()) continue;
+        std::cerr << "soundgen: cannot write " << recipes[i].name << ".wav in " << folder << "\n";
+        status = 1;
+    }
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    const std::vector<std::string_view> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "--check")
+        return soundgen::runChecks(std::cout) == 0 ? 0 : 1;
+    if (args.size() != 1 || args[0].starts_with("-")) {
+        std::cerr << "usage: soundgen <output-folder> | soundgen --check\n";
+        return 2;
+    }
+    return writeAll(args[0]);
+}
