@@ -20,6 +20,23 @@ const ComponentType* ComponentRegistry::find(const std::string& name) const {
     return it == types_.end() ? nullptr : &it->second;
 }
 
+bool callOperation(GameObject* target, const std::string& call, const std::string& arg) {
+    if (!target) return false;
+    auto dot = call.find('.');
+    if (dot == std::string::npos) return false;
+    const std::string typeName = call.substr(0, dot);
+    const ComponentType* type = ComponentRegistry::types().find(typeName);
+    if (!type) return false;
+    auto op = type->operations.find(call.substr(dot + 1));
+    if (op == type->operations.end()) return false;
+    for (const auto& c : target->components())
+        if (typeName == c->typeName()) {
+            op->second.call(*c, arg);
+            return true;
+        }
+    return false;
+}
+
 std::optional<int> parseInt(std::string_view text) {
     int value = 0;
     while (!text.empty() && text.front() == ' ') text.remove_prefix(1);

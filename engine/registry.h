@@ -43,6 +43,11 @@ private:
     std::map<std::string, ComponentType> types_;
 };
 
+// Calls a registered operation ("KitchenScript.translateFood") on the component of that type on
+// `target`. Returns false, doing nothing, when the object, the component or the operation is
+// missing: the way a component reaches a part of the game that a scene may not have.
+bool callOperation(GameObject* target, const std::string& call, const std::string& arg = "");
+
 // Helps a component type list its bound operations.
 template <class T>
 class TypeBuilder {

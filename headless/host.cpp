@@ -120,12 +120,8 @@ std::string Host::press(const std::string& path, const std::string& call, const 
     if (!type) return "unknown component type in \"" + call + "\"";
     auto op = type->operations.find(call.substr(dot + 1));
     if (op == type->operations.end()) return "unknown operation \"" + call + "\"";
-    for (const auto& c : o->components())
-        if (c->typeName() == type->name) {
-            op->second.call(*c, arg);
-            return "";
-        }
-    return "\"" + path + "\" has no " + type->name;
+    if (!engine::callOperation(o, call, arg)) return "\"" + path + "\" has no " + type->name;
+    return "";
 }
 
 void Host::backKey() {
