@@ -127,6 +127,25 @@ def syrup_streak_d(x, top, bottom, width, sway):
     return "M" + " L".join(left + right[::-1]) + " Z"
 
 
+def rounded_box_d(left, top, right, bottom, top_corner, bottom_corner):
+    """A box with separately rounded top and bottom corners (a glass mug, a jar)."""
+    t, b = top_corner, bottom_corner
+    return (
+        f"M{left + t},{top} Q{left},{top} {left},{top + t} L{left},{bottom - b} "
+        f"Q{left},{bottom} {left + b},{bottom} L{right - b},{bottom} "
+        f"Q{right},{bottom} {right},{bottom - b} L{right},{top + t} Q{right},{top} {right - t},{top} Z"
+    )
+
+
+def wavy_layer_d(left, right, y, rise, fall, bottom):
+    """A layer of liquid from a softly waving top edge down to `bottom` (milk under tea)."""
+    middle = (left + right) / 2
+    return (
+        f"M{left},{y} C{middle - 20},{y - rise} {middle + 10},{y + fall} {right},{y - 2} "
+        f"L{right},{bottom} L{left},{bottom} Z"
+    )
+
+
 # ---------------------------------------------------------------- small parts
 
 
@@ -254,6 +273,14 @@ def sprinkles(p, rng, count, box, colours=SPRINKLE_COLOURS, inside=None, size=1.
         placed += 1
 
 
+def ring(p, cx, cy, outer, hole, fill, outline=True):
+    """A flat ring seen from above: an ellipse with a see-through hole."""
+    d = ellipse_path(cx, cy, *outer) + ellipse_path(cx, cy, *hole)
+    style = p.line_style() if outline else {}
+    p.add(element("path", d=d, fill=fill, fill_rule="evenodd", **style))
+    return d
+
+
 def in_ellipse(cx, cy, rx, ry, hole=None):
     def test(x, y):
         inside = ((x - cx) / rx) ** 2 + ((y - cy) / ry) ** 2 < 1
@@ -278,8 +305,8 @@ def scoop(p, cx, cy, r, colour):
 
 
 def cherry(p, cx, cy, r=13, stem_to=(8, -26)):
-    p.stroke(f"M{cx},{cy - r * 0.6} q{stem_to[0] * 0.2},{stem_to[1] * 0.6} {stem_to[0]},{stem_to[1]}",
-             COFFEE, width=5)
+    stem_x, stem_y = stem_to
+    p.stroke(f"M{cx},{cy - r * 0.6} q{stem_x * 0.2},{stem_y * 0.6} {stem_x},{stem_y}", COFFEE, line=5)
     p.shaded("circle", TOMATO, shift=(3, 3), line=4, cx=cx, cy=cy, r=r)
     p.add(element("circle", cx=cx - r * 0.35, cy=cy - r * 0.35, r=r * 0.25, fill=WHITE, opacity=0.8))
 
@@ -301,7 +328,8 @@ def citrus_wheel_parts(cx, cy, r, rind, flesh, angle=0, line=0):
     pith = lighten(flesh, 0.6)
     for i in range(8):
         a = math.radians(angle + i * 45)
-        parts.append(element("path", d=f"M{cx},{cy} L{cx + r * 0.74 * math.cos(a):.1f},{cy + r * 0.74 * math.sin(a):.1f}",
+        end_x, end_y = cx + r * 0.74 * math.cos(a), cy + r * 0.74 * math.sin(a)
+        parts.append(element("path", d=f"M{cx},{cy} L{end_x:.1f},{end_y:.1f}",
                              stroke=pith, stroke_width=3, stroke_linecap="round"))
     parts.append(element("circle", cx=cx, cy=cy, r=r * 0.12, fill=pith))
     return parts
@@ -338,17 +366,16 @@ def strawberry(p, x, y, size=1.0):
 def draw_espresso(p):
     p.ground_shadow(134, 216, 92, 18)
     saucer(p, 128, 192, 90, 24, CREAM)
-    face = hot_cup(p, 122, 124, 54, 17, 66, 34, CREAM, COFFEE)
-    cx, cy, rx, ry = face
+    cx, cy, rx, ry = hot_cup(p, 122, 124, 54, 17, 66, 34, CREAM, COFFEE)
     p.shape("ellipse", CARAMEL, outline=False, cx=cx, cy=cy + 1, rx=rx - 6, ry=ry - 3)
-    p.stroke(f"M{cx - 22},{cy} Q{cx - 4},{cy - 8} {cx + 10},{cy - 1} T{cx + 26},{cy + 1}", lighten(CARAMEL, 0.5), line=4)
+    crema = f"M{cx - 22},{cy} Q{cx - 4},{cy - 8} {cx + 10},{cy - 1} T{cx + 26},{cy + 1}"
+    p.stroke(crema, lighten(CARAMEL, 0.5), line=4)
     steam(p, (108, 136), 98, 46)
 
 
 def draw_americano(p):
     p.ground_shadow(132, 222, 78, 14)
-    face = hot_cup(p, 118, 78, 62, 18, 138, 56, BUTTER, ESPRESSO)
-    cx, cy, rx, ry = face
+    cx, cy, _, _ = hot_cup(p, 118, 78, 62, 18, 138, 56, BUTTER, ESPRESSO)
     p.add(element("ellipse", cx=cx - 18, cy=cy - 3, rx=16, ry=4, fill=CREAM, opacity=0.55))
     steam(p, (96, 122, 148), 58, 14)
 
@@ -356,8 +383,7 @@ def draw_americano(p):
 def draw_cappucino(p):
     p.ground_shadow(134, 222, 104, 18)
     saucer(p, 128, 196, 104, 28, CREAM)
-    face = hot_cup(p, 120, 124, 78, 24, 72, 48, MINT, CREAM)
-    cx, cy, rx, ry = face
+    cx, cy, rx, ry = hot_cup(p, 120, 124, 78, 24, 72, 48, MINT, CREAM)
     dome = (f"M{cx - rx - 2},{cy} C{cx - rx + 4},{cy - 64} {cx + rx - 4},{cy - 64} {cx + rx + 2},{cy} "
             f"A{rx + 2},{ry} 0 0,1 {cx - rx - 2},{cy} Z")
     p.shaded("path", CREAM, shift=(10, 6), d=dome)
@@ -384,8 +410,7 @@ def draw_matcha_latte(p):
     matcha = mix(LEAF, BUTTER, 0.12)
     p.ground_shadow(134, 220, 108, 18)
     saucer(p, 128, 192, 108, 30, LATTE)
-    face = hot_cup(p, 120, 104, 88, 40, 80, 52, COFFEE, matcha)
-    cx, cy, rx, ry = face
+    cx, cy, _, _ = hot_cup(p, 120, 104, 88, 40, 80, 52, COFFEE, matcha)
     foam = lighten(matcha, 0.75)
     # A rosetta: milk crescents shrinking towards the tip, pulled through by one line.
     for i in range(6):
@@ -396,8 +421,7 @@ def draw_matcha_latte(p):
 
 def draw_hot_cocholate(p):
     p.ground_shadow(132, 222, 82, 14)
-    face = hot_cup(p, 118, 92, 64, 20, 124, 56, TOMATO, CHOCOLATE)
-    cx, cy, rx, ry = face
+    cx, cy, _, _ = hot_cup(p, 118, 92, 64, 20, 124, 56, TOMATO, CHOCOLATE)
     marshmallows = ((cx - 30, cy - 2, -14, CREAM), (cx + 22, cy - 4, 10, ROSE), (cx - 2, cy - 12, 22, CREAM),
                     (cx + 38, cy + 2, -8, CREAM), (cx - 10, cy + 4, 4, ROSE))
     for x, y, angle, colour in marshmallows:
@@ -408,50 +432,48 @@ def draw_hot_cocholate(p):
 
 
 def draw_hojicha_latte(p):
+    """A glass mug: roasted tea over steamed milk, with a dusted foam cap."""
     hojicha = mix(CARAMEL, COFFEE, 0.3)
-    cx, top, bottom, half = 118, 58, 220, 58
+    left, top, right, bottom = 60, 58, 176, 220
+    middle = (left + right) / 2
     p.ground_shadow(128, 222, 80, 12)
-    d = f"M{cx - half},{top} L{cx - half},{bottom - 20} Q{cx - half},{bottom} {cx - half + 20},{bottom} " \
-        f"L{cx + half - 20},{bottom} Q{cx + half},{bottom} {cx + half},{bottom - 20} L{cx + half},{top} Z"
-    handle(p, cx + half - 6, top + 36, top + 120, 50, GLASS)
+    d = rounded_box_d(left, top, right, bottom, 0, 20)
+    handle(p, right - 6, top + 36, top + 120, 50, GLASS)
     p.shape("path", GLASS, outline=False, d=d)
-    swirl = f"M{cx - half},{150} C{cx - 20},{138} {cx + 10},{166} {cx + half},{148} L{cx + half},{bottom} L{cx - half},{bottom} Z"
     parts = [
-        element("rect", x=cx - half, y=top + 26, width=half * 2, height=bottom - top, fill=hojicha),
-        element("path", d=swirl, fill=lighten(LATTE, 0.3)),
-        element("path", d=f"M{cx - half},{172} C{cx - 10},{160} {cx + 20},{186} {cx + half},{170} L{cx + half},{bottom} L{cx - half},{bottom} Z", fill=CREAM),
-        element("rect", x=cx - half, y=top + 8, width=half * 2, height=24, fill=CREAM),
-        element("ellipse", cx=cx, cy=top + 8, rx=half, ry=9, fill=lighten(CREAM, 0.4)),
-        element("rect", x=cx - half + 10, y=top + 30, width=9, height=110, rx=4, fill=WHITE, opacity=0.45),
+        element("rect", x=left, y=top + 26, width=right - left, height=bottom - top, fill=hojicha),
+        element("path", d=wavy_layer_d(left, right, 150, 12, 16, bottom), fill=lighten(LATTE, 0.3)),
+        element("path", d=wavy_layer_d(left, right, 172, 12, 14, bottom), fill=CREAM),
+        element("rect", x=left, y=top + 8, width=right - left, height=24, fill=CREAM),
+        element("ellipse", cx=middle, cy=top + 8, rx=(right - left) / 2, ry=9, fill=lighten(CREAM, 0.4)),
+        element("rect", x=left + 10, y=top + 30, width=9, height=110, rx=4, fill=WHITE, opacity=0.45),
     ]
     p.clipped(p.clip("path", d=d), parts)
     p.shape("path", "none", d=d)
-    p.shape("ellipse", "none", line=4, cx=cx, cy=top, rx=half, ry=9)
+    p.shape("ellipse", "none", line=4, cx=middle, cy=top, rx=(right - left) / 2, ry=9)
     rng = random.Random(5)
     for _ in range(26):
-        x, y = rng.uniform(cx - 40, cx + 40), rng.uniform(top + 2, top + 12)
+        x, y = rng.uniform(middle - 40, middle + 40), rng.uniform(top + 2, top + 12)
         p.add(element("circle", cx=f"{x:.1f}", cy=f"{y:.1f}", r=2.2, fill=COFFEE, opacity=0.8))
     steam(p, (104, 132), 44, 8)
 
 
 def draw_chamomile_tea(p):
+    """A round glass teapot of pale tea with chamomile flowers floating in it."""
     tea = mix(BUTTER, CREAM, 0.45)
     cx, cy, r = 122, 144, 72
     p.ground_shadow(130, 220, 92, 14)
-    spout = f"M{cx - 56},{cy + 24} L{cx - 96},{cy - 30} L{cx - 82},{cy - 38} L{cx - 44},{cy - 10} Z"
-    p.shape("path", GLASS, d=spout)
+    p.shape("path", GLASS, d=f"M{cx - 56},{cy + 24} L{cx - 96},{cy - 30} L{cx - 82},{cy - 38} L{cx - 44},{cy - 10} Z")
     handle(p, cx + r - 8, cy - 40, cy + 36, 48, GLASS)
-    body = element("circle", cx=cx, cy=cy, r=r, fill=GLASS)
-    p.add(body)
+    p.add(element("circle", cx=cx, cy=cy, r=r, fill=GLASS))
     parts = [
         element("rect", x=cx - r, y=cy - 30, width=2 * r, height=2 * r, fill=tea),
         element("ellipse", cx=cx, cy=cy - 30, rx=r, ry=8, fill=lighten(tea, 0.4)),
         element("rect", x=cx + 30, y=cy - 30, width=60, height=2 * r, fill=darken(tea, 0.08)),
     ]
     p.clipped(p.clip("circle", cx=cx, cy=cy, r=r), parts)
-    chamomile(p, cx - 30, cy - 8, 24)
-    chamomile(p, cx + 22, cy + 26, 26)
-    chamomile(p, cx - 18, cy + 42, 18)
+    for dx, dy, size in ((-30, -8, 24), (22, 26, 26), (-18, 42, 18)):
+        chamomile(p, cx + dx, cy + dy, size)
     p.add(element("path", d=f"M{cx - 54},{cy - 20} A{r - 14},{r - 14} 0 0,1 {cx - 10},{cy - r + 14}",
                   fill="none", stroke=WHITE, stroke_width=8, stroke_linecap="round", opacity=0.6))
     p.shape("circle", "none", cx=cx, cy=cy, r=r)
@@ -469,8 +491,7 @@ def draw_iced_tea(p):
     lemon = citrus_wheel_parts(148, 172, 26, lighten(BUTTER, 0.2), lighten(BUTTER, 0.55), angle=20)
     cubes = ice_cubes(((104, 90, 34, 14), (146, 84, 32, -10), (118, 124, 30, 30)))
     iced_glass(p, BLACK_TEA, 76, inside=[*lemon, *cubes])
-    for part in citrus_wheel_parts(180, 48, 30, BUTTER, lighten(BUTTER, 0.45), angle=10, line=p.outline):
-        p.add(part)
+    citrus_wheel(p, 180, 48, 30, BUTTER, lighten(BUTTER, 0.45), angle=10)
 
 
 def draw_lychee_tea(p):
@@ -503,34 +524,34 @@ def draw_brown_sugar_tea(p):
     milk_tea = lighten(LATTE, 0.3)
     syrup = mix(CARAMEL, COFFEE, 0.55)
     straw(p, 138, 4, ROSE, angle=10, width=20, length=170)
-    stripes = [element("path", d=syrup_streak_d(x, 64, bottom, width, sway), fill=syrup, opacity=0.85)
-               for x, bottom, width, sway in ((80, 190, 22, 8), (108, 160, 16, -10), (134, 200, 24, 10),
-                                              (164, 170, 18, -8), (186, 150, 14, 6))]
+    streaks = ((80, 190, 22, 8), (108, 160, 16, -10), (134, 200, 24, 10), (164, 170, 18, -8), (186, 150, 14, 6))
+    stripes = [element("path", d=syrup_streak_d(x, 64, end, width, sway), fill=syrup, opacity=0.85)
+               for x, end, width, sway in streaks]
     stripes.append(element("path", d="M60,70 C90,82 120,64 150,76 S190,70 200,74 L200,58 L60,58 Z", fill=syrup))
     boba = []
-    for x, y in ((98, 204), (120, 208), (142, 206), (164, 204), (108, 186), (132, 188), (154, 186), (90, 214), (174, 214)):
+    for x, y in ((98, 204), (120, 208), (142, 206), (164, 204), (108, 186), (132, 188), (154, 186),
+                 (90, 214), (174, 214)):
         boba.append(element("circle", cx=x, cy=y, r=10, fill=ESPRESSO, stroke=INK, stroke_width=2))
         boba.append(element("circle", cx=x - 3, cy=y - 3, r=3, fill=WHITE, opacity=0.6))
-    bottom = element("path", d="M60,200 Q100,190 128,198 T200,194 L200,230 L60,230 Z", fill=syrup)
-    iced_glass(p, milk_tea, 64, inside=[*stripes, bottom, *boba], top=36)
+    pool = element("path", d="M60,200 Q100,190 128,198 T200,194 L200,230 L60,230 Z", fill=syrup)
+    iced_glass(p, milk_tea, 64, inside=[*stripes, pool, *boba], top=36)
 
 
 def draw_es_teh_tarik(p):
+    """Frothy pulled milk tea, still being poured from a height into the glass."""
     tea = mix(CARAMEL, LATTE, 0.4)
-    pour = f"M60,34 C96,44 112,70 118,108"
+    pour = "M60,34 C96,44 112,70 118,108"
     p.stroke(pour, INK, line=16)
     p.stroke(pour, tea, line=9)
     p.shaded("path", METAL, shift=(4, 4), d="M14,26 L62,8 L72,38 L30,56 Z")
     p.shape("ellipse", lighten(METAL, 0.3), line=4, cx=66, cy=22, rx=8, ry=17, transform="rotate(-20 66 22)")
-    froth = []
     rng = random.Random(7)
+    froth = [element("rect", x=60, y=100, width=140, height=30, fill=lighten(LATTE, 0.45))]
     for _ in range(22):
         x, y = rng.uniform(86, 178), rng.uniform(108, 128)
         froth.append(element("circle", cx=f"{x:.1f}", cy=f"{y:.1f}", r=rng.uniform(3, 6), fill=WHITE, opacity=0.55))
-    foam = element("rect", x=60, y=100, width=140, height=30, fill=lighten(LATTE, 0.45))
-    iced_glass(p, tea, 126, inside=[foam, *froth], top=96, top_half=52, bottom_half=42)
-    head = wavy_ellipse_d(128, 94, 56, 16, 7, 0.18)
-    p.shaded("path", lighten(LATTE, 0.55), shift=(4, 4), d=head)
+    iced_glass(p, tea, 126, inside=froth, top=96, top_half=52, bottom_half=42)
+    p.shaded("path", lighten(LATTE, 0.55), shift=(4, 4), d=wavy_ellipse_d(128, 94, 56, 16, 7, 0.18))
     for x, y, r in ((110, 90, 5), (136, 86, 4), (152, 94, 6), (98, 98, 3), (124, 96, 3)):
         p.shape("circle", WHITE, line=2, cx=x, cy=y, r=r)
 
@@ -551,13 +572,13 @@ def draw_v60(p):
 
 
 def draw_vietnam_drip(p):
+    """A phin filter dripping strong coffee onto a layer of condensed milk."""
     condensed = lighten(BUTTER, 0.65)
-    coffee = ESPRESSO
-    layers = [element("rect", x=60, y=146, width=140, height=40, fill=coffee),
-              element("rect", x=60, y=186, width=140, height=40, fill=condensed),
-              element("path", d="M60,186 Q90,178 128,186 T200,184 L200,194 L60,194 Z", fill=mix(condensed, COFFEE, 0.35)),
-              element("path", d="M128,128 q6,10 0,14 q-6,-4 0,-14 Z", fill=coffee)]
-    iced_glass(p, coffee, 150, inside=layers, top=118, bottom=222, top_half=56, bottom_half=48)
+    swirl = "M60,186 Q90,178 128,186 T200,184 L200,194 L60,194 Z"
+    layers = [element("rect", x=60, y=186, width=140, height=40, fill=condensed),
+              element("path", d=swirl, fill=mix(condensed, COFFEE, 0.35)),
+              element("path", d="M128,128 q6,10 0,14 q-6,-4 0,-14 Z", fill=ESPRESSO)]
+    iced_glass(p, ESPRESSO, 150, inside=layers, top=118, bottom=222, top_half=56, bottom_half=48)
     p.shaded("ellipse", METAL, shift=(0, 4), cx=128, cy=118, rx=74, ry=13)
     p.shaded("path", METAL, shift=(12, 0), d="M84,56 L172,56 L168,116 L88,116 Z")
     for y in (78, 98):
@@ -569,29 +590,28 @@ def draw_vietnam_drip(p):
 
 
 def draw_infused_water(p):
+    """A lidded jar of water with citrus wheels, a strawberry and mint."""
     water = lighten(SKY, 0.55)
-    cx, top, bottom, half = 128, 62, 222, 66
+    left, top, right, bottom = 62, 62, 194, 222
+    middle = (left + right) / 2
     p.ground_shadow(136, 224, 80, 12)
-    d = f"M{cx - half + 6},{top} Q{cx - half},{top} {cx - half},{top + 22} L{cx - half},{bottom - 22} " \
-        f"Q{cx - half},{bottom} {cx - half + 22},{bottom} L{cx + half - 22},{bottom} " \
-        f"Q{cx + half},{bottom} {cx + half},{bottom - 22} L{cx + half},{top + 22} Q{cx + half},{top} {cx + half - 6},{top} Z"
+    d = rounded_box_d(left, top, right, bottom, 6, 22)
     p.shape("path", GLASS, outline=False, d=d)
     p.clipped(p.clip("path", d=d), [element("rect", x=40, y=82, width=180, height=150, fill=water, opacity=0.9),
-                                    element("ellipse", cx=cx, cy=82, rx=half, ry=6, fill=lighten(water, 0.5))])
+                                    element("ellipse", cx=middle, cy=82, rx=66, ry=6, fill=lighten(water, 0.5))])
     citrus_wheel(p, 104, 170, 30, BUTTER, lighten(BUTTER, 0.45), angle=20)
-    citrus_wheel(p, 152, 130, 28, mix(CARAMEL, BUTTER, 0.4), lighten(mix(CARAMEL, BUTTER, 0.5), 0.3))
-    p.shaded("path", TOMATO, shift=(3, 3), line=4, d="M150,176 Q176,170 180,190 Q178,212 158,208 Q140,200 150,176 Z")
-    for x, y in ((160, 186), (168, 196), (160, 198)):
-        p.add(element("ellipse", cx=x, cy=y, rx=1.8, ry=3, fill=BUTTER))
+    orange = mix(CARAMEL, BUTTER, 0.4)
+    citrus_wheel(p, 152, 130, 28, orange, lighten(mix(orange, BUTTER, 0.2), 0.3))
+    strawberry(p, 164, 190, 0.8)
     leaf(p, 96, 116, 38, -35, MINT)
     leaf(p, 118, 202, 32, 20, MINT)
     for x, y, r in ((84, 96, 4), (178, 106, 3), (140, 100, 3.5), (90, 204, 3)):
         p.add(element("circle", cx=x, cy=y, r=r, fill=WHITE, opacity=0.85))
-    p.add(element("rect", x=cx - half + 10, y=top + 26, width=9, height=104, rx=4, fill=WHITE, opacity=0.5))
+    p.add(element("rect", x=left + 10, y=top + 26, width=9, height=104, rx=4, fill=WHITE, opacity=0.5))
     p.shape("path", "none", d=d)
-    p.shaded("rect", METAL, shift=(0, 6), x=cx - 58, y=30, width=116, height=34, rx=8)
+    p.shaded("rect", METAL, shift=(0, 6), x=middle - 58, y=30, width=116, height=34, rx=8)
     for y in (40, 50):
-        p.stroke(f"M{cx - 52},{y} L{cx + 52},{y}", darken(METAL, 0.15), line=3)
+        p.stroke(f"M{middle - 52},{y} L{middle + 52},{y}", darken(METAL, 0.15), line=3)
 
 
 # ---------------------------------------------------------------- cakes and pastries
@@ -600,15 +620,16 @@ def draw_infused_water(p):
 def draw_cupcake(p):
     icing = mix(ROSE, CREAM, 0.35)
     p.ground_shadow(132, 222, 72, 12)
-    wrapper = "M56,136 L200,136 L180,220 L76,220 Z"
-    p.shaded("path", SKY, shift=(10, 0), d=wrapper)
+    p.shaded("path", SKY, shift=(10, 0), d="M56,136 L200,136 L180,220 L76,220 Z")
     for i in range(1, 6):
         top_x, bottom_x = 56 + i * 24, 76 + i * 17.3
         p.stroke(f"M{top_x},{142} L{bottom_x:.1f},{214}", darken(SKY, 0.18), line=4)
-    p.shaded("path", icing, shift=(8, 6), d=wavy_ellipse_d(128, 130, 82, 22, 8, 0.12))
-    p.shaded("path", icing, shift=(8, 6), d="M64,124 C60,90 196,90 192,124 C170,140 86,140 64,124 Z")
-    p.shaded("path", icing, shift=(6, 6), d="M82,96 C84,62 172,62 174,96 C152,110 104,110 82,96 Z")
-    p.shaded("path", icing, shift=(6, 4), d="M102,70 C104,40 128,40 140,30 C152,44 156,58 154,70 C140,80 114,80 102,70 Z")
+    swirls = (wavy_ellipse_d(128, 130, 82, 22, 8, 0.12),
+              "M64,124 C60,90 196,90 192,124 C170,140 86,140 64,124 Z",
+              "M82,96 C84,62 172,62 174,96 C152,110 104,110 82,96 Z",
+              "M102,70 C104,40 128,40 140,30 C152,44 156,58 154,70 C140,80 114,80 102,70 Z")
+    for d in swirls:
+        p.shaded("path", icing, shift=(7, 6), d=d)
     rng = random.Random(11)
     sprinkles(p, rng, 16, (70, 60, 190, 130), inside=lambda x, y: abs(x - 128) < (y - 40) * 0.8)
     cherry(p, 142, 30, 15)
@@ -617,16 +638,15 @@ def draw_cupcake(p):
 def draw_donut(p):
     cx, cy = 128, 128
     p.ground_shadow(cx + 6, cy + 78, 92, 16)
-    p.add(element("path", d=ellipse_path(cx, cy + 16, 98, 64) + ellipse_path(cx, cy + 16, 26, 15),
-                  fill=darken(DOUGH, 0.12), fill_rule="evenodd", **p.line_style()))
-    p.add(element("path", d=ellipse_path(cx, cy, 98, 64) + ellipse_path(cx, cy, 26, 15),
-                  fill=DOUGH, fill_rule="evenodd", **p.line_style()))
+    ring(p, cx, cy + 16, (98, 64), (26, 15), darken(DOUGH, 0.12))
+    ring(p, cx, cy, (98, 64), (26, 15), DOUGH)
     icing = wavy_ellipse_d(cx, cy - 2, 84, 52, 9, 0.1) + ellipse_path(cx, cy - 1, 34, 21)
     p.add(element("path", d=icing, fill=ROSE, fill_rule="evenodd", **p.line_style(4)))
     p.add(element("path", d=f"M{cx - 66},{cy - 22} Q{cx - 40},{cy - 46} {cx - 6},{cy - 44}", fill="none",
                   stroke=WHITE, stroke_width=7, stroke_linecap="round", opacity=0.6))
     rng = random.Random(2)
-    sprinkles(p, rng, 26, (cx - 80, cy - 50, cx + 80, cy + 46), inside=in_ellipse(cx, cy - 2, 76, 46, hole=(cx, cy - 1, 44, 29)))
+    sprinkles(p, rng, 26, (cx - 80, cy - 50, cx + 80, cy + 46),
+              inside=in_ellipse(cx, cy - 2, 76, 46, hole=(cx, cy - 1, 44, 29)))
 
 
 def draw_kue_cubit(p):
@@ -639,8 +659,9 @@ def draw_kue_cubit(p):
 def kue(p, rng, x, y, r=38):
     """One kue cubit: a golden half-ball with a soft, barely set top and chocolate sprinkles."""
     golden = mix(BUTTER, CARAMEL, 0.5)
-    outline = f"M{x - r},{y} A{r},{r * 0.4} 0 0,1 {x + r},{y} C{x + r},{y + r * 1.2} {x - r},{y + r * 1.2} {x - r},{y} Z"
-    p.shaded("path", golden, shift=(8, 4), d=outline)
+    silhouette = (f"M{x - r},{y} A{r},{r * 0.4} 0 0,1 {x + r},{y} "
+                  f"C{x + r},{y + r * 1.2} {x - r},{y + r * 1.2} {x - r},{y} Z")
+    p.shaded("path", golden, shift=(8, 4), d=silhouette)
     p.add(element("ellipse", cx=x, cy=y + 1, rx=r * 0.74, ry=r * 0.27, fill=lighten(BUTTER, 0.45)))
     p.add(element("ellipse", cx=x - 10, cy=y - 3, rx=r * 0.2, ry=r * 0.07, fill=WHITE, opacity=0.8))
     sprinkles(p, rng, 7, (x - r * 0.7, y - r * 0.3, x + r * 0.7, y + r * 0.3), colours=(ESPRESSO, COFFEE),
@@ -651,15 +672,16 @@ def draw_pancake(p):
     plate(p, 128, 192, 116, 30, CREAM)
     side, top = lighten(BUTTER, 0.35), mix(CARAMEL, BUTTER, 0.3)
     for i, shift in enumerate((0, 6, -5, 3)):
-        y = 172 - i * 24
-        p.shape("path", side, d=puck_d(128 + shift, y, 86, 26, 22))
-        p.stroke(f"M{128 + shift - 86},{y + 18} A86,26 0 0,0 {128 + shift + 86},{y + 18}", mix(side, CARAMEL, 0.4), line=4)
-        p.shape("ellipse", top, cx=128 + shift, cy=y, rx=86, ry=26)
+        x, y = 128 + shift, 172 - i * 24
+        p.shape("path", side, d=puck_d(x, y, 86, 26, 22))
+        p.stroke(f"M{x - 86},{y + 18} A86,26 0 0,0 {x + 86},{y + 18}", mix(side, CARAMEL, 0.4), line=4)
+        p.shape("ellipse", top, cx=x, cy=y, rx=86, ry=26)
     syrup = mix(CARAMEL, COFFEE, 0.35)
     drips = ("M62,100 C70,80 186,80 194,100 C190,112 184,116 180,130 Q176,142 172,130 C168,118 150,122 144,136 "
              "Q140,152 134,136 C128,122 104,122 100,132 Q96,142 92,132 C86,118 66,116 62,100 Z")
     p.shaded("path", syrup, shift=(4, 4), d=drips)
-    p.add(element("path", d="M86,94 Q110,86 132,88", fill="none", stroke=WHITE, stroke_width=6, stroke_linecap="round", opacity=0.5))
+    p.add(element("path", d="M86,94 Q110,86 132,88", fill="none", stroke=WHITE, stroke_width=6,
+                  stroke_linecap="round", opacity=0.5))
     p.shaded("path", BUTTER, shift=(0, 6), line=5, d="M104,82 L136,72 L160,84 L160,94 L128,106 L104,94 Z")
     p.shape("path", lighten(BUTTER, 0.4), line=4, d="M104,82 L136,72 L160,84 L128,96 Z")
 
@@ -706,11 +728,12 @@ def draw_croissant(p):
         d = croissant_band_d(spine, t0, t1, lean=0.035 * (1 if i < middle else -1))
         p.shaded("path", tone, shift=(3, 8), d=d)
         x, y = bezier(spine, (t0 + t1) / 2)
-        p.add(element("ellipse", cx=f"{x - 3:.1f}", cy=f"{y - 16:.1f}", rx=7, ry=4, fill=lighten(BUTTER, 0.4), opacity=0.8))
+        p.add(element("ellipse", cx=f"{x - 3:.1f}", cy=f"{y - 16:.1f}", rx=7, ry=4,
+                      fill=lighten(BUTTER, 0.4), opacity=0.8))
 
 
 def croissant_band_d(spine, t0, t1, lean):
-    """One band of the croissant between spine positions t0 and t1, puffed out and leaning towards the middle."""
+    """One band of the croissant between spine positions t0 and t1, puffed out and leaning to the middle."""
 
     def edge(t, side, puff):
         t = min(max(t, 0.0), 1.0)
@@ -723,21 +746,21 @@ def croissant_band_d(spine, t0, t1, lean):
         return x + side * nx * half, y + side * ny * half
 
     steps = 10
-    ring = []
+    points = []
     for k in range(steps + 1):
         s = k / steps
-        ring.append(edge(t0 + lean + (t1 - t0) * s, 1, math.sin(math.pi * s)))
+        points.append(edge(t0 + lean + (t1 - t0) * s, 1, math.sin(math.pi * s)))
     for k in range(steps + 1):
         s = k / steps
-        ring.append(edge(t1 - lean - (t1 - t0) * s, -1, math.sin(math.pi * s)))
-    return "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in ring) + " Z"
+        points.append(edge(t1 - lean - (t1 - t0) * s, -1, math.sin(math.pi * s)))
+    return "M" + " L".join(f"{x:.1f},{y:.1f}" for x, y in points) + " Z"
 
 
 def draw_cheese_cake(p):
     cheesecake_wedge(p, mix(CREAM, BUTTER, 0.2), lighten(LATTE, 0.45))
-    sauce = mix(TOMATO, ROSE, 0.25)
-    p.shaded("path", sauce, shift=(3, 4), line=4,
-             d="M100,112 C110,98 150,96 164,106 C168,114 160,120 150,122 Q146,140 140,124 C126,126 108,124 100,112 Z")
+    sauce = ("M100,112 C110,98 150,96 164,106 C168,114 160,120 150,122 Q146,140 140,124 "
+             "C126,126 108,124 100,112 Z")
+    p.shaded("path", mix(TOMATO, ROSE, 0.25), shift=(3, 4), line=4, d=sauce)
     strawberry(p, 134, 90, 1.1)
 
 
@@ -771,11 +794,13 @@ def draw_banana_split(p):
     p.shaded("path", lighten(SKY, 0.35), shift=(8, 8), d="M34,140 C40,196 216,196 222,140 Z")
     p.shaded("path", GLASS, shift=(0, 0), line=5, d="M96,186 L160,186 L170,204 L86,204 Z")
     p.shape("ellipse", lighten(SKY, 0.55), cx=cx, cy=140, rx=94, ry=18)
-    banana(p, "M10,112 C30,140 90,136 128,136 C166,136 226,140 246,112 C240,142 200,152 128,152 C56,152 16,142 10,112 Z")
+    banana(p, "M10,112 C30,140 90,136 128,136 C166,136 226,140 246,112 "
+              "C240,142 200,152 128,152 C56,152 16,142 10,112 Z")
     scoop(p, 80, 116, 34, ROSE)
     scoop(p, 176, 116, 34, CHOCOLATE)
     scoop(p, 128, 106, 36, CREAM)
-    banana(p, "M14,140 C40,160 100,162 128,162 C156,162 216,160 242,140 C236,166 196,180 128,180 C60,180 20,166 14,140 Z")
+    banana(p, "M14,140 C40,160 100,162 128,162 C156,162 216,160 242,140 "
+              "C236,166 196,180 128,180 C60,180 20,166 14,140 Z")
     drizzle(p, [(56, 96), (80, 120), (104, 94), (128, 118), (152, 92), (176, 118), (200, 96)], COFFEE, width=7)
     for x, y in ((82, 80), (128, 68), (176, 80)):
         p.shaded("path", WHITE, shift=(3, 3), line=4, d=wavy_ellipse_d(x, y, 16, 10, 5, 0.2))
@@ -786,8 +811,9 @@ def banana(p, d):
     """A banana half: yellow, with brown tips at both ends."""
     clip_url = p.clip("path", d=d)
     tips = [element("circle", cx=x, cy=y, r=12, fill=COFFEE) for x, y in ((8, 110), (248, 110), (12, 138), (244, 138))]
+    underside = element("rect", x=0, y=150, width=256, height=40, fill=darken(BUTTER), opacity=0.6)
     p.shape("path", BUTTER, outline=False, d=d)
-    p.clipped(clip_url, [element("rect", x=0, y=150, width=256, height=40, fill=darken(BUTTER), opacity=0.6), *tips])
+    p.clipped(clip_url, [underside, *tips])
     p.shape("path", "none", d=d)
 
 
@@ -796,6 +822,16 @@ def draw_waffle_ice_cream(p):
     waffle = mix(BUTTER, CARAMEL, 0.45)
     p.shape("path", darken(waffle, 0.15), d="M26,156 L128,112 L230,156 L230,168 L128,214 L26,168 Z")
     p.shape("path", waffle, d="M26,156 L128,112 L230,156 L128,200 Z")
+    p.add("".join(waffle_pockets(waffle)))
+    scoop(p, 108, 130, 38, CREAM)
+    scoop(p, 156, 118, 32, ROSE)
+    drizzle(p, [(80, 118), (104, 140), (124, 112), (140, 128), (160, 104), (174, 122), (186, 110)],
+            CHOCOLATE, width=7)
+    strawberry(p, 176, 78, 1.0)
+
+
+def waffle_pockets(waffle):
+    """The 4x4 grid of square hollows on the waffle's top face, in its diamond perspective."""
     pockets = []
     for i in range(4):
         for j in range(4):
@@ -804,11 +840,7 @@ def draw_waffle_ice_cream(p):
             points = " ".join(f"{26 + 102 * u + 102 * v:.1f},{156 - 44 * u + 44 * v:.1f}" for u, v in corners)
             pockets.append(element("polygon", points=points, fill=darken(waffle, 0.2), stroke=darken(waffle, 0.3),
                                    stroke_width=2, stroke_linejoin="round"))
-    p.add("".join(pockets))
-    scoop(p, 108, 130, 38, CREAM)
-    scoop(p, 156, 118, 32, ROSE)
-    drizzle(p, [(80, 118), (104, 140), (124, 112), (140, 128), (160, 104), (174, 122), (186, 110)], CHOCOLATE, width=7)
-    strawberry(p, 176, 78, 1.0)
+    return pockets
 
 
 # ---------------------------------------------------------------- savoury
@@ -816,31 +848,30 @@ def draw_waffle_ice_cream(p):
 
 def draw_french_fries(p):
     p.ground_shadow(132, 222, 70, 12)
-    fry = BUTTER
     for x, top, angle in ((84, 52, -14), (104, 34, -6), (124, 26, 2), (146, 36, 8), (166, 48, 14),
                           (94, 64, -2), (136, 54, -4), (158, 68, 4), (114, 60, 10)):
         turn = f"rotate({angle} {x + 8} {top + 60})"
-        p.shape("rect", fry, line=5, x=x, y=top, width=18, height=120, rx=4, transform=turn)
-        p.add(element("rect", x=x + 12, y=top + 3, width=4, height=114, rx=2, fill=darken(fry, 0.15), transform=turn))
-        p.add(element("rect", x=x + 2, y=top + 2, width=14, height=8, rx=3, fill=mix(fry, CARAMEL, 0.5), transform=turn))
-    box = "M52,108 Q128,134 204,108 L182,222 L74,222 Z"
-    p.shaded("path", TOMATO, shift=(10, 0), d=box)
+        p.shape("rect", BUTTER, line=5, x=x, y=top, width=18, height=120, rx=4, transform=turn)
+        p.add(element("rect", x=x + 12, y=top + 3, width=4, height=114, rx=2, fill=darken(BUTTER), transform=turn))
+        p.add(element("rect", x=x + 2, y=top + 2, width=14, height=8, rx=3, fill=mix(BUTTER, CARAMEL, 0.5),
+                      transform=turn))
+    p.shaded("path", TOMATO, shift=(10, 0), d="M52,108 Q128,134 204,108 L182,222 L74,222 Z")
     p.shape("path", lighten(TOMATO, 0.25), line=4, d="M52,108 Q128,134 204,108 Q200,128 198,132 Q128,154 58,132 Z")
-    p.add(element("path", d=heart_d(128, 176, 40, 32), fill=BUTTER, stroke=INK, stroke_width=4, stroke_linejoin="round"))
+    p.add(element("path", d=heart_d(128, 176, 40, 32), fill=BUTTER, stroke=INK, stroke_width=4,
+                  stroke_linejoin="round"))
 
 
 def draw_hot_dog(p):
     p.ground_shadow(132, 196, 108, 14)
-    bun, bun_dark = mix(CARAMEL, BUTTER, 0.35), mix(CARAMEL, BUTTER, 0.1)
+    bun, bun_back = mix(CARAMEL, BUTTER, 0.35), mix(CARAMEL, BUTTER, 0.1)
     turn = "rotate(-8 128 140)"
-    p.shaded("path", bun_dark, shift=(0, -4), d="M40,132 C40,92 216,92 216,132 Z", transform=turn)
-    p.shaded("rect", mix(TOMATO, COFFEE, 0.35), shift=(0, 8), x=14, y=112, height=38, rx=19,
-             transform=turn, width=228)
+    p.shaded("path", bun_back, shift=(0, -4), d="M40,132 C40,92 216,92 216,132 Z", transform=turn)
+    p.shaded("rect", mix(TOMATO, COFFEE, 0.35), shift=(0, 8), x=14, y=112, width=228, height=38, rx=19,
+             transform=turn)
     p.stroke("M30,126 L48,126", lighten(TOMATO, 0.4), line=5, transform=turn, opacity=0.7)
-    p.stroke("M46,120 l12,-6 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-6",
-             INK, line=12, transform=turn)
-    p.stroke("M46,120 l12,-6 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-10 l12,10 l12,-6",
-             BUTTER, line=6, transform=turn)
+    mustard = "M46,120 l12,-6" + " l12,10 l12,-10" * 6 + " l12,-6"
+    p.stroke(mustard, INK, line=12, transform=turn)
+    p.stroke(mustard, BUTTER, line=6, transform=turn)
     p.shaded("path", bun, shift=(0, 8), d="M30,140 C30,150 50,182 128,182 C206,182 226,150 226,140 Z", transform=turn)
     p.add(element("path", d="M56,156 Q90,170 130,170", fill="none", stroke=lighten(BUTTER, 0.4), stroke_width=6,
                   stroke_linecap="round", opacity=0.7, transform=turn))
@@ -854,58 +885,56 @@ def draw_sandwich(p):
 
 def sandwich_half(p, dx, dy):
     """One triangular half, its cut face towards the viewer showing the fillings."""
-    ax, ay, bx, by = 22 + dx, 150 + dy, 206 + dx, 150 + dy
-    apex = (96 + dx, 88 + dy)
+    left, right, base = 22 + dx, 206 + dx, 150 + dy
+    apex_x, apex_y = 96 + dx, 88 + dy
     layers = ((16, CREAM), (10, LEAF), (10, TOMATO), (8, BUTTER), (8, ROSE), (16, CREAM))
-    y = by + 62
+    y = base + 62
     for height, colour in layers:
-        p.shape("rect", colour, line=4, x=ax, y=y - height, height=height, rx=3, width=bx - ax)
+        p.shape("rect", colour, line=4, x=left, y=y - height, width=right - left, height=height, rx=3)
         y -= height
-    p.stroke(f"M{ax},{ay + 45} q10,8 20,0 t20,0 t20,0 t20,0 t20,0 t20,0 t20,0 t20,0 t20,0 t4,0", LEAF, line=9)
-    crust = mix(CARAMEL, BUTTER, 0.3)
-    p.shape("path", crust, d=f"M{ax},{ay} L{apex[0]},{apex[1]} L{bx},{by} Z")
-    p.shape("path", lighten(CREAM, 0.3), line=3, d=f"M{ax + 22},{ay - 6} L{apex[0] + 2},{apex[1] + 14} L{bx - 30},{by - 6} Z")
-    p.shape("rect", "none", x=ax, y=ay, height=62, rx=4, width=bx - ax)
+    p.stroke(f"M{left},{base + 45} q10,8 20,0" + " t20,0" * 8 + " t4,0", LEAF, line=9)
+    p.shape("path", mix(CARAMEL, BUTTER, 0.3), d=f"M{left},{base} L{apex_x},{apex_y} L{right},{base} Z")
+    p.shape("path", lighten(CREAM, 0.3), line=3,
+            d=f"M{left + 22},{base - 6} L{apex_x + 2},{apex_y + 14} L{right - 30},{base - 6} Z")
+    p.shape("rect", "none", x=left, y=base, width=right - left, height=62, rx=4)
 
 
 def draw_donat_indomie(p):
+    """A ring of fried instant noodles, with chilli sauce, mayonnaise and spring onion on top."""
     cx, cy = 128, 126
-    noodle = mix(BUTTER, CREAM, 0.25)
     p.ground_shadow(cx + 6, cy + 76, 96, 16)
-    ring = ellipse_path(cx, cy, 100, 66) + ellipse_path(cx, cy, 30, 18)
-    p.add(element("path", d=ellipse_path(cx, cy + 16, 100, 66) + ellipse_path(cx, cy + 16, 30, 18),
-                  fill=mix(CARAMEL, BUTTER, 0.3), fill_rule="evenodd", **p.line_style()))
-    p.add(element("path", d=ring, fill=noodle, fill_rule="evenodd"))
-    clip_url = p.clip("path", d=ring, clip_rule="evenodd")
-    strands = []
+    ring(p, cx, cy + 16, (100, 66), (30, 18), mix(CARAMEL, BUTTER, 0.3))
+    top = ring(p, cx, cy, (100, 66), (30, 18), mix(BUTTER, CREAM, 0.25), outline=False)
     rng = random.Random(9)
+    strands = []
     for row in range(12):
         y = cy - 66 + row * 11 + rng.uniform(-2, 2)
         d = f"M{cx - 110},{y:.0f}" + "".join(f" q6,{(-7 if k % 2 else 7)} 12,0" for k in range(19))
-        strands.append(element("path", d=d, fill="none", stroke=darken(BUTTER, 0.12), stroke_width=4, stroke_linecap="round"))
-    p.clipped(clip_url, strands)
-    p.add(element("path", d=ring, fill="none", fill_rule="evenodd", **p.line_style()))
+        strands.append(element("path", d=d, fill="none", stroke=darken(BUTTER, 0.12), stroke_width=4,
+                               stroke_linecap="round"))
+    p.clipped(p.clip("path", d=top, clip_rule="evenodd"), strands)
+    p.add(element("path", d=top, fill="none", fill_rule="evenodd", **p.line_style()))
     for x, y in ((36, 110), (214, 140), (80, 184)):
         p.stroke(f"M{x},{y} q6,-8 12,0 t12,0", darken(BUTTER, 0.12), line=5)
-    drizzle(p, [(52, 112), (72, 86), (96, 98), (118, 74), (144, 84), (166, 72), (188, 96), (206, 112), (196, 140)], TOMATO, width=7)
+    chilli = [(52, 112), (72, 86), (96, 98), (118, 74), (144, 84), (166, 72), (188, 96), (206, 112), (196, 140)]
+    drizzle(p, chilli, TOMATO, width=7)
     drizzle(p, [(64, 150), (88, 160), (110, 150), (140, 164), (168, 148), (186, 160)], CREAM, width=6)
-    rng = random.Random(12)
-    sprinkles(p, rng, 14, (cx - 90, cy - 60, cx + 90, cy + 60), colours=(LEAF, mix(LEAF, BUTTER, 0.3)),
+    sprinkles(p, random.Random(12), 14, (cx - 90, cy - 60, cx + 90, cy + 60), colours=(LEAF, mix(LEAF, BUTTER, 0.3)),
               inside=in_ellipse(cx, cy, 88, 56, hole=(cx, cy, 40, 26)))
 
 
 def draw_samosa(p):
     plate(p, 128, 188, 116, 30, CREAM)
-    samosa_piece(p, "M66,162 L124,40 L180,162 Z", 0)
-    samosa_piece(p, "M20,178 L60,96 L118,176 Z", 1)
-    samosa_piece(p, "M140,180 L194,100 L236,176 Z", 2)
+    samosa_piece(p, ((66, 162), (124, 40), (180, 162)), 0)
+    samosa_piece(p, ((20, 178), (60, 96), (118, 176)), 1)
+    samosa_piece(p, ((140, 180), (194, 100), (236, 176)), 2)
 
 
-def samosa_piece(p, d, seed):
-    """A golden fried pastry triangle with crimped edges and little blisters."""
+def samosa_piece(p, corners, seed):
+    """A golden fried pastry triangle (left, top, right corners) with a crimped foot and blisters."""
+    (x0, y0), (x1, y1), (x2, y2) = corners
+    d = f"M{x0},{y0} L{x1},{y1} L{x2},{y2} Z"
     p.shaded("path", mix(CARAMEL, BUTTER, 0.4), shift=(0, -8), line=7, d=d)
-    points = [tuple(map(float, part.strip("MLZ ").split(","))) for part in d.replace("Z", "").split(" ") if part]
-    (x0, y0), (x1, y1), (x2, y2) = points
     rng = random.Random(seed)
     for _ in range(7):
         u, v = rng.uniform(0.15, 0.7), rng.uniform(0.1, 0.5)
@@ -916,8 +945,8 @@ def samosa_piece(p, d, seed):
     for t in (0.2, 0.4, 0.6, 0.8):
         x, y = x0 + t * (x2 - x0), y0 + t * (y2 - y0)
         p.stroke(f"M{x:.1f},{y - 1:.1f} l0,-7", INK, line=3)
-    p.add(element("path", d=f"M{x0 + (x1 - x0) * 0.3:.0f},{y0 + (y1 - y0) * 0.3:.0f} L{x0 + (x1 - x0) * 0.7:.0f},{y0 + (y1 - y0) * 0.7:.0f}",
-                  stroke=lighten(BUTTER, 0.5), stroke_width=5, stroke_linecap="round", opacity=0.8))
+    start, end = (x0 + (x1 - x0) * 0.3, y0 + (y1 - y0) * 0.3), (x0 + (x1 - x0) * 0.7, y0 + (y1 - y0) * 0.7)
+    p.stroke(f"M{start[0]:.0f},{start[1]:.0f} L{end[0]:.0f},{end[1]:.0f}", lighten(BUTTER, 0.5), line=5, opacity=0.8)
 
 
 # ---------------------------------------------------------------- card and counter mat
@@ -932,12 +961,14 @@ def draw_food_card(p):
 
 
 def draw_food_slot(p):
-    """The round mat on the counter a served food stands on."""
-    p.add(element("ellipse", cx=72, cy=34, rx=66, ry=22, fill=INK, opacity=0.18))
-    p.shaded("ellipse", CARAMEL, shift=(0, 6), line=4, cx=70, cy=30, rx=64, ry=24)
-    p.add(element("ellipse", cx=70, cy=27, rx=48, ry=15, fill=lighten(CARAMEL, 0.3),
-                  stroke=darken(CARAMEL, 0.2), stroke_width=3))
-    p.add(element("ellipse", cx=56, cy=23, rx=14, ry=4, fill=CREAM, opacity=0.6))
+    """The round coaster on the counter a served food stands on; light so it reads on a wooden counter."""
+    rim = mix(LATTE, CARAMEL, 0.25)
+    p.add(element("ellipse", cx=72, cy=34, rx=66, ry=22, fill=INK, opacity=0.2))
+    p.shaded("ellipse", rim, shift=(0, 6), line=OUTLINE_SMALL, cx=70, cy=30, rx=64, ry=24)
+    p.add(element("ellipse", cx=70, cy=27, rx=50, ry=16, fill=lighten(LATTE, 0.45),
+                  stroke=darken(rim, 0.12), stroke_width=3))
+    p.add(element("ellipse", cx=70, cy=27, rx=40, ry=11.5, fill="none", stroke=LATTE, stroke_width=2.5))
+    p.add(element("ellipse", cx=54, cy=22, rx=12, ry=3.5, fill=WHITE, opacity=0.6))
 
 
 FOODS = {
