@@ -23,6 +23,9 @@ class Resolver {
     Resolver(const ObjectTable& table, std::size_t budget) : table_(table), budget_(budget) {}
 
     Record root() {
+        if (!table_.objects.contains(table_.rootId)) {
+            fail("the root object " + std::to_string(table_.rootId) + " is missing");
+        }
         const auto* object = std::get_if<ClassObject>(&objectAt(table_.rootId));
         if (object == nullptr) fail("the root object is not a class record");
         const ClassLayout& layout = table_.layouts[object->layout];
@@ -50,9 +53,10 @@ class Resolver {
     }
 
     // Objects on the current path may not be reached again: that would be a cycle.
-    const Object& enter(std::int32_t id, const std::string& where) {
+    const Object& enter(std::int32_t id, const std::string& memberName) {
         if (std::find(path_.begin(), path_.end(), id) != path_.end()) {
-            fail(where + " refers back to object " + std::to_string(id) + ", which contains it");
+            fail("member " + memberName + " refers back to object " + std::to_string(id) +
+                 ", which contains it");
         }
         return objectAt(id);
     }
@@ -81,7 +85,7 @@ class Resolver {
         const auto* reference = std::get_if<Reference>(&slot);
         if (reference == nullptr) fail("member " + name + " holds a value where a list belongs");
         const std::string where = "member " + name;
-        const auto* list = std::get_if<ClassObject>(&enter(reference->id, where));
+        const auto* list = std::get_if<ClassObject>(&enter(reference->id, name));
         const ClassLayout* layout = list ? &table_.layouts[list->layout] : nullptr;
         if (layout == nullptr || layout->className != listClass) {
             fail(where + " does not refer to a list of its declared class");
@@ -94,7 +98,7 @@ class Resolver {
             fail(where + " refers to a list without its _items array or _size");
         }
         path_.push_back(reference->id);
-        const auto* array = std::get_if<ArrayObject>(&enter(itemsRef->id, where));
+        const auto* array = std::get_if<ArrayObject>(&enter(itemsRef->id, name));
         path_.pop_back();
         if (array == nullptr || array->kind != kind) {
             fail("the _items of member " + name + " is not an array of the list's element kind");
@@ -129,7 +133,7 @@ class Resolver {
     }
 
     const std::string& text(const std::string& name, std::int32_t id) {
-        const auto* string = std::get_if<StringObject>(&enter(id, "member " + name));
+        const auto* string = std::get_if<StringObject>(&enter(id, name));
         if (string == nullptr) fail("an element of member " + name + " is neither text nor number");
         charge(string->text.size());
         return string->text;

@@ -107,7 +107,11 @@ Value toValue(const Texts& texts, bool typedTexts) {
     if (!texts) return std::optional<ObjectList>();
     ObjectList list;
     for (const auto& text : *texts) {
-        list.elements.push_back(text ? Element(*text) : Element());
+        if (text) {
+            list.elements.emplace_back(*text);
+        } else {
+            list.elements.emplace_back();
+        }
     }
     return std::optional<ObjectList>(std::move(list));
 }
@@ -121,7 +125,11 @@ Value toValue(const BoxedInts& numbers, bool) {
     if (!numbers) return std::optional<ObjectList>();
     ObjectList list;
     for (const auto& number : *numbers) {
-        list.elements.push_back(number ? Element(*number) : Element());
+        if (number) {
+            list.elements.emplace_back(*number);
+        } else {
+            list.elements.emplace_back();
+        }
     }
     return std::optional<ObjectList>(std::move(list));
 }
