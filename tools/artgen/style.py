@@ -279,6 +279,18 @@ class Svg:
         self.define(el("clipPath", el("path", d=d, clip_rule=rule), id=clip_id))
         return f"url(#{clip_id})"
 
+    def begin(self):
+        """Starts collecting elements for a group (see end)."""
+        self._stack = getattr(self, "_stack", [])
+        self._stack.append(self._body)
+        self._body = []
+
+    def end(self, **attrs):
+        """Wraps everything added since begin() in one <g> (e.g. transform=...)."""
+        inner = self._body
+        self._body = self._stack.pop()
+        self._body.append(g(*inner, **attrs))
+
     # -- drawing
 
     def path(self, d, fill, outline=True, width=None, line_colour=INK, **attrs):
@@ -289,6 +301,12 @@ class Svg:
     def stroke(self, d, colour=INK, width=None, **attrs):
         """An open line (steam, seams, creases)."""
         self.add(el("path", d=d, fill="none", **self.line(width, colour), **attrs))
+
+    def tube(self, d, colour, width, outline=None):
+        """A thick rounded stroke with an ink rim (arms, legs, straps, handles)."""
+        rim = self.outline if outline is None else outline
+        self.add(el("path", d=d, fill="none", **ink(width + 2 * rim)))
+        self.add(el("path", d=d, fill="none", **ink(width, colour)))
 
     def shaded(self, d, fill, shift=(0, -8), width=None, extra=(), shadow=None, outline=True):
         """A shape with a flat shadow on its bottom/right side, its outline drawn last.

@@ -1,0 +1,43 @@
+"""Regenerates every SVG picture of the game into assets/pictures/ (or the folder given).
+
+The build never runs this: it only rasterises the SVGs, so run it after changing a
+generator and commit the SVGs it writes. The foods come from foods.py when it is there.
+Run: python3 tools/artgen/build.py [output folder]
+"""
+
+import importlib
+import importlib.util
+import sys
+from pathlib import Path
+
+sys.path.insert(0, str(Path(__file__).resolve().parent))
+
+from style import pictures_folder  # noqa: E402  (needs the path above)
+
+GENERATORS = ("ui", "menu", "room", "characters", "balloons")
+
+
+def run_foods(folder):
+    if importlib.util.find_spec("foods") is None:
+        return 0
+    foods = importlib.import_module("foods")
+    foods.main([sys.argv[0], str(folder)])
+    return len(getattr(foods, "FOODS", {})) + len(getattr(foods, "BACKGROUNDS", {}))
+
+
+def main(argv):
+    folder = pictures_folder(argv)
+    total = 0
+    for name in GENERATORS:
+        if importlib.util.find_spec(name) is None:
+            print(f"skipping {name}: not written yet")
+            continue
+        count = importlib.import_module(name).write_all(folder)
+        print(f"{name}: {count} pictures")
+        total += count
+    total += run_foods(folder)
+    print(f"wrote {total} pictures to {folder}")
+
+
+if __name__ == "__main__":
+    main(sys.argv)
