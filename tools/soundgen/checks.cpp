@@ -23,7 +23,7 @@ constexpr double kMaxDcOffset = 0.001;
 constexpr double kMaxEdgeLevel = 0.002;  // about -54 dBFS
 constexpr double kHarshFromHz = 8000.0;
 constexpr double kMaxHarshShare = 0.05;  // energy above 8 kHz, as a share of the whole
-constexpr std::size_t kJoinNeighbourhood = 256;
+constexpr std::size_t kJoinNeighbourhood = 1024;
 
 // The file as it would be written, read back.
 struct Decoded {
@@ -92,17 +92,24 @@ double harshShare(const std::vector<double>& track) {
     return all > 0.0 ? harsh / all : 0.0;
 }
 
-// Ratio of the step across the loop join to the largest step close to it; a click shows as a join
-// step far above its neighbours, a seamless loop as one like them.
+// How sharply the waveform bends where the loop wraps (its second difference there), against how
+// sharply it bends in the music close by (the 95th percentile over the frames around the join).
+// A click or a missing reverb tail shows as a bend far above the local run of the music; a
+// seamless join bends like any other frame.
 double joinRatio(const std::vector<double>& track) {
     const std::size_t n = track.size();
-    const double join = std::abs(track.front() - track.back());
-    double neighbours = 1.0 / kFullScale;  // one step of the 16-bit scale
-    for (std::size_t i = 1; i < kJoinNeighbourhood; ++i) {
-        neighbours = std::max(neighbours, std::abs(track[i] - track[i - 1]));
-        neighbours = std::max(neighbours, std::abs(track[n - i] - track[n - i - 1]));
+    const auto bend = [&](std::size_t i) {
+        return std::abs(track[(i + n - 1) % n] - 2.0 * track[i % n] + track[(i + 1) % n]);
+    };
+    std::vector<double> nearby;
+    for (std::size_t i = 2; i < kJoinNeighbourhood; ++i) {
+        nearby.push_back(bend(i));
+        nearby.push_back(bend(n - i));
     }
-    return join / neighbours;
+    const auto rank = nearby.begin() + static_cast<std::ptrdiff_t>(nearby.size() * 95 / 100);
+    std::nth_element(nearby.begin(), rank, nearby.end());
+    const double typical = std::max(*rank, 1.0 / kFullScale);  // at least one 16-bit step
+    return std::max(bend(0), bend(n - 1)) / typical;
 }
 
 class Report {
@@ -153,7 +160,7 @@ void checkRecipe(const Recipe& recipe, Report& report, std::ostream& out) {
     report.expect(worstDc <= kMaxDcOffset, name, "DC offset");
     report.expect(worstHarsh <= kMaxHarshShare, name, "too much energy above 8 kHz");
     if (music) {
-        report.expect(worstJoin <= 2.0, name, "click at the loop join");
+        report.expect(worstJoin <= 1.0, name, "click at the loop join");
     } else {
         report.expect(worstEdge <= kMaxEdgeLevel, name, "does not start and end at silence");
     }
@@ -164,7 +171,7 @@ void checkRecipe(const Recipe& recipe, Report& report, std::ostream& out) {
         << std::setprecision(2) << std::setw(8) << decibels(peak) << " dBFS" << std::setw(10)
         << worstDc << " dc" << std::setw(7) << 100.0 * worstHarsh << " %>8k";
     if (music) {
-        out << std::setw(7) << worstJoin << " join/near";
+        out << std::setw(7) << worstJoin << " join bend";
     } else {
         out << std::setw(9) << std::setprecision(5) << worstEdge << " edge";
     }

@@ -43,7 +43,7 @@ void addBlip(std::vector<float>& out, double startSeconds, double fromHz, double
     }
 }
 
-// A soft square-ish tone (odd harmonics, quickly thinning) for the coin's two notes.
+// A rounded tone (a sine and a touch of its third harmonic) for the coin's two notes.
 void addCoinNote(std::vector<float>& out, double startSeconds, double hz, double hold,
                  double level) {
     Phasor phase;
@@ -51,7 +51,7 @@ void addCoinNote(std::vector<float>& out, double startSeconds, double hz, double
     Release damp(hold, 0.03);
     for (std::size_t i = secondsToFrames(startSeconds); i < out.size(); ++i) {
         const double p = phase.next(hz);
-        const double tone = sineOf(p) + 0.18 * sineOf(3.0 * p) + 0.06 * sineOf(5.0 * p);
+        const double tone = sineOf(p) + 0.15 * sineOf(3.0 * p);
         out[i] += static_cast<float>(level * tone * shape.next() * damp.next());
     }
 }
@@ -108,7 +108,8 @@ Sound renderSlide() {
 
 Sound renderCook() {
     // Food meeting a hot pan: a band-limited hiss that swells and flutters, random fat crackles
-    // (many small, a few big), a low frying bed, then a soft tail as the pan settles.
+    // (many small, a few big), a low frying bed, then a soft tail as the pan settles
+    // and the crackles thin out.
     auto out = blank(1.5);
     Noise noise(37);
     Biquad hissLowCut(Biquad::Shape::Highpass, 1800.0, 0.7);
@@ -116,25 +117,25 @@ Sound renderCook() {
     Biquad hissHighCut2(Biquad::Shape::Lowpass, 6500.0, 0.6);
     OnePoleLowpass flutter(6.0);
     Biquad crackleBand(Biquad::Shape::Bandpass, 3000.0, 1.2);
+    Biquad crackleSoften(Biquad::Shape::Lowpass, 6500.0, 0.7);
     OnePoleLowpass fryFilter(350.0);
     const double crackleFade = std::exp(-1.0 / (0.002 * kSampleRate));
     double crackle = 0.0;
     Decay settle(0.25);
-    Strike tail(0.0, 0.2, 0.9);
     for (std::size_t i = 0; i < out.size(); ++i) {
         const double t = frameToSeconds(i);
         const double hiss =
             hissHighCut2.process(hissHighCut.process(hissLowCut.process(noise.white())));
         const double wobble =
             0.75 + 0.25 * std::clamp(20.0 * flutter.process(noise.white()), -1.0, 1.0);
-        if (noise.chance(70.0 / kSampleRate)) {
+        const double fade = 1.0 - smoothRamp(t, 0.75, 1.5);
+        if (noise.chance(70.0 * fade / kSampleRate)) {
             crackle = std::max(crackle, 0.2 + 0.8 * std::pow(noise.unit(), 3.0));
         }
-        const double pop = crackleBand.process(noise.white() * crackle);
+        const double pop = crackleSoften.process(crackleBand.process(noise.white() * crackle));
         crackle *= crackleFade;
         const double fry = fryFilter.process(noise.white());
         const double swell = smoothRamp(t, 0.0, 0.03) * (0.75 + 0.25 * settle.next());
-        const double fade = t < 0.9 ? 1.0 : tail.next();
         out[i] = static_cast<float>(swell * fade * (hiss * wobble + 2.0 * pop + 0.6 * fry));
     }
     return finishEffect(std::move(out), 0.004, 0.06);
@@ -160,8 +161,8 @@ Sound renderChime() {
     };
     constexpr std::array<BellNote, 3> kNotes{{{0.0, 76, 0.8}, {0.1, 79, 0.85}, {0.2, 84, 1.0}}};
     for (const BellNote& s : kNotes) {
-        const NoteSpec spec{midiToHz(s.midiNote), kLength - s.start - 0.3, s.velocity, 1};
-        mixInto(out, bell(spec), secondsToFrames(s.start), 1.0);
+        const NoteToPlay toPlay{midiToHz(s.midiNote), kLength - s.start - 0.3, s.velocity, 1};
+        mixInto(out, bell(toPlay), secondsToFrames(s.start), 1.0);
     }
     return finishEffect(std::move(out), 0.001, 0.1);
 }

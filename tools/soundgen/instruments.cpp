@@ -23,7 +23,7 @@ std::vector<float> silence(double seconds) {
 
 }  // namespace
 
-std::vector<float> electricPiano(const NoteSpec& note) {
+std::vector<float> electricPiano(const NoteToPlay& note) {
     // Two-operator FM: the modulation index starts high for the bell-like bark of a hard hit and
     // settles into a mellow, nearly pure tone. Low notes ring longer, as on the real instrument.
     const double ring = 1.5 * std::pow(220.0 / note.frequency, 0.35);
@@ -46,7 +46,7 @@ std::vector<float> electricPiano(const NoteSpec& note) {
     return out;
 }
 
-std::vector<float> marimba(const NoteSpec& note) {
+std::vector<float> marimba(const NoteToPlay& note) {
     // A wooden bar: the fundamental plus its tuned fourth partial, which dies away quickly, and a
     // soft mallet knock. The tail is eased out once it is 35 dB down.
     const double ring = std::clamp(0.45 * std::sqrt(330.0 / note.frequency), 0.12, 0.8);
@@ -71,7 +71,7 @@ std::vector<float> marimba(const NoteSpec& note) {
     return out;
 }
 
-std::vector<float> bell(const NoteSpec& note) {
+std::vector<float> bell(const NoteToPlay& note) {
     // A small glass bell: a few partials, the higher ones fading sooner. Partials that would land
     // above 7 kHz are left out so the sound stays soft.
     struct Partial {
@@ -104,7 +104,7 @@ std::vector<float> bell(const NoteSpec& note) {
     return out;
 }
 
-std::vector<float> softBass(const NoteSpec& note) {
+std::vector<float> softBass(const NoteToPlay& note) {
     // A round, plucked bass: mostly fundamental, a touch of the next two harmonics, and a brief
     // brighter edge at the pluck so it speaks on small speakers.
     const double releaseTime = 0.09;
@@ -123,7 +123,7 @@ std::vector<float> softBass(const NoteSpec& note) {
     return out;
 }
 
-std::vector<float> warmPad(const NoteSpec& note) {
+std::vector<float> warmPad(const NoteToPlay& note) {
     // Three slightly detuned triangles (-7, 0, +7 cents) through a low-pass, swelling in and out
     // slowly and breathing a little.
     const double releaseTime = 1.4;
@@ -145,7 +145,7 @@ std::vector<float> warmPad(const NoteSpec& note) {
     return out;
 }
 
-std::vector<float> softKick(const NoteSpec& note) {
+std::vector<float> softKick(const NoteToPlay& note) {
     // A pillowy kick: a sine falling from 120 Hz to 48 Hz, no click.
     auto out = silence(0.5);
     Phasor phase;
@@ -158,7 +158,7 @@ std::vector<float> softKick(const NoteSpec& note) {
     return out;
 }
 
-std::vector<float> brushSnare(const NoteSpec& note) {
+std::vector<float> brushSnare(const NoteToPlay& note) {
     // A brush on a snare: band-limited noise with a quick swipe and a softer swish after it,
     // over a faint drum-head tone.
     auto out = silence(0.7);
@@ -176,7 +176,7 @@ std::vector<float> brushSnare(const NoteSpec& note) {
     return out;
 }
 
-std::vector<float> brushTick(const NoteSpec& note) {
+std::vector<float> brushTick(const NoteToPlay& note) {
     // A light brush tap on a cymbal, kept below 7 kHz.
     auto out = silence(0.16);
     Noise noise(note.seed);

@@ -48,8 +48,8 @@ void addMelody(Part& part, const std::vector<std::vector<Tune>>& bars, int beats
 // livelier loops.
 void addBrushKit(Song& song, const std::vector<double>& kickBeats) {
     Part kick = makePart(softKick, 0.55, 0.0, 0.0);
-    Part snare = makePart(brushSnare, 0.32, 0.1, 0.15);
-    Part ticks = makePart(brushTick, 0.16, 0.3, 0.1);
+    Part snare = makePart(brushSnare, 0.42, 0.1, 0.15);
+    Part ticks = makePart(brushTick, 0.3, 0.3, 0.1);
     for (int bar = 0; bar < song.bars; ++bar) {
         const double start = bar * song.beatsPerBar;
         for (std::size_t k = 0; k < kickBeats.size(); ++k) {
@@ -89,8 +89,8 @@ Sound renderMenuMusic() {
     const std::vector<Harmony> harmony{{gmaj9, {43, 50}}, {fsm11, {42, 49}}, {em9, {40, 47}},
                                        {a13, {45, 52}},   {gmaj9, {43, 50}}, {fsm11, {42, 49}},
                                        {bm9, {47, 42}}};
-    Part keys = makePart(electricPiano, 0.5, -0.2, 0.35);
-    Part bass = makePart(softBass, 0.7, 0.0, 0.05);
+    Part keys = makePart(electricPiano, 0.6, -0.2, 0.35);
+    Part bass = makePart(softBass, 0.45, 0.0, 0.05);
     for (std::size_t bar = 0; bar < harmony.size(); ++bar) {
         const double start = static_cast<double>(bar) * 4.0;
         keys.chord(start, 2.4, harmony[bar].voicing, 0.7, 0.03);
@@ -138,8 +138,8 @@ Sound renderCafeMusic() {
                                        {gm9, {43, 46, 50, 47}},   {c7sus, {36, 43, 46, 40}}};
     // Which chord tone each eighth of the broken chord plays.
     constexpr int kArpeggio[8] = {0, 1, 2, 3, 1, 2, 3, 2};
-    Part arpeggio = makePart(marimba, 0.38, -0.3, 0.25);
-    Part bass = makePart(softBass, 0.7, 0.0, 0.05);
+    Part arpeggio = makePart(marimba, 0.3, -0.3, 0.25);
+    Part bass = makePart(softBass, 0.45, 0.0, 0.05);
     for (std::size_t bar = 0; bar < harmony.size(); ++bar) {
         const double start = static_cast<double>(bar) * 4.0;
         for (int eighth = 0; eighth < 8; ++eighth) {
@@ -153,7 +153,7 @@ Sound renderCafeMusic() {
         }
     }
 
-    Part lead = makePart(electricPiano, 0.5, 0.1, 0.4);
+    Part lead = makePart(electricPiano, 0.8, 0.1, 0.4);
     addMelody(lead,
               {{{1, 0.5, 81}, {1.5, 0.5, 79}, {2, 1, 77}, {3, 1, 72}},
                {{0, 1.5, 74}, {2, 0.5, 77}, {2.5, 1.5, 81}},
@@ -184,8 +184,8 @@ Sound renderStoryMusic() {
                                        {{57, 60, 64, 67}, {45}}, {{53, 57, 60, 64}, {41}},
                                        {{53, 57, 60, 62}, {38}}, {{52, 57, 59, 64}, {40}}};
     Part pad = makePart(warmPad, 0.32, -0.1, 0.5);
-    Part bass = makePart(softBass, 0.5, 0.0, 0.1);
-    Part musicBox = makePart(bell, 0.22, 0.3, 0.5);
+    Part bass = makePart(softBass, 0.35, 0.0, 0.1);
+    Part musicBox = makePart(bell, 0.28, 0.3, 0.5);
     for (std::size_t bar = 0; bar < harmony.size(); ++bar) {
         const double start = static_cast<double>(bar) * 3.0;
         const std::vector<int>& voicing = harmony[bar].voicing;
@@ -195,7 +195,7 @@ Sound renderStoryMusic() {
         musicBox.play(start + 2.0, 1.0, voicing[3] + 12, 0.42);
     }
 
-    Part line = makePart(electricPiano, 0.4, 0.1, 0.45);
+    Part line = makePart(electricPiano, 0.6, 0.1, 0.45);
     addMelody(line,
               {{{0, 2, 76}, {2, 1, 72}},
                {{0, 3, 69}},

@@ -80,9 +80,9 @@ class NoteCache {
         const Key key{partIndex, event.midiNote, event.beats, event.velocity};
         auto found = notes_.find(key);
         if (found != notes_.end()) return found->second;
-        const NoteSpec spec{midiToHz(event.midiNote), event.beats * secondsPerBeat(song_),
-                            event.velocity, ++nextSeed_};
-        return notes_.emplace(key, song_.parts[partIndex].voice(spec)).first->second;
+        const NoteToPlay toPlay{midiToHz(event.midiNote), event.beats * secondsPerBeat(song_),
+                                event.velocity, ++nextSeed_};
+        return notes_.emplace(key, song_.parts[partIndex].voice(toPlay)).first->second;
     }
 
   private:
