@@ -83,7 +83,6 @@ void Button::readFields(FieldReader& f) {
     f.field("disabledColor", colors.disabled);
     f.field("interactable", interactable);
     f.bindings("onClick", onClick);
-    f.field("sound", sound);
 }
 
 void Button::click() {

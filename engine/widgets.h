@@ -119,7 +119,6 @@ public:
     bool interactable = true;
     std::vector<Binding> onClick;
     std::function<void()> onClickCode;  // for components that wire a button themselves
-    std::string sound = "click";        // played by the window on a press; "" for none
     bool pressed = false;               // set by the input while the pointer holds it
 };
 

@@ -1,0 +1,182 @@
+#include "backend/app.h"
+
+#include <SDL.h>
+#include <time.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <ctime>
+#include <filesystem>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <sstream>
+#include <thread>
+
+#include "backend/platform_services.h"
+#include "backend/sdl_audio.h"
+#include "backend/window.h"
+#include "engine/basic_services.h"
+#include "engine/disk_services.h"
+#include "engine/scene.h"
+#include "headless/host.h"
+#include "headless/script.h"
+
+namespace backend {
+namespace {
+
+std::string resourceDir() {
+    if (const char* env = std::getenv("MARUBEL_RES")) return env;
+    if (char* base = SDL_GetBasePath()) {
+        std::string dir = std::string(base) + "res";
+        SDL_free(base);
+        if (std::ifstream(dir + "/scenes/index.json")) return dir;
+    }
+    return headless::defaultResourceDir();
+}
+
+std::string dataDir(const headless::Options& o) {
+    if (!o.dataDir.empty()) return o.dataDir;
+    char* pref = SDL_GetPrefPath("Marubel", "Marubel");
+    std::string dir = pref ? pref : "./marubel-data/";
+    SDL_free(pref);
+    if (!dir.empty() && dir.back() == '/') dir.pop_back();
+    return dir;
+}
+
+std::unique_ptr<Window> openWindow(const headless::Options& o, const std::string& res, engine::Log& log,
+                                   bool needDisplay) {
+    std::string error;
+    auto window = Window::open(o.windowWidth, o.windowHeight, res, log, needDisplay, &error);
+    if (!window)
+        std::cerr << "marubel: cannot open a window (" << error
+                  << "): to run without a display use --headless --script FILE\n";
+    return window;
+}
+
+void reportStartup(const headless::Options& o) {
+    if (o.startupTime)
+        std::printf("startup: %.1f ms from process start to the first drawn frame\n", secondsSinceProcessStart() * 1000);
+    std::fflush(stdout);
+}
+
+}  // namespace
+
+double secondsSinceProcessStart() {
+    // The kernel's start time of this process, in clock ticks since boot.
+    std::ifstream stat("/proc/self/stat");
+    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    size_t close = content.rfind(')');
+    if (close == std::string::npos) return 0;
+    std::istringstream rest(content.substr(close + 2));
+    std::string field;
+    unsigned long long start = 0;
+    for (int i = 3; i <= 22 && rest >> field; ++i)
+        if (i == 22) start = std::stoull(field);
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
+    return now.tv_sec + now.tv_nsec / 1e9 - start / ticks;
+}
+
+int runWindowed(const headless::Options& o) {
+    const std::string res = resourceDir();
+    const std::string data = dataDir(o);
+    engine::StreamLog log(std::cout);
+    auto window = openWindow(o, res, log, true);
+    if (!window) return 1;
+    std::filesystem::create_directories(data + "/prefs");
+    engine::FilePreferenceStore prefs(data + "/prefs/preferences.json");
+    engine::DiskSaveDirectory saves(data + "/saves");
+    engine::SystemClock clock(o.clockOffsetSeconds);
+    engine::SeededRandom random(o.seed ? *o.seed : static_cast<uint32_t>(std::time(nullptr)));
+    SdlAudio audio(res + "/sounds", log);
+    engine::HouseAds ads(o.ads, false);
+    SdlBrowser browser(log);
+    WindowScreen screen(o.screenWidth, o.screenHeight);
+    engine::Services services{prefs, saves, clock, random, log, audio, ads, browser, screen};
+    std::unique_ptr<engine::Game> game;
+    try {
+        game = std::make_unique<engine::Game>(services, engine::SceneLibrary(res + "/scenes"));
+    } catch (const std::exception& e) {
+        std::cerr << "marubel: " << e.what() << '\n';
+        return 1;
+    }
+    if (!game->start(o.scene.empty() ? game->library().startScene() : o.scene)) return 1;
+    window->draw(*game);
+    reportStartup(o);
+
+    using clock_t = std::chrono::steady_clock;
+    const auto frameTime = std::chrono::duration<double>(1.0 / 60.0);
+    auto last = clock_t::now();
+    std::chrono::duration<double> owed{0};
+    bool wasMinimised = false;
+    while (!game->quitRequested()) {
+        if (!window->pump(*game)) {
+            game->quit();
+            break;
+        }
+        if (window->minimised()) {
+            // In the background the game stands still: no frames, no sound, nothing drawn.
+            if (!wasMinimised) audio.pauseAll(true);
+            wasMinimised = true;
+            SDL_WaitEventTimeout(nullptr, 100);
+            last = clock_t::now();
+            continue;
+        }
+        if (wasMinimised) audio.pauseAll(false);
+        wasMinimised = false;
+        auto now = clock_t::now();
+        owed += now - last;
+        last = now;
+        int ran = 0;
+        while (owed >= frameTime && ran < 8) {  // as many logic frames as real time asks for
+            game->frame();
+            owed -= frameTime;
+            ++ran;
+        }
+        if (owed > frameTime * 8) owed = frameTime;  // after a stall, do not race to catch up
+        window->draw(*game);
+        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    }
+    return 0;
+}
+
+int runScriptWindowed(const headless::Options& o) {
+    headless::HostOptions ho;
+    ho.resourceDir = resourceDir();
+    ho.dataDir = o.dataDir;
+    ho.seed = o.seed.value_or(1);
+    ho.ads = o.ads;
+    ho.clockOffsetSeconds = o.clockOffsetSeconds;
+    ho.screenWidth = o.screenWidth;
+    ho.screenHeight = o.screenHeight;
+    ho.echoLog = true;
+    headless::Host host(ho);
+    engine::StreamLog windowLog(std::cout);
+    auto window = openWindow(o, ho.resourceDir, windowLog, false);
+    if (!window) return 1;
+    if (!host.start(o.scene)) return 1;
+    window->draw(host.game());
+    reportStartup(o);
+    headless::ScriptIo io{std::cout, std::cerr,
+                          [&](const std::string& file) { return window->screenshot(host.game(), file); },
+                          [&] {
+                              window->pump(host.game());
+                              window->draw(host.game());
+                          }};
+    std::ifstream file;
+    std::istream* in = &std::cin;
+    if (o.script != "-") {
+        file.open(o.script);
+        if (!file) {
+            std::cerr << "marubel: cannot open script " << o.script << '\n';
+            return 1;
+        }
+        in = &file;
+    }
+    return headless::runScript(host, *in, io);
+}
+
+}  // namespace backend

@@ -1,0 +1,145 @@
+#include "backend/texture_cache.h"
+
+#include <SDL_image.h>
+
+#include <filesystem>
+
+#include "engine/services.h"
+
+namespace backend {
+
+PictureCache::PictureCache(SDL_Renderer* renderer, std::string folder, engine::Log& log)
+    : renderer_(renderer), folder_(std::move(folder)), log_(log) {}
+
+PictureCache::~PictureCache() { clear(); }
+
+void PictureCache::clear() {
+    for (auto& [name, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+}
+
+SDL_Texture* PictureCache::get(const std::string& name, int* w, int* h) {
+    auto it = entries_.find(name);
+    if (it == entries_.end()) {
+        Entry e;
+        std::string path = folder_ + "/" + name + ".png";
+        if (SDL_Surface* s = IMG_Load(path.c_str())) {
+            e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+            e.w = s->w;
+            e.h = s->h;
+            SDL_FreeSurface(s);
+        } else {
+            log_.line("missing picture '" + name + "' (" + path + ")");
+        }
+        it = entries_.emplace(name, e).first;
+    }
+    if (w) *w = it->second.w;
+    if (h) *h = it->second.h;
+    return it->second.texture;
+}
+
+TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, engine::Log& log)
+    : renderer_(renderer), fontFile_(std::move(fontFile)), log_(log) {
+    ok_ = TTF_WasInit() || TTF_Init() == 0;
+    if (ok_ && !std::filesystem::exists(fontFile_)) {
+        log_.line("missing font " + fontFile_ + "; texts are not drawn");
+        ok_ = false;
+    }
+}
+
+TextCache::~TextCache() {
+    for (auto& [k, e] : entries_) SDL_DestroyTexture(e.texture);
+    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+}
+
+TTF_Font* TextCache::font(int pixels, int outline) {
+    auto key = std::make_pair(pixels, outline);
+    auto it = fonts_.find(key);
+    if (it != fonts_.end()) return it->second;
+    TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixels);
+    if (f) {
+        TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
+        if (outline > 0) TTF_SetFontOutline(f, outline);
+    }
+    fonts_[key] = f;
+    return f;
+}
+
+void TextCache::measure(const std::string& text, int pixels, int wrapWidth, int* w, int* h) {
+    *w = *h = 0;
+    TTF_Font* f = ok_ ? font(pixels, 0) : nullptr;
+    if (!f || text.empty()) return;
+    if (wrapWidth <= 0) {
+        TTF_SizeUTF8(f, text.c_str(), w, h);
+        return;
+    }
+    SDL_Surface* s = TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), SDL_Color{255, 255, 255, 255},
+                                                    static_cast<Uint32>(wrapWidth));
+    if (s) {
+        *w = s->w;
+        *h = s->h;
+        SDL_FreeSurface(s);
+    }
+}
+
+SDL_Texture* TextCache::get(const std::string& text, const TextStyle& style, int* w, int* h) {
+    Key key{text, style.key()};
+    auto it = entries_.find(key);
+    if (it == entries_.end()) {
+        Entry e;
+        TTF_Font* f = ok_ ? font(style.pixels, 0) : nullptr;
+        if (f && !text.empty()) {
+            int align = style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
+                        : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+            TTF_SetFontWrappedAlign(f, align);
+            auto render = [&](TTF_Font* font, SDL_Color c) {
+                return style.wrapWidth > 0
+                           ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c,
+                                                            static_cast<Uint32>(style.wrapWidth))
+                           : TTF_RenderUTF8_Blended(font, text.c_str(), c);
+            };
+            SDL_Surface* s = render(f, style.color);
+            if (s && style.outline > 0) {
+                TTF_Font* of = font(style.pixels, style.outline);
+                if (of) {
+                    TTF_SetFontWrappedAlign(of, align);
+                    SDL_Surface* back = render(of, style.outlineColor);
+                    if (back) {
+                        SDL_Rect dst{style.outline, style.outline, s->w, s->h};
+                        SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
+                        SDL_BlitSurface(s, nullptr, back, &dst);
+                        SDL_FreeSurface(s);
+                        s = back;
+                    }
+                }
+            }
+            if (s) {
+                e.texture = SDL_CreateTextureFromSurface(renderer_, s);
+                e.w = s->w;
+                e.h = s->h;
+                SDL_FreeSurface(s);
+            }
+        }
+        it = entries_.emplace(key, e).first;
+    }
+    it->second.lastUsed = frame_;
+    *w = it->second.w;
+    *h = it->second.h;
+    return it->second.texture;
+}
+
+void TextCache::endFrame() {
+    ++frame_;
+    if (frame_ % 120 != 0) return;
+    for (auto it = entries_.begin(); it != entries_.end();) {
+        if (frame_ - it->second.lastUsed > 300) {
+            if (it->second.texture) SDL_DestroyTexture(it->second.texture);
+            it = entries_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+}
+
+}  // namespace backend

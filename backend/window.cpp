@@ -1,0 +1,181 @@
+#include "backend/window.h"
+
+#include <SDL_image.h>
+
+#include <cmath>
+
+#include "backend/ad_overlay.h"
+#include "engine/scene.h"
+
+namespace backend {
+
+namespace {
+constexpr float kTapSlop = 30;     // device pixels a finger may move and still tap
+constexpr float kSwipeMin = 120;   // device pixels of a horizontal swipe
+}  // namespace
+
+std::unique_ptr<Window> Window::open(int width, int height, const std::string& resourceDir, engine::Log& log,
+                                     bool needDisplay, std::string* error) {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
+    SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+    SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+        *error = SDL_GetError();
+        return nullptr;
+    }
+    // SDL falls back to drawing off screen when it finds no display; a player cannot see that.
+    std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if (needDisplay && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+        *error = "no display found";
+        return nullptr;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    SDL_Window* w = SDL_CreateWindow("Marubel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!w) {
+        *error = SDL_GetError();
+        return nullptr;
+    }
+    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
+                                                    SDL_RENDERER_TARGETTEXTURE);
+    if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (!r) {
+        *error = SDL_GetError();
+        SDL_DestroyWindow(w);
+        return nullptr;
+    }
+    return std::unique_ptr<Window>(new Window(w, r, resourceDir, log));
+}
+
+Window::Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log)
+    : window_(w), sdl_(r), renderer_(r, resourceDir, log) {}
+
+Window::~Window() {
+    SDL_DestroyRenderer(sdl_);
+    SDL_DestroyWindow(window_);
+}
+
+void Window::frameOf(engine::Game& game, engine::ScreenFrame& frame) {
+    if (game.scene()) frame = engine::layoutScene(*game.scene(), game.viewport());
+    addAdOverlay(game.services().ads, game.viewport(), frame);
+}
+
+OutputMap Window::outputMap(engine::Viewport device) const {
+    int ow = 0, oh = 0;
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    return letterbox(ow, oh, device);
+}
+
+void Window::draw(engine::Game& game) {
+    if (minimised_) return;
+    engine::ScreenFrame frame;
+    frameOf(game, frame);
+    renderer_.draw(frame, game.viewport(), outputMap(game.viewport()));
+    SDL_RenderPresent(sdl_);
+}
+
+std::string Window::screenshot(engine::Game& game, const std::string& file) {
+    engine::Viewport vp = game.viewport();
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, vp.width, vp.height);
+    if (!target) return std::string("cannot make a screenshot: ") + SDL_GetError();
+    SDL_SetRenderTarget(sdl_, target);
+    engine::ScreenFrame frame;
+    frameOf(game, frame);
+    renderer_.draw(frame, vp, OutputMap{1, 0, 0});
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, vp.width, vp.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    std::string result;
+    if (!s || SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+        result = std::string("cannot read the screen: ") + SDL_GetError();
+    else if (IMG_SavePNG(s, file.c_str()) != 0)
+        result = "cannot write " + file + ": " + IMG_GetError();
+    if (s) SDL_FreeSurface(s);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_DestroyTexture(target);
+    return result;
+}
+
+engine::Vec2 Window::toDevice(engine::Game& game, float wx, float wy) const {
+    // Mouse positions come in window points; the renderer may have more pixels (HiDPI).
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    float kx = ww > 0 ? static_cast<float>(ow) / ww : 1, ky = wh > 0 ? static_cast<float>(oh) / wh : 1;
+    return outputMap(game.viewport()).toDevice(wx * kx, wy * ky);
+}
+
+void Window::pointerDown(engine::Game& game, engine::Vec2 p) {
+    pointerDown_ = true;
+    downAt_ = p;
+    game.input().pointerDown(p);
+    if (!game.scene() || game.services().ads.isShowing(engine::AdKind::Interstitial) ||
+        game.services().ads.isShowing(engine::AdKind::Rewarded))
+        return;
+    engine::ScreenFrame frame = engine::layoutScene(*game.scene(), game.viewport());
+    for (const auto& area : frame.taps) {
+        if (!area.contains(p)) continue;
+        if (area.handler) pressed_ = const_cast<engine::GameObject*>(area.handler)->get<engine::Button>();
+        break;
+    }
+    if (pressed_) pressed_->pressed = true;
+}
+
+void Window::pointerUp(engine::Game& game, engine::Vec2 p) {
+    if (!pointerDown_) return;
+    pointerDown_ = false;
+    game.input().pointerUp(p);
+    if (pressed_) pressed_->pressed = false;
+    pressed_ = nullptr;
+    if (adOverlayTap(game.services().ads, game.viewport(), p)) return;
+    engine::Vec2 d = p - downAt_;
+    if (std::hypot(d.x, d.y) <= kTapSlop) {
+        if (game.scene()) engine::tapAt(*game.scene(), game.viewport(), p);
+    } else if (std::fabs(d.x) >= kSwipeMin && std::fabs(d.x) > std::fabs(d.y)) {
+        game.input().addSwipe(d);
+    }
+}
+
+bool Window::pump(engine::Game& game) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        switch (e.type) {
+            case SDL_QUIT: return false;
+            case SDL_WINDOWEVENT:
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                    minimised_ = true;
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                    minimised_ = false;
+                break;
+            case SDL_KEYDOWN:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) game.input().setBackHeld(true);
+                break;
+            case SDL_KEYUP:
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) game.input().setBackHeld(false);
+                break;
+            case SDL_MOUSEBUTTONDOWN:
+                if (e.button.button == SDL_BUTTON_LEFT) pointerDown(game, toDevice(game, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEBUTTONUP:
+                if (e.button.button == SDL_BUTTON_LEFT) pointerUp(game, toDevice(game, e.button.x, e.button.y));
+                break;
+            case SDL_MOUSEMOTION:
+                if (pointerDown_) game.input().pointerMove(toDevice(game, e.motion.x, e.motion.y));
+                break;
+            case SDL_FINGERDOWN:
+            case SDL_FINGERUP: {
+                int ww = 0, wh = 0;
+                SDL_GetWindowSize(window_, &ww, &wh);
+                engine::Vec2 p = toDevice(game, e.tfinger.x * ww, e.tfinger.y * wh);
+                if (e.type == SDL_FINGERDOWN)
+                    pointerDown(game, p);
+                else
+                    pointerUp(game, p);
+                break;
+            }
+            default: break;
+        }
+    }
+    return true;
+}
+
+}  // namespace backend

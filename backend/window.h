@@ -1,0 +1,49 @@
+// The desktop window: a portrait phone screen scaled into a resizable, HiDPI-aware window,
+// letterboxed when the window's shape differs; draws frames, takes screenshots, and turns the
+// mouse, touches and the Escape key into the game's input.
+#pragma once
+
+#include <SDL.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "backend/renderer.h"
+#include "engine/game.h"
+
+namespace backend {
+
+class Window {
+public:
+    // Opens the window; on failure returns null and says why in `error`. A person playing
+    // needs a real display; scripts may draw off screen.
+    static std::unique_ptr<Window> open(int width, int height, const std::string& resourceDir,
+                                        engine::Log& log, bool needDisplay, std::string* error);
+    ~Window();
+
+    void draw(engine::Game& game);
+    // Renders the screen at the phone's own resolution into a PNG file.
+    std::string screenshot(engine::Game& game, const std::string& file);
+    // Reads pending events into the game's input. Returns false when the window was closed.
+    bool pump(engine::Game& game);
+    bool minimised() const { return minimised_; }
+
+private:
+    Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log);
+    void frameOf(engine::Game& game, engine::ScreenFrame& frame);
+    OutputMap outputMap(engine::Viewport device) const;
+    void pointerDown(engine::Game& game, engine::Vec2 p);
+    void pointerUp(engine::Game& game, engine::Vec2 p);
+    engine::Vec2 toDevice(engine::Game& game, float windowX, float windowY) const;
+
+    SDL_Window* window_;
+    SDL_Renderer* sdl_;
+    Renderer renderer_;
+    bool minimised_ = false;
+    bool pointerDown_ = false;
+    engine::Vec2 downAt_{};
+    engine::Button* pressed_ = nullptr;
+};
+
+}  // namespace backend

@@ -1,0 +1,40 @@
+# Shared by ./play, ./test and .ci/run: the Debian packages the build needs, and the build.
+set -euo pipefail
+
+MARUBEL_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
+    libsdl2-mixer-dev nlohmann-json3-dev librsvg2-bin fonts-quicksand libgtest-dev libgmock-dev
+    libbenchmark-dev)
+
+ensure_packages() {
+    local missing=()
+    for p in "${MARUBEL_PACKAGES[@]}"; do
+        dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+    done
+    [ ${#missing[@]} -eq 0 ] && return 0
+    if [ "$(id -u)" -eq 0 ]; then
+        echo "Installing: ${missing[*]}"
+        apt-get update -qq
+        DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${missing[@]}" >/dev/null
+    else
+        echo "Missing Debian packages. Install them with:"
+        echo "  sudo apt-get install -y ${missing[*]}"
+        exit 1
+    fi
+}
+
+# build DIR BUILD_TYPE [extra cmake args...]
+build() {
+    local dir=$1 type=$2
+    shift 2
+    mkdir -p "$dir"
+    if ! cmake -S "$MARUBEL_ROOT" -B "$dir" -DCMAKE_BUILD_TYPE="$type" "$@" >"$dir/configure.log" 2>&1; then
+        cat "$dir/configure.log"
+        exit 1
+    fi
+    echo "Building in $dir ..."
+    if ! cmake --build "$dir" -j"$(nproc)" >"$dir/build.log" 2>&1; then
+        grep -E -A4 "error|Error" "$dir/build.log" | head -80
+        echo "The build failed; the whole output is in $dir/build.log"
+        exit 1
+    fi
+}
