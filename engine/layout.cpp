@@ -203,6 +203,23 @@ private:
             }
             if (!d.picture.empty()) push(d, key);
         }
+        if (const Text* text = o.get<Text>(); text && !text->text.empty()) {
+            DrawItem d;
+            d.kind = DrawItem::Kind::Text;
+            d.object = &o;
+            d.text = text->text;
+            float w = text->worldSize.x * ppu_ * std::fabs(ls.x), h = text->worldSize.y * ppu_ * std::fabs(ls.y);
+            d.rect = {at.x - w / 2, at.y - h / 2, w, h};
+            d.fontPixels = text->fontSize * ppu_ / 192.0f * std::fabs(ls.y);
+            d.color = text->color;
+            d.color.a *= ctx.alpha;
+            d.align = text->align;
+            d.valign = text->valign;
+            d.wrap = text->wrap;
+            d.outlineColor = text->outlineColor;
+            d.outlinePixels = text->outlineWidth * ppu_ / 192.0f;
+            push(d, key);
+        }
         if (const TapTarget* tap = o.get<TapTarget>()) {
             float w = tap->size.x * ppu_ * std::fabs(ls.x), h = tap->size.y * ppu_ * std::fabs(ls.y);
             Vec2 c{at.x + tap->offset.x * ppu_, at.y - tap->offset.y * ppu_};

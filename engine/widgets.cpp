@@ -35,6 +35,18 @@ void Text::readFields(FieldReader& f) {
     f.field("outlineColor", outlineColor);
     f.field("outlineWidth", outlineWidth);
     f.field("raycastTarget", raycastTarget);
+    f.field("worldSize", worldSize);
+}
+
+std::string pictureOf(const GameObject& o) {
+    if (auto* i = o.get<Image>()) return i->picture;
+    if (auto* s = o.get<Sprite>()) return s->picture;
+    return "";
+}
+
+void setPicture(GameObject& o, const std::string& picture) {
+    if (auto* i = o.get<Image>()) i->picture = picture;
+    if (auto* s = o.get<Sprite>()) s->picture = picture;
 }
 
 void Sprite::readFields(FieldReader& f) {

@@ -60,6 +60,9 @@ public:
     Color outlineColor{0, 0, 0, 0};
     float outlineWidth = 0;
     bool raycastTarget = false;
+    // On a world object: the box the text is laid out in, in world units around the object.
+    // Its font size then counts pixels of the 1080×1920 reference screen at camera size 5.
+    Vec2 worldSize{1, 0.5f};
 };
 
 // A picture in the world, centred on its object.
@@ -183,5 +186,10 @@ public:
     GameObject* content = nullptr;
     bool vertical = true;
 };
+
+// The picture an object shows, whether it is an interface image or a world sprite; and
+// setting it. Game code that only cares about "the picture" uses these.
+std::string pictureOf(const GameObject& object);
+void setPicture(GameObject& object, const std::string& picture);
 
 }  // namespace engine
