@@ -13,7 +13,6 @@ struct Sound {
     std::vector<float> samples;
 
     std::size_t frames() const { return samples.size() / static_cast<std::size_t>(channels); }
-    double seconds() const { return static_cast<double>(frames()) / kSampleRate; }
 };
 
 std::size_t secondsToFrames(double seconds);
