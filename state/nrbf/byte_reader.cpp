@@ -51,8 +51,8 @@ std::uint32_t ByteReader::lengthPrefix(std::string_view what) {
 
 void ByteReader::need(std::size_t count, std::string_view what) const {
     if (count <= left()) return;
-    fail(std::string(what) + " needs " + std::to_string(count) + " bytes but only " +
-         std::to_string(left()) + " are left");
+    fail("the stream ends early: " + std::string(what) + " needs " + std::to_string(count) +
+         " bytes but only " + std::to_string(left()) + " are left");
 }
 
 void ByteReader::fail(const std::string& message) const {

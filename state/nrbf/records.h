@@ -27,7 +27,9 @@
 namespace nrbf {
 
 // List fields. The list itself may be null (old roster saves lack the last rows), and so may any
-// element that a file holds as null.
+// element that a file holds as null. Mind the braces: `Texts{{"a", "b"}}` is a list of two,
+// but `Texts{{std::nullopt}}` is a null list; a list of one null is `Texts(std::vector<
+// std::optional<std::string>>(1))`.
 using Texts = std::optional<std::vector<std::optional<std::string>>>;
 using Ints = std::optional<std::vector<std::int32_t>>;
 using BoxedInts = std::optional<std::vector<std::optional<std::int32_t>>>;

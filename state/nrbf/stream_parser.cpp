@@ -38,9 +38,8 @@ class StreamParser {
                 record(type, Place::topLevel, 0);
             }
         }
-        if (in_.left() != 0) {
-            in_.fail(std::to_string(in_.left()) + " bytes follow the message end record");
-        }
+        // Like the reference reader, ignore bytes after the end: the record is complete, and
+        // refusing it would throw away a readable save.
         checkReferences();
         return std::move(table_);
     }

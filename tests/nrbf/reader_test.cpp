@@ -41,8 +41,6 @@ std::string refusalName(const testing::TestParamInfo<Refusal>& info) {
 
 std::vector<Refusal> refusals() {
     const Bytes base = upgrades();
-    Bytes trailing = base;
-    trailing.push_back(0x00);
     // Slot 0 of array 6 ("table update", 18 bytes at 0x184) replaced by a reference to list 3.
     const Bytes listAsElement = splice(base, 0x184, 18, {0x09, 0x03, 0x00, 0x00, 0x00});
     return {
@@ -68,7 +66,6 @@ std::vector<Refusal> refusals() {
         {"NullRunOverrunsArray", withByte(base, 0x17A, 0x03), "run of 3 nulls overruns the 2"},
         {"EmptyNullRun", withByte(base, 0x17A, 0x00), "invalid count"},
         {"NoMessageEnd", Bytes(base.begin(), base.end() - 1), "ends before its message end"},
-        {"BytesAfterMessageEnd", trailing, "1 bytes follow the message end"},
     };
 }
 
@@ -105,6 +102,12 @@ TEST(AcceptedStream, SharedAndDistinctTextsMixed) {
         splice(base, reference, 5,
                {0x06, 0x0B, 0x00, 0x00, 0x00, 0x08, 'e', 's', 'p', 'r', 'e', 's', 's', 'o'});
     EXPECT_EQ(fieldsOf(distinct), fieldsOf(base));
+}
+
+TEST(AcceptedStream, BytesAfterTheMessageEndAreIgnored) {
+    Bytes trailing = upgrades();
+    trailing.insert(trailing.end(), {0x00, 0xFF, 0x0B});
+    EXPECT_EQ(fieldsOf(trailing), fieldsOf(upgrades()));
 }
 
 TEST(AcceptedStream, HugeIdGap) {

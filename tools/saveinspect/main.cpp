@@ -3,11 +3,14 @@
 // and for a file the game could not load, a one-line reason on stderr. Exits with 1 if any
 // file could not be shown or loaded, with 2 on wrong usage.
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -36,22 +39,35 @@ void report(const std::string& file, const std::string& problem) {
     std::cerr << "saveinspect: " << oneLine(file) << ": " << oneLine(problem) << '\n';
 }
 
-bool readFile(const std::string& path, std::vector<std::uint8_t>& bytes) {
+// The whole file, or nothing and the reason.
+std::optional<std::vector<std::uint8_t>> readFile(const std::string& path, std::string& problem) {
+    std::error_code status;
+    if (std::filesystem::is_directory(path, status)) {
+        problem = "is a directory";
+        return std::nullopt;
+    }
     std::ifstream in(path, std::ios::binary);
-    if (!in) return false;
-    bytes.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    return !in.bad();
+    if (!in) {
+        problem = std::string("cannot be opened: ") + std::strerror(errno);
+        return std::nullopt;
+    }
+    std::vector<std::uint8_t> bytes(std::istreambuf_iterator<char>(in), {});
+    if (in.bad()) {
+        problem = "cannot be read";
+        return std::nullopt;
+    }
+    return bytes;
 }
 
 // Prints one file; returns false if it could not be shown or the game would refuse it.
 bool inspect(const std::string& path) {
-    std::vector<std::uint8_t> bytes;
-    if (!readFile(path, bytes)) {
-        report(path, "cannot be read");
+    std::string error;
+    const auto bytes = readFile(path, error);
+    if (!bytes) {
+        report(path, error);
         return false;
     }
-    std::string error;
-    const std::optional<nrbf::Record> record = nrbf::read(bytes, &error);
+    const std::optional<nrbf::Record> record = nrbf::read(*bytes, &error);
     if (!record) {
         report(path, "damaged or not a save file: " + error);
         return false;
