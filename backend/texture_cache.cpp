@@ -29,6 +29,8 @@ SDL_Texture* PictureCache::get(const std::string& name, int* w, int* h) {
             e.w = s->w;
             e.h = s->h;
             SDL_FreeSurface(s);
+        } else if (reportMissing) {
+            reportMissing(name, path);
         } else {
             log_.line("missing picture '" + name + "' (" + path + ")");
         }

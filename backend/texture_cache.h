@@ -4,6 +4,7 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <functional>
 #include <map>
 #include <string>
 #include <tuple>
@@ -22,6 +23,8 @@ public:
     // The picture's texture, or null (reported once) when there is no such picture.
     SDL_Texture* get(const std::string& name, int* w = nullptr, int* h = nullptr);
     void clear();
+    // Told once per picture that could not be loaded; logs it when not set.
+    std::function<void(const std::string& name, const std::string& path)> reportMissing;
 
 private:
     struct Entry {

@@ -57,6 +57,13 @@ Window::~Window() {
 }
 
 void Window::frameOf(engine::Game& game, engine::ScreenFrame& frame) {
+    // One report per missing picture, whether a scene named it or a component set it.
+    renderer_.pictures().reportMissing = [&game](const std::string& name, const std::string& path) {
+        if (game.pictures().has(name) && game.pictures().known())
+            game.services().log.line("cannot load picture '" + name + "' (" + path + ")");
+        else
+            game.pictures().check(name, "drawn", game.services().log);
+    };
     if (game.scene()) frame = engine::layoutScene(*game.scene(), game.viewport());
     addAdOverlay(game.services().ads, game.viewport(), frame);
 }

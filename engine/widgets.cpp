@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/registry.h"
+#include "engine/game.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -47,6 +48,8 @@ std::string pictureOf(const GameObject& o) {
 void setPicture(GameObject& o, const std::string& picture) {
     if (auto* i = o.get<Image>()) i->picture = picture;
     if (auto* s = o.get<Sprite>()) s->picture = picture;
+    Game& game = o.scene().game();
+    game.pictures().check(picture, "set on object '" + o.name() + "'", game.services().log);
 }
 
 void Sprite::readFields(FieldReader& f) {
