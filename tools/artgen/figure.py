@@ -285,6 +285,9 @@ def hair_back(p, look, hy, back=False):
     """Hair that falls behind the head and shoulders (long, bob, ponytail, bun)."""
     c = look.hair
     style = look.hair_style
+    if back and style in ("long", "wavy", "bob"):
+        long_hair_from_behind(p, look, hy)
+        return
     if style in ("long", "wavy"):
         bottom = hy + 120
         wave = 10 if style == "wavy" else 0
@@ -309,6 +312,23 @@ def hair_back(p, look, hy, back=False):
         p.shaded(circle_d(0, hy - HEAD_RY - 14, 26), c, shift=(-3, -4))
 
 
+def long_hair_from_behind(p, look, hy):
+    """Long or bob hair seen from behind: one shape from the crown down, ends a little uneven."""
+    c = look.hair
+    top = hy - HEAD_RY - 8
+    bottom = hy + (40 if look.hair_style == "bob" else 104)
+    wave = 8 if look.hair_style == "wavy" else 0
+    d = (f"M{pt(-66, hy)} C{pt(-72, hy - 48)} {pt(-38, top)} {pt(0, top)} C{pt(38, top)} {pt(72, hy - 48)} {pt(66, hy)} "
+         f"C{pt(70, hy + 40)} {pt(62 + wave, bottom - 30)} {pt(56, bottom)} Q{pt(40, bottom + 10)} {pt(28, bottom)} "
+         f"Q{pt(14, bottom + 12 + wave)} {pt(0, bottom + 2)} Q{pt(-14, bottom + 12 + wave)} {pt(-28, bottom)} "
+         f"Q{pt(-40, bottom + 10)} {pt(-56, bottom)} C{pt(-62 - wave, bottom - 30)} {pt(-70, hy + 40)} {pt(-66, hy)} Z")
+    p.shaded(d, c, shift=(-4, -6))
+    for x in (-30, 0, 30):
+        p.stroke(f"M{pt(x * 0.8, hy + 10)} Q{pt(x * 1.1, hy + (bottom - hy) * 0.6)} {pt(x, bottom - 12)}", darken(c, 0.15), width=3.5)
+    p.add(el("path", d=f"M{pt(-30, hy - 34)} Q{pt(0, hy - 50)} {pt(30, hy - 34)}", fill="none", stroke=lighten(c, 0.3),
+             stroke_width=5, stroke_linecap="round", opacity=0.7))
+
+
 def hair_front(p, look, hy):
     c = look.hair
     style = look.hair_style
@@ -325,6 +345,15 @@ def hair_front(p, look, hy):
                  stroke_width=5, stroke_linecap="round", opacity=0.8))
     if style == "elder":
         p.add(el("path", d=f"M{pt(-20, hy - 40)} q12,-8 26,-4", fill="none", stroke=WHITE, stroke_width=5, stroke_linecap="round", opacity=0.6))
+
+
+def back_of_head(p, look, hy):
+    """All the hair seen from behind, in the right order for the style."""
+    if look.hair_style in ("long", "wavy", "bob"):
+        hair_back(p, look, hy, back=True)
+    else:
+        hair_from_behind(p, look, hy)
+        hair_back(p, look, hy, back=True)
 
 
 def hair_from_behind(p, look, hy):
@@ -479,13 +508,15 @@ def back_items(p, look):
         p.path(rrect_d(-26, SHOULDER_Y + 46, 52, 32, 10), darken(c, 0.1), width=4)
         p.stroke(f"M-26,{num(SHOULDER_Y + 56)} H26", darken(c, 0.3), width=3)
     if "guitar" in x:
-        body = f"M-12,{num(SHOULDER_Y - 40)} L12,{num(SHOULDER_Y - 40)} L10,{num(SHOULDER_Y + 30)}"
-        p.path(rrect_d(-8, SHOULDER_Y - 72, 16, 110, 6), COFFEE)
-        p.path(rrect_d(-12, SHOULDER_Y - 84, 24, 20, 5), ESPRESSO)
-        d = smooth_d([(-30, SHOULDER_Y + 30), (0, SHOULDER_Y + 22), (30, SHOULDER_Y + 30), (36, SHOULDER_Y + 56),
-                      (44, HIP_Y + 10), (0, HIP_Y + 26), (-44, HIP_Y + 10), (-36, SHOULDER_Y + 56)], tension=0.4)
-        p.shaded(d, CARAMEL, shift=(-3, -6))
-        del body
+        # Slung diagonally: body low on the left, neck over the right shoulder.
+        p.begin()
+        p.path(rrect_d(-8, -150, 16, 118, 6), COFFEE)
+        p.path(rrect_d(-12, -166, 24, 22, 6), ESPRESSO)
+        body = smooth_d([(-34, -40), (0, -48), (34, -40), (38, -14), (46, 18), (0, 34), (-46, 18), (-38, -14)], tension=0.4)
+        p.shaded(body, CARAMEL, shift=(-3, -6))
+        p.path(circle_d(0, -6, 11), ESPRESSO, width=3.5)
+        p.path(rrect_d(-14, 14, 28, 7, 3), ESPRESSO, width=3)
+        p.end(transform=f"translate(-6,{num(HIP_Y - 8)}) rotate(28)")
     if "apron" in x:
         c = look.colour("apron", CARAMEL)
         p.stroke(f"M-44,{num(HIP_Y - 26)} H44", darken(c, 0.05), width=8)
@@ -566,40 +597,31 @@ def stand_back(p, look, walk=False):
     hand(p, *right[-1], look)
     torso(p, look, back=True)
     back_items(p, look)
-    if look.hair_style in ("long", "wavy", "bob"):
-        ears(p, look, hy)
-        head_skin(p, look, hy)
-        hair_from_behind(p, look, hy)
-        hair_back(p, look, hy, back=True)
-    else:
-        ears(p, look, hy)
-        head_skin(p, look, hy)
-        hair_from_behind(p, look, hy)
-        hair_back(p, look, hy, back=True)
+    ears(p, look, hy)
+    head_skin(p, look, hy)
+    back_of_head(p, look, hy)
     head_extras(p, look, hy, back=True)
 
 
-SEAT_Y = -58  # how far the seated figure's seat is above the picture's floor line
+SIT_RAISE = 20  # a seated figure's upper body sits this much higher in its picture than a standing one
+SIT_BACK_LOWER = 56  # ... and a figure seen from behind sits this much lower, so the table shows past it
 
 
 def sit_front(p, look, mood="smile"):
-    """Seated facing the viewer: upper body over the lap, hands resting forward on the table."""
-    drop = 62  # the seated body sits this much lower than a standing one
-    hy = HEAD_Y + drop
-    p.begin()
-    hair_back(p, look, hy - drop + drop)
-    # Lower legs hang down under the table; thighs come towards the viewer.
+    """Seated facing the viewer: lap on the chair, lower legs hanging, hands resting forward on the table."""
+    hair_back(p, look, HEAD_Y - SIT_RAISE)
     for side in (-1, 1):
-        p.tube(f"M{pt(side * 22, -40)} L{pt(side * 24, -14)}", look.skin if look.skirt else look.bottom, 24)
-        shoe(p, side * 26, 0, look.shoes)
-    lap = rrect_d(-50, HIP_Y + drop - 26, 100, 46, 20)
-    p.shaded(lap, look.bottom, shift=(0, -6))
+        p.tube(f"M{pt(side * 24, -56)} L{pt(side * 25, -14)}", look.skin if look.skirt else look.bottom, 24)
+        shoe(p, side * 27, 0, look.shoes)
+    p.shaded(rrect_d(-50, -102, 100, 48, 20), look.bottom, shift=(0, -6))
+    p.begin()
     torso(p, look)
     front_straps(p, look)
     sy = SHOULDER_Y + 12
-    hands_y = SHOULDER_Y + 70
-    left = [(-40, sy), (-50, sy + 40), (-30, hands_y)]
-    right = [(40, sy), (50, sy + 40), (30, hands_y)]
+    # The table stands to the lower right (the seats of a pair sit on a diagonal), so the hands rest
+    # on its far rim: the right one higher, the left one at the table's left end.
+    left = [(-40, sy), (-56, sy + 30), (-27, -105)]
+    right = [(40, sy), (54, sy + 24), (29, -130)]
     arm(p, look, left)
     arm(p, look, right)
     hand(p, *left[-1], look)
@@ -610,26 +632,24 @@ def sit_front(p, look, mood="smile"):
     hair_front(p, look, HEAD_Y)
     face_extras(p, look, HEAD_Y)
     head_extras(p, look, HEAD_Y)
-    p.end(transform=f"translate(0,{drop})")
+    p.end(transform=f"translate(0,{-SIT_RAISE})")
 
 
 def sit_back(p, look):
-    """Seated seen from behind: back, shoulders and the back of the head; arms reach forward."""
-    drop = 62
+    """Seated seen from behind: the seat of the trousers, back, shoulders and the back of the head."""
     p.begin()
-    # The seat of the trousers on the chair.
     p.shaded(rrect_d(-50, HIP_Y - 12, 100, 40, 18), look.bottom, shift=(0, -5))
     sy = SHOULDER_Y + 12
     for side in (-1, 1):
-        p.tube(f"M{pt(side * 40, sy)} Q{pt(side * 56, sy + 30)} {pt(side * 40, sy + 50)}", sleeve_colour(look) if look.top_style != "tshirt" else look.skin, 22)
+        colour = look.skin if look.top_style in ("tshirt", "dress") else sleeve_colour(look)
+        p.tube(f"M{pt(side * 40, sy)} Q{pt(side * 56, sy + 30)} {pt(side * 42, sy + 52)}", colour, 22)
     torso(p, look, back=True)
     back_items(p, look)
     ears(p, look, HEAD_Y)
     head_skin(p, look, HEAD_Y)
-    hair_from_behind(p, look, HEAD_Y)
-    hair_back(p, look, HEAD_Y, back=True)
+    back_of_head(p, look, HEAD_Y)
     head_extras(p, look, HEAD_Y, back=True)
-    p.end(transform=f"translate(0,{drop})")
+    p.end(transform=f"translate(0,{SIT_BACK_LOWER})")
 
 
 def portrait(p, look, mood="smile"):
