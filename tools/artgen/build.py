@@ -29,9 +29,6 @@ def main(argv):
     folder = pictures_folder(argv)
     total = 0
     for name in GENERATORS:
-        if importlib.util.find_spec(name) is None:
-            print(f"skipping {name}: not written yet")
-            continue
         count = importlib.import_module(name).write_all(folder)
         print(f"{name}: {count} pictures")
         total += count

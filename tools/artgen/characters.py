@@ -146,7 +146,7 @@ def customer_pictures():
         table[f"{prefix}_e_f"] = framed(240, 320, 0.96, 300, lambda p, lk=look: figure.sit_front(p, lk))
         table[f"{prefix}_e_b"] = framed(240, 320, 0.96, 300, lambda p, lk=look: figure.sit_back(p, lk))
     look = LOOKS["gojek"]
-    table["gojek_i_f"] = framed(240, 320, 0.96, 314, lambda p: figure.stand_front(p, look, arms="wave"))
+    table["gojek_i_f"] = framed(240, 320, 0.96, 314, lambda p: figure.stand_front(p, look, arms="phone"))
     table["gojek_i_b"] = framed(240, 320, 0.96, 314, lambda p: figure.stand_back(p, look))
     return table
 
@@ -178,7 +178,7 @@ def portrait_card(size, look, back_colour):
     p.outline = 5.0 / scale * k
     p.begin()
     figure.portrait(p, look)
-    p.end(transform=f"translate({num(size / 2)},{num(size * 1.0 + 118 * scale)}) scale({num(scale)})")
+    p.end(transform=f"translate({num(size / 2)},{num(size * 1.0 + 100 * scale)}) scale({num(scale)})")
     p.end(clip_path=p.clip(tile))
     p.outline = 5 * k
     p.add(el("path", d=tile, fill="none", **p.line(5 * k)))
