@@ -3,7 +3,8 @@
 It reads assets/room_layout.json, places each picture at its world centre in drawing
 order, and (optionally) seats sample customers, puts foods on the serving places and
 walkers on the paths. The result is an SVG that embeds the pictures; rasterise it with
-rsvg-convert. Run: python3 tools/artgen/preview_room.py out.svg [--empty] [--tall]
+rsvg-convert. Run: python3 tools/artgen/preview_room.py out.svg [--empty] [--tall] [--hide=name,name]
+(the layout holds both the grinder set and the espresso machine; the game shows one of them).
 """
 
 import base64
@@ -42,9 +43,15 @@ def main(argv):
     empty = "--empty" in argv
     half_h = 6 if "--tall" in argv else 5
     half_w = 2.77 if "--tall" in argv else 2.8125
+    hidden = {"grinderset"}
+    for arg in argv:
+        if arg.startswith("--hide="):
+            hidden = set(arg[len("--hide="):].split(","))
     layout = json.loads((ROOT / "assets" / "room_layout.json").read_text(encoding="utf-8"))
     items = []
     for entry in layout:
+        if entry["name"] in hidden:
+            continue
         if entry["picture"]:
             items.append((entry["order"], placed(entry["picture"], entry["x"], entry["y"])))
         elif entry["name"].startswith("foodserve") and not empty:

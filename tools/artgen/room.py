@@ -552,7 +552,7 @@ def draw_wall_menu(p, b):
     p.add(el("circle", cx=w / 2, cy=8, r=6, fill=BUTTER, stroke=INK, stroke_width=3))
     p.text(w / 2, 96 - sk * 0 / UNIT_PX, "MENU", 34, fill=CREAM, spacing=3,
            transform=f"rotate({num(math.degrees(math.atan(-WALL_SLOPE)))} {num(w / 2)} 86)")
-    for i, y in enumerate((122, 150, 178)):
+    for i, y in enumerate((112, 134, 156)):
         colour = (BUTTER, ROSE, MINT)[i]
         p.add(el("path", d=f"M{q(38, y)} L{q(50, y)}", stroke=colour, stroke_width=10, stroke_linecap="round"))
         p.add(el("path", d=f"M{q(62, y)} L{q(w - 66, y)}", stroke=CREAM, stroke_width=5, stroke_linecap="round", opacity=0.85))
@@ -560,26 +560,33 @@ def draw_wall_menu(p, b):
 
 
 def draw_espresso_machine(p, b):
+    """A retro two-group espresso machine: tomato body, gauge, chrome group heads, cups on the warmer."""
     w, h = p.width, p.height
     cx = w / 2
     base_y = h - 14
-    p.ground(cx, base_y, 68, 10)
-    body = rrect_d(cx - 62, base_y - 112, 124, 100, 18)
+    p.ground(cx, base_y, 72, 10)
+    # Drip tray and the cups standing on it.
+    p.path(rrect_d(cx - 64, base_y - 16, 128, 16, 6), lighten(GRAY, 0.3))
+    body = rrect_d(cx - 60, base_y - 118, 120, 86, 16)
     p.shaded(body, TOMATO, shift=(-4, -8))
-    p.path(rrect_d(cx - 68, base_y - 122, 136, 22, 10), lighten(GRAY, 0.45))
-    p.path(rrect_d(cx - 56, base_y - 14, 112, 16, 6), lighten(GRAY, 0.3))
-    for x in (-28, 28):
-        p.path(rrect_d(cx + x - 16, base_y - 62, 32, 14, 5), lighten(GRAY, 0.35), width=4)
-        p.tube(f"M{num(cx + x)},{num(base_y - 56)} l{num(20.0 if x > 0 else -20.0)},6", ESPRESSO, 6, outline=3)
-        p.path(f"M{num(cx + x - 12)},{num(base_y - 34)} H{num(cx + x + 12)} L{num(cx + x + 9)},{num(base_y - 16)} H{num(cx + x - 9)} Z", CREAM, width=4)
-    p.path(circle_d(cx, base_y - 88, 15), CREAM, width=4)
-    p.stroke(f"M{num(cx)},{num(base_y - 88)} l7,-7", INK, width=3)
-    for x in (-44, 44):
-        p.path(circle_d(cx + x, base_y - 90, 7), BUTTER, width=3.5)
-    # Cups warming on top and a wisp of steam.
-    for x in (-34, -6, 22):
-        p.path(f"M{num(cx + x - 11)},{num(base_y - 140)} H{num(cx + x + 11)} L{num(cx + x + 8)},{num(base_y - 122)} H{num(cx + x - 8)} Z", CREAM, width=3.5)
-    p.stroke(f"M{num(cx + 48)},{num(base_y - 130)} q8,-10 0,-20 q-8,-10 0,-20", lighten(GRAY, 0.5), width=4)
+    p.add(el("path", d=rrect_d(cx - 60, base_y - 50, 120, 18, 0), fill=darken(TOMATO, 0.12)))
+    p.add(el("path", d=body, fill="none", **p.line()))
+    p.path(rrect_d(cx - 48, base_y - 108, 96, 10, 5), CREAM, width=3.5)
+    p.path(circle_d(cx, base_y - 80, 16), CREAM, width=4)
+    p.stroke(f"M{num(cx)},{num(base_y - 80)} l8,-7", TOMATO, width=3.5)
+    for x in (-36, 36):
+        gx = cx + x
+        p.path(rrect_d(gx - 13, base_y - 46, 26, 12, 4), lighten(GRAY, 0.45), width=4)
+        side = 1 if x > 0 else -1
+        p.tube(f"M{num(gx)},{num(base_y - 36)} L{num(gx + side * 22)},{num(base_y - 30)}", ESPRESSO, 7, outline=3)
+        p.path(f"M{num(gx - 11)},{num(base_y - 30)} H{num(gx + 11)} L{num(gx + 8)},{num(base_y - 14)} H{num(gx - 8)} Z", CREAM, width=3.5)
+    # Steam wand on the right side and the cup warmer on top.
+    p.tube(f"M{num(cx + 58)},{num(base_y - 90)} h10 v50", lighten(GRAY, 0.35), 5, outline=3)
+    p.path(rrect_d(cx - 64, base_y - 128, 128, 14, 6), lighten(GRAY, 0.45))
+    for x in (-32, -6, 20):
+        p.path(f"M{num(cx + x - 11)},{num(base_y - 148)} H{num(cx + x + 11)} L{num(cx + x + 8)},{num(base_y - 128)} H{num(cx + x - 8)} Z",
+               (CREAM, MINT, CREAM)[(x + 32) // 26], width=3.5)
+    p.stroke(f"M{num(cx + 46)},{num(base_y - 138)} q8,-10 0,-20 q-8,-10 0,-20", lighten(GRAY, 0.5), width=4)
 
 
 def draw_grinderset(p, b):
@@ -674,13 +681,14 @@ def layout_and_pictures():
         x, y = at if at else box.center
         entries.append({"name": name, "picture": picture, "x": round(x, 3), "y": round(y, 3), "order": order})
 
-    floor_box = Box(0.3 - 1120 / 2 / UNIT_PX, 0.3 + 1120 / 2 / UNIT_PX, -6.1, 6.1)
+    # Wide and tall enough for every phone shape: x in [cx - 2.81, cx + 2.81] at 9:16, y up to +-6 on tall screens.
+    floor_box = Box(0.3 - 1120 / 2 / UNIT_PX, 0.3 + 1120 / 2 / UNIT_PX, -2344 / 2 / UNIT_PX, 2344 / 2 / UNIT_PX)
     put("cafe_floor", "cafe_floor", floor_box, draw_floor, -30)
     put("wall menu", "wall_menu", Box(0.55, 1.3, 3.0, 4.08), draw_wall_menu, -26)
     put("door", "door", Box(0, DOOR_BOX_W, 0, DOOR_BOX_H), draw_door, -25, at=DOOR_CLOSED)
     put("counter_back", "counter_back", BACK_BOX, draw_counter_back, -24)
     machine_at = (-2.05, BACK_WALL_Y + 0.42)
-    put("mesin kopi", "mesin_kopi", Box(0, 0.84, 0, 0.86), draw_espresso_machine, -22, at=machine_at)
+    put("mesin kopi", "mesin_kopi", Box(0, 0.84, 0, 1.0), draw_espresso_machine, -22, at=(machine_at[0], machine_at[1] + 0.07))
     put("grinderset", "grinderset", Box(0, 0.8, 0, 0.6), draw_grinderset, -22, at=(machine_at[0], machine_at[1] - 0.11))
     put("ara_hp_3", "ara_opr_1", None, None, -20, at=ARA_AT)
     for name, picture, (x0, x1) in zip(("table update", "table update 1"), ("table_update", "table_update_1"), BAR_SECTIONS):
@@ -702,7 +710,7 @@ def layout_and_pictures():
             put(f"chair_1_{seat + 1}", picture, Box(0, *chair_size[:1], 0, chair_size[1]), draw, CUSTOMER_ORDER[seat] - 1, at=(x, y))
     put("plant_left", "plant_big", Box(0, 0.8, 0, 1.2), draw_big_plant, 25, at=(-2.2, -1.3))
     put("plant_right", "plant_big", Box(0, 0.8, 0, 1.2), draw_big_plant, 47, at=(2.78, -2.55))
-    put("plant_stool", "plant_small", Box(0, 0.56, 0, 0.78), draw_small_plant, -10, at=(-2.28, 0.86))
+    put("plant_stool", "plant_small", Box(0, 0.56, 0, 1.0), draw_small_plant, -10, at=(-2.28, 0.97))
     return entries, pictures
 
 

@@ -46,21 +46,24 @@ from style import (
 # ---------------------------------------------------------------- buttons
 
 
-def lipped_button(p, face, x, y, w, h, r, lip=16):
-    """A rounded button: flat face, darker lip under it, gloss strip kept inside the corners."""
-    p.drop(rrect_d(x, y + lip, w, h, r), dy=6)
+def lipped_button(p, face, x, y, w, h, r, lip=12):
+    """A rounded button: flat face, darker lip under it, a lighter top band and a gloss strip.
+
+    Every curve stays inside a 48 px border: the band ends in a straight line within the top
+    border and the corner radius leaves the lip's curves inside the bottom one.
+    """
+    face_d = rrect_d(x, y, w, h, r)
+    p.drop(rrect_d(x, y + lip, w, h, r), dy=4)
     p.path(rrect_d(x, y + lip, w, h, r), darken(face, 0.25))
-    p.path(rrect_d(x, y, w, h, r), face)
-    # A lighter band at the top of the face, full width, so it stretches cleanly.
-    top = rrect_d(x + 3, y + 3, w - 6, h * 0.42, r - 3)
-    p.add(el("path", d=top, fill=lighten(face, 0.14)))
-    p.add(el("path", d=rrect_d(x + r * 0.7, y + 10, w - r * 1.4, 10, 5), fill=CREAM, opacity=0.55))
-    p.add(el("path", d=rrect_d(x, y, w, h, r), fill="none", **p.line()))
+    p.path(face_d, face)
+    p.clipped(face_d, el("rect", x=0, y=0, width=p.width, height=y + 38, fill=lighten(face, 0.14)))
+    p.add(el("path", d=rrect_d(x + r, y + 9, w - 2 * r, 10, 5), fill=CREAM, opacity=0.55))
+    p.add(el("path", d=face_d, fill="none", **p.line()))
 
 
 def draw_button(face):
     def draw(p):
-        lipped_button(p, face, 6, 6, p.width - 12, p.height - 36, 40, lip=18)
+        lipped_button(p, face, 6, 6, p.width - 12, p.height - 24, 30, lip=12)
 
     return draw
 
@@ -110,7 +113,7 @@ def draw_minus(p):
 def framed_card(p, frame, inset, r, inner=CREAM):
     """A cream card in a rounded wooden frame; the frame's shade and trim run all round so it 9-slices."""
     w, h = p.width, p.height
-    outer = rrect_d(6, 4, w - 12, h - 16, r)
+    outer = rrect_d(6, 4, w - 12, h - 16, r)  # r + 6 stays inside the 64 px border
     p.drop(outer, dy=8)
     p.path(outer, frame)
     p.clipped(outer, el("rect", x=0, y=h - 34, width=w, height=40, fill=shade(frame)))
@@ -118,18 +121,18 @@ def framed_card(p, frame, inset, r, inner=CREAM):
     p.add(el("path", d=outer, fill="none", **p.line()))
     ix, iy = 6 + inset, 4 + inset
     iw, ih = w - 12 - 2 * inset, h - 16 - 2 * inset - 6
-    card = rrect_d(ix, iy, iw, ih, r - inset * 0.6)
+    card = rrect_d(ix, iy, iw, ih, 60 - inset - 6)  # the card's corners end inside the border too
     p.path(card, inner, width=5, line_colour=darken(frame, 0.3))
     p.clipped(card, el("rect", x=0, y=iy, width=w, height=9, fill=darken(inner, 0.06)))
     p.add(el("path", d=card, fill="none", **p.line(5, darken(frame, 0.3))))
 
 
 def draw_panel(p):
-    framed_card(p, CARAMEL, 32, 58)
+    framed_card(p, CARAMEL, 30, 54)
 
 
 def draw_dialog(p):
-    framed_card(p, mix(CARAMEL, COFFEE, 0.3), 30, 56)
+    framed_card(p, mix(CARAMEL, COFFEE, 0.3), 28, 54)
 
 
 def draw_panel_title(p):
