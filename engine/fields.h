@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/game_object.h"
 #include "engine/math.h"
 
 namespace engine {
@@ -54,6 +55,15 @@ public:
     void choice(const char* key, std::string& value, const std::vector<std::string>& allowed);
     void object(const char* key, GameObject*& value);
     void objects(const char* key, std::vector<GameObject*>& value);
+    // A component of type T on the named object (an error if the object has none).
+    template <class T>
+    void component(const char* key, T*& value) {
+        GameObject* o = nullptr;
+        object(key, o);
+        if (!o) return;
+        value = o->get<T>();
+        if (!value) fail(key, "object \"" + o->name() + "\" lacks the component this field needs");
+    }
     // A binding or a list of them: {"target": OBJECT, "call": "Type.operation", "arg": TEXT}.
     void bindings(const char* key, std::vector<Binding>& value);
 
