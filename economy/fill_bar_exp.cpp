@@ -1,0 +1,115 @@
+#include "economy/fill_bar_exp.h"
+
+#include <cmath>
+
+#include "economy/exp_table.h"
+#include "economy/fill_bar_stamina.h"
+#include "economy/number_text.h"
+#include "engine/fields.h"
+#include "engine/registry.h"
+#include "menu/halaman_manager.h"
+#include "state/save_store.h"
+#include "ui/notif_script.h"
+
+using economy::kMaxPlayerLevel;
+using economy::kPointsToPass;
+
+void FillBarExp::readFields(engine::FieldReader& f) {
+    f.component("slider", slider);
+    f.component("lvlText", lvlText);
+    f.component("expText", expText);
+    f.component("displayText", displayText);
+}
+
+void FillBarExp::onCreate() {
+    if (!slider) slider = gameObject().get<engine::Slider>();
+    LoadExp();
+    notifCanvas_ = find("notifCanvas");
+    mainCamera_ = find("Main Camera");
+    staminaSlider_ = find("staminaslider");
+}
+
+void FillBarExp::setCurrentValue(float value) {
+    currentValue = value;
+    if (slider) slider->setValue(value);
+    if (displayText) displayText->text = std::to_string(static_cast<int>(std::ceil(value * 10))) + "/5";
+}
+
+void FillBarExp::showLevel(int remaining) {
+    if (lvlText) lvlText->text = std::to_string(countlevel);
+    if (expText)
+        expText->text = countlevel < kMaxPlayerLevel
+                            ? std::to_string(remaining) + "/" + std::to_string(kPointsToPass[countlevel - 1])
+                            : "MAX";
+}
+
+void FillBarExp::addExp() {
+    const int oldLevel = countlevel;
+    ++currentExp;
+    economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
+    countlevel = p.level;
+    if (countlevel > oldLevel) announceLevelUp();
+    setCurrentValue(static_cast<float>(p.remaining) / kPointsToPass[countlevel - 1]);
+    showLevel(p.remaining);
+    SaveExp();
+}
+
+void FillBarExp::announceLevelUp() {
+    int lang = 1;
+    if (auto* menu = mainCamera_ ? mainCamera_->get<HalamanManager>() : nullptr) {
+        menu->LoadSetting();
+        lang = menu->lang;
+    }
+    const std::string level = std::to_string(countlevel);
+    if (auto* notif = notifCanvas_ ? notifCanvas_->get<NotifScript>() : nullptr) {
+        if (lang == 1)
+            notif->receiveNotification("PLAYER LVL UP!", "PLAYER LV. " + level, "ara_notif");
+        else
+            notif->receiveNotification("LVL PEMAIN MENINGKAT!", "PEMAIN LV. " + level, "ara_notif");
+    }
+    if (auto* energy = staminaSlider_ ? staminaSlider_->get<FillBarStamina>() : nullptr) energy->staminareset();
+}
+
+void FillBarExp::SaveExp() {
+    state::SaveStore(*this).save(nrbf::ExpSave{
+        .level = countlevel, .exp = currentExp, .maxExp = 0, .cvalue = currentValue});
+    log().line("ExpSaved");
+}
+
+void FillBarExp::LoadExp() {
+    auto saved = state::SaveStore(*this).load<nrbf::ExpSave>();
+    if (!saved) {
+        log().line("No Exp Data");
+        currentExp = 0;
+        countlevel = 1;
+        setCurrentValue(0);
+        showLevel(0);
+        return;
+    }
+    currentExp = saved->exp;
+    countlevel = std::clamp(saved->level, 1, kMaxPlayerLevel);
+    setCurrentValue(saved->cvalue);
+    economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
+    countlevel = p.level;
+    showLevel(p.remaining);
+    log().line("Exp Loaded");
+}
+
+void expController::readFields(engine::FieldReader& f) {
+    f.component("slider", slider);
+    f.component("text1", text1);
+}
+
+void expController::onCreate() {
+    if (!slider) slider = gameObject().get<engine::Slider>();
+    if (slider) slider->setValue(0);
+}
+
+void expController::increaseValue() {
+    if (!slider) return;
+    slider->setValue(slider->value() + 0.1f);
+    if (text1) text1->text = economy::plainNumber(slider->value() * 10) + "/5 EXP";
+}
+
+MARUBEL_COMPONENT(FillBarExp, t.op("addExp", &FillBarExp::addExp););
+MARUBEL_COMPONENT(expController, t.op("increaseValue", &expController::increaseValue););
