@@ -309,7 +309,7 @@ def hair_back(p, look, hy, back=False):
             p.path(rrect_d(50, hy - 44, 16, 22, 6), look.colour("hair_tie", TOMATO), width=4,
                    transform=f"rotate(-30 58 {num(hy - 33)})")
     elif style == "bun":
-        p.shaded(circle_d(0, hy - HEAD_RY - 14, 26), c, shift=(-3, -4))
+        p.shaded(circle_d(0, hy - HEAD_RY + 2, 24), c, shift=(-3, -4))
 
 
 def long_hair_from_behind(p, look, hy):
@@ -384,12 +384,12 @@ def head_extras(p, look, hy, back=False):
     x = look.extras
     if "beanie" in x:
         c = look.colour("beanie", TOMATO)
-        d = f"M{pt(-64, hy - 8)} C{pt(-70, hy - 70)} {pt(-30, hy - 84)} {pt(0, hy - 84)} C{pt(30, hy - 84)} {pt(70, hy - 70)} {pt(64, hy - 8)} Z"
+        d = f"M{pt(-64, hy - 8)} C{pt(-70, hy - 66)} {pt(-30, hy - 78)} {pt(0, hy - 78)} C{pt(30, hy - 78)} {pt(70, hy - 66)} {pt(64, hy - 8)} Z"
         p.shaded(d, c, shift=(-3, -5))
         p.path(rrect_d(-68, hy - 26, 136, 24, 12), darken(c, 0.08), width=p.outline)
         for i in range(-5, 6):
             p.stroke(f"M{pt(i * 11, hy - 22)} l0,16", darken(c, 0.25), width=2.5)
-        p.path(circle_d(0, hy - 88, 14), CREAM)
+        p.path(circle_d(0, hy - 80, 12), CREAM)
     if "bandana" in x:
         c = look.colour("bandana", TOMATO)
         d = f"M{pt(-64, hy - 14)} C{pt(-60, hy - 66)} {pt(-28, hy - 70)} {pt(0, hy - 70)} C{pt(28, hy - 70)} {pt(60, hy - 66)} {pt(64, hy - 14)} Q0,{num(hy - 32)} {pt(-64, hy - 14)} Z"
@@ -604,12 +604,16 @@ def stand_back(p, look, walk=False):
 
 
 SIT_RAISE = 20  # a seated figure's upper body sits this much higher in its picture than a standing one
+SIT_RAISE_TALL_HAT = 8  # ... less under a tall hat, so the hat stays inside the picture
+# Where the hands rest on the table's far rim, in the seated picture's frame (right hand, left hand).
+SIT_HANDS = ((29, -150), (-27, -125))
 SIT_BACK_LOWER = 56  # ... and a figure seen from behind sits this much lower, so the table shows past it
 
 
 def sit_front(p, look, mood="smile"):
     """Seated facing the viewer: lap on the chair, lower legs hanging, hands resting forward on the table."""
-    hair_back(p, look, HEAD_Y - SIT_RAISE)
+    raise_by = SIT_RAISE_TALL_HAT if "beanie" in look.extras else SIT_RAISE
+    hair_back(p, look, HEAD_Y - raise_by)
     for side in (-1, 1):
         p.tube(f"M{pt(side * 24, -56)} L{pt(side * 25, -14)}", look.skin if look.skirt else look.bottom, 24)
         shoe(p, side * 27, 0, look.shoes)
@@ -620,8 +624,9 @@ def sit_front(p, look, mood="smile"):
     sy = SHOULDER_Y + 12
     # The table stands to the lower right (the seats of a pair sit on a diagonal), so the hands rest
     # on its far rim: the right one higher, the left one at the table's left end.
-    left = [(-40, sy), (-56, sy + 30), (-27, -105)]
-    right = [(40, sy), (54, sy + 24), (29, -130)]
+    (rx, ry), (lx, ly) = SIT_HANDS
+    left = [(-40, sy), (-56, sy + 30), (lx, ly + raise_by)]
+    right = [(40, sy), (54, sy + 24), (rx, ry + raise_by)]
     arm(p, look, left)
     arm(p, look, right)
     hand(p, *left[-1], look)
@@ -632,7 +637,7 @@ def sit_front(p, look, mood="smile"):
     hair_front(p, look, HEAD_Y)
     face_extras(p, look, HEAD_Y)
     head_extras(p, look, HEAD_Y)
-    p.end(transform=f"translate(0,{-SIT_RAISE})")
+    p.end(transform=f"translate(0,{-raise_by})")
 
 
 def sit_back(p, look):

@@ -96,8 +96,8 @@ def sign(p):
         p.path(circle_d(x, y, 9), BUTTER, width=4)
     # "café" above the name, flanked by beans.
     p.text(540, 378, "~ café ~", 46, fill=BUTTER, spacing=6)
-    p.text(540, 530, "MARUBEL", 176, fill=darken(COFFEE, 0.35), spacing=10)
-    p.text(540, 522, "MARUBEL", 176, fill=CREAM, outline_colour=INK, outline_width=14, spacing=10)
+    p.text(540, 528, "MARUBEL", 150, fill=darken(COFFEE, 0.35), spacing=8)
+    p.text(540, 520, "MARUBEL", 150, fill=CREAM, outline_colour=INK, outline_width=13, spacing=8)
     cup_icon(p, 540, 600)
 
 
@@ -198,13 +198,15 @@ def window(p, x, y, w, h):
 def door(p):
     x, y, w, h = 380, 1000, 320, 580
     p.path(rrect_d(x - 24, y - 24, w + 48, h + 30, 30), WOOD)
-    p.path(rrect_d(x, y, w, h, 18), mix(MINT, CREAM, 0.15))
+    # Warm wood rather than the mint of the room's door, so the menu's mint buttons stand out over it.
+    door_wood = mix(CARAMEL, LATTE, 0.35)
+    p.path(rrect_d(x, y, w, h, 18), door_wood)
     glass = rrect_d(x + 34, y + 34, w - 68, h * 0.55, 60)
     p.clipped(glass, el("rect", x=x, y=y, width=w, height=h, fill=GLOW),
               el("circle", cx=x + w / 2, cy=y + 80, r=120, fill=WHITE, opacity=0.4),
               el("path", d=poly_d([(x + 60, y + 360), (x + 160, y + 30), (x + 210, y + 30), (x + 110, y + 360)]), fill=WHITE, opacity=0.25))
     p.add(el("path", d=glass, fill="none", **p.line(5)))
-    p.path(rrect_d(x + 34, y + h * 0.55 + 60, w - 68, h * 0.3, 18), mix(MINT, INK, 0.08), width=4)
+    p.path(rrect_d(x + 34, y + h * 0.55 + 60, w - 68, h * 0.3, 18), darken(door_wood, 0.08), width=4)
     p.path(circle_d(x + w - 40, y + h * 0.58, 14), BUTTER, width=4)
     # "OPEN" tag on the glass.
     p.stroke(f"M{x + w / 2 - 40},{y + 60} L{x + w / 2},{y + 40} L{x + w / 2 + 40},{y + 60}", INK, width=4)

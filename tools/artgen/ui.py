@@ -169,8 +169,8 @@ def icon_play(p):
 def icon_options(p):
     d = gear_d(60, 58, 46, 34, 8, hole=14)
     p.add(el("path", d=d, fill=INK, opacity=0.18, fill_rule="evenodd", transform="translate(0,6)"))
-    p.add(el("path", d=d, fill=LATTE, fill_rule="evenodd", **p.line(7)))
-    p.add(el("circle", cx=60, cy=58, r=24, fill="none", stroke=darken(LATTE, 0.15), stroke_width=6))
+    p.add(el("path", d=d, fill=CREAM, fill_rule="evenodd", **p.line(7)))
+    p.add(el("circle", cx=60, cy=58, r=24, fill="none", stroke=LATTE, stroke_width=6))
     p.add(el("path", d=d, fill="none", fill_rule="evenodd", **p.line(7)))
 
 
