@@ -546,7 +546,7 @@ def stand_front(p, look, arms="down", walk=False, mood="smile", held=None):
     arm(p, look, left)
     arm(p, look, right)
     if arms == "phone":
-        phone(p, 0, SHOULDER_Y + 44)
+        phone(p, 0, SHOULDER_Y + 26)
     hand(p, *left[-1], look)
     hand(p, *right[-1], look)
     if held:
@@ -563,10 +563,11 @@ def arm_points(arms, walk):
     sy = SHOULDER_Y + 12
     if arms == "walk" or (walk and arms == "down"):
         return ([(-40, sy), (-52, sy + 34), (-56, HIP_Y - 4)], [(40, sy), (50, sy + 30), (46, HIP_Y - 16)])
+    # Hands ready and the phone are held high: behind the counter only the chest shows.
     if arms == "ready":
-        return ([(-40, sy), (-44, sy + 40), (-18, HIP_Y - 22)], [(40, sy), (44, sy + 40), (18, HIP_Y - 22)])
+        return ([(-40, sy), (-54, sy + 32), (-22, sy + 26)], [(40, sy), (54, sy + 32), (22, sy + 26)])
     if arms == "phone":
-        return ([(-40, sy), (-42, sy + 44), (-14, SHOULDER_Y + 52)], [(40, sy), (42, sy + 44), (14, SHOULDER_Y + 52)])
+        return ([(-40, sy), (-50, sy + 34), (-16, sy + 30)], [(40, sy), (50, sy + 34), (16, sy + 30)])
     if arms == "hold":
         return ([(-40, sy), (-50, sy + 36), (-50, HIP_Y - 8)], [(40, sy), (60, sy + 28), (56, SHOULDER_Y + 10)])
     if arms == "wave":

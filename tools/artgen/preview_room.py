@@ -3,7 +3,7 @@
 It reads assets/room_layout.json, places each picture at its world centre in drawing
 order, and (optionally) seats sample customers, puts foods on the serving places and
 walkers on the paths. The result is an SVG that embeds the pictures; rasterise it with
-rsvg-convert. Run: python3 tools/artgen/preview_room.py out.svg [--empty] [--tall] [--hide=name,name]
+rsvg-convert. Run: python3 tools/artgen/preview_room.py out.svg [--empty] [--tall] [--door-open] [--hide=name,name]
 (the layout holds both the grinder set and the espresso machine; the game shows one of them).
 """
 
@@ -48,6 +48,10 @@ def main(argv):
         if arg.startswith("--hide="):
             hidden = set(arg[len("--hide="):].split(","))
     layout = json.loads((ROOT / "assets" / "room_layout.json").read_text(encoding="utf-8"))
+    if "--door-open" in argv:
+        for entry in layout:
+            if entry["name"] == "door":
+                entry["x"], entry["y"] = room.DOOR_OPEN
     items = []
     for entry in layout:
         if entry["name"] in hidden:

@@ -56,7 +56,7 @@ WALL_HEIGHT = 2.3
 DOOR_CLOSED = (2.57, 2.5)
 DOOR_OPEN = (1.74, 2.76)
 DOOR_W, DOOR_H = 0.86, 1.07  # the panel's width along the wall and its upright height
-ARA_AT = (-1.3, 2.25)
+ARA_AT = (-1.3, 2.35)  # high enough that her hands and phone show over the counter
 
 # The front counter (against which Ara stands) and its two bar sections along the right wall.
 COUNTER_X0, COUNTER_X1 = -2.7, 0.4
