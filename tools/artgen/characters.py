@@ -51,7 +51,7 @@ LOOKS = {
                 bottom=DENIM, shoes=TOMATO, extras=("backpack",), extra_colour={"backpack": BUTTER}),
     "npc2": Look(skin=SKIN_LIGHT, hair=ESPRESSO, hair_style="neat", top=mix(GRAY, SKY, 0.3), top_style="blazer",
                  inner=WHITE, bottom=mix(INK, GRAY, 0.45), shoes=ESPRESSO, extras=("tie",), extra_colour={"tie": TOMATO}),
-    "npc3": Look(skin=SKIN_TAN, hair=mix(GRAY, WHITE, 0.5), hair_style="elder", top=mix(LEAF, COFFEE, 0.35),
+    "npc3": Look(skin=SKIN_TAN, hair=mix(GRAY, WHITE, 0.3), hair_style="elder", top=mix(LEAF, COFFEE, 0.35),
                  top_style="cardigan", inner=CREAM, bottom=mix(COFFEE, GRAY, 0.4), shoes=ESPRESSO,
                  extras=("glasses", "mustache"), eyes="calm"),
     "npc4": Look(skin=SKIN_WARM, hair=CARAMEL, hair_style="long", top=MINT, top_style="sweater", bottom=mix(ROSE, COFFEE, 0.35),

@@ -365,8 +365,13 @@ def hair_from_behind(p, look, hy):
         p.add(el("path", d=curly_d(hy, back=True), fill=c))
         return
     if style == "elder":
-        d = f"M{pt(-60, hy + 10)} C{pt(-62, hy + 40)} {pt(-30, hy + 54)} {pt(0, hy + 54)} C{pt(30, hy + 54)} {pt(62, hy + 40)} {pt(60, hy + 10)} Q0,{num(hy - 10)} {pt(-60, hy + 10)} Z"
+        # A ring of hair from ear to ear, dipping at the nape; the crown stays bare.
+        d = (f"M{pt(-61, hy - 14)} Q{pt(-46, hy - 4)} {pt(-34, hy + 6)} Q{pt(-18, hy - 2)} {pt(0, hy + 8)} "
+             f"Q{pt(18, hy - 2)} {pt(34, hy + 6)} Q{pt(46, hy - 4)} {pt(61, hy - 14)} "
+             f"C{pt(63, hy + 24)} {pt(36, hy + 55)} {pt(0, hy + 56)} C{pt(-36, hy + 55)} {pt(-63, hy + 24)} {pt(-61, hy - 14)} Z")
         p.shaded(d, c, shift=(-3, -5))
+        for x in (-30, 0, 30):
+            p.stroke(f"M{pt(x, hy + 18)} q4,10 0,20", darken(c, 0.18), width=3)
         return
     reach = {"short": 34, "neat": 30, "ponytail": 36, "bun": 36}.get(style, 50)
     d = (f"M{pt(-64, hy + reach - 20)} C{pt(-72, hy - 50)} {pt(-36, hy - HEAD_RY - 8)} {pt(0, hy - HEAD_RY - 8)} "
