@@ -1,0 +1,35 @@
+// The effects slider of the options panel ("slidervolume") and the player of every effect of
+// its scene: the click, the slide and the cooking sound all play once on the effects source at
+// the effects volume, step × 0.25. Its plus and minus buttons move the step by one.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+
+class FillBarSound : public engine::Component {
+  public:
+    void onCreate() override;
+    void playSound();
+    void playCookSound();
+    void playSlideSound();
+    void addVolume();
+    void decreaseVolume();
+    // Shows a step on the slider and sets the effects volume; the step field stays as it is.
+    void selectSound(int step);
+    int getVolume() const { return sound; }
+    void LoadSetting();
+
+    engine::Slider* slider = nullptr;
+    float currentValue = 0;  // the slider position
+    int sound = 1;           // the effects step, 0 to 4
+    std::vector<engine::AudioSource*> audioSources;
+    engine::AudioSource* source = nullptr;  // position 0
+    std::string clipSound;                  // source 0's clip, the click
+
+  private:
+    void playOnEffects(size_t position);
+    void setPosition(float position);
+};

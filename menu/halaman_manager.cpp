@@ -1,0 +1,170 @@
+#include "menu/halaman_manager.h"
+
+#include <build_settings.h>
+
+#include "audio/fill_bar_bgm.h"
+#include "audio/fill_bar_sound.h"
+#include "engine/game.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "menu/panels.h"
+#include "menu/scene_loading.h"
+#include "state/save_store.h"
+
+void HalamanManager::onCreate() {
+    initializeSetting();
+    LoadSetting();
+    startMusic();
+    mainCamera = scene().findAny("Main Camera");
+    findCafePanels();
+}
+
+// The café's panels; in the menu they do not exist and the fields stay empty.
+void HalamanManager::findCafePanels() {
+    engine::Scene& s = scene();
+    kitchen_canvas = s.findAny("kitchencanvas");
+    canvas_evan = s.findAny("canvas_evan");
+    canvas_momo = s.findAny("canvas_momo");
+    canvas_yuko = s.findAny("canvas_yuko");
+    canvas_udin = s.findAny("canvas_udin");
+    canvas_dona = s.findAny("canvas_dona");
+    canvas_stefan = s.findAny("canvas_stefan");
+    canvas_tania = s.findAny("canvas_tania");
+    canvas_alan = s.findAny("canvas_alan");
+}
+
+void HalamanManager::startMusic() {
+    if (auto* slider = scene().findAny("sliderbgm"))
+        if (auto* music = slider->get<FillBarBGM>()) music->playBgm();
+}
+
+void HalamanManager::playSound() {
+    if (auto* slider = scene().findAny("slidervolume"))
+        if (auto* effects = slider->get<FillBarSound>()) effects->playSound();
+}
+
+void HalamanManager::showPanel(const char* name) {
+    menu::setPanelLayer(scene(), name, menu::kPanelShown);
+}
+
+void HalamanManager::hidePanel(const char* name) {
+    menu::setPanelLayer(scene(), name, menu::kPanelHidden);
+}
+
+void HalamanManager::CekMulaiPermainan() {
+    const bool returning = state::SaveStore(*this).exists<nrbf::SaveChara>();
+    if (returning || param == 1) {
+        MulaiPermainan();
+        return;
+    }
+    // A new player's first press: the language comes first, over everything, on a clean store.
+    playSound();
+    menu::setPanelLayer(scene(), "FirstLang", menu::kPanelOverAll);
+    prefs().deleteAll();
+    param = 1;
+}
+
+void HalamanManager::MulaiPermainan() {
+    playSound();
+    // The first-language panel lies over every layer; it steps back so that the loading
+    // picture is what the player sees.
+    hidePanel("FirstLang");
+    menu::startLoadingSequence(*this, param == 1 ? "araIntroduced" : "Level1");
+}
+
+void HalamanManager::Option() {
+    showPanel("Options");
+    playSound();
+}
+
+void HalamanManager::CloseOption() {
+    hidePanel("Options");
+    playSound();
+    SaveSetting();
+}
+
+void HalamanManager::Option1() {
+    showPanel("Options");
+    hidePanel("customercanvas");
+    hidePanel("upgradecanvas");
+    hidePanel("kitchencanvas");
+    playSound();
+    engine::Scene& s = scene();
+    mainCamera = s.findAny("Main Camera");
+    kitchen_canvas = s.findAny("kitchencanvas");
+    canvas_evan = s.findAny("canvas_evan");
+    canvas_momo = s.findAny("canvas_momo");
+    if (auto* shop = s.findAny("frontshop")) {
+        shop->setLayer(std::string(menu::kPanelHidden));
+        shop->setOrder(0);
+    }
+    hidePanel("shopitemcanvas");
+}
+
+void HalamanManager::CloseOption1() {
+    playSound();
+    SaveSetting();
+    log().line("CLOSE OPTION 1");
+    hidePanel("Options");
+    translator();
+}
+
+void HalamanManager::About() {
+    showPanel("canvas_about");
+    playSound();
+}
+
+void HalamanManager::CloseAbout() {
+    hidePanel("canvas_about");
+    playSound();
+}
+
+void HalamanManager::ComingSoon() {
+    showPanel("comingsoon");
+    playSound();
+}
+
+void HalamanManager::CloseComingSoon() {
+    hidePanel("comingsoon");
+    playSound();
+}
+
+void HalamanManager::ComingSoon1() {
+    showPanel("comingsoon");
+    hidePanel("customercanvas");
+    hidePanel("upgradecanvas");
+    hidePanel("kitchencanvas");
+    playSound();
+}
+
+void HalamanManager::privacypolicy() {
+    services().browser.open(build_settings::kPrivacyPolicyUrl);
+}
+
+void HalamanManager::KembaliKeMenu() {
+    game().loadScene("Menu");
+    playSound();
+}
+
+void HalamanManager::KeChat() {
+    game().loadScene("SceneConversation1");
+    playSound();
+}
+
+MARUBEL_COMPONENT(
+    HalamanManager, t.op("CekMulaiPermainan", &HalamanManager::CekMulaiPermainan);
+    t.op("MulaiPermainan", &HalamanManager::MulaiPermainan);
+    t.op("Option", &HalamanManager::Option); t.op("CloseOption", &HalamanManager::CloseOption);
+    t.op("Option1", &HalamanManager::Option1); t.op("CloseOption1", &HalamanManager::CloseOption1);
+    t.op("About", &HalamanManager::About); t.op("CloseAbout", &HalamanManager::CloseAbout);
+    t.op("ComingSoon", &HalamanManager::ComingSoon);
+    t.op("CloseComingSoon", &HalamanManager::CloseComingSoon);
+    t.op("ComingSoon1", &HalamanManager::ComingSoon1);
+    t.op("privacypolicy", &HalamanManager::privacypolicy);
+    t.op("KembaliKeMenu", &HalamanManager::KembaliKeMenu); t.op("KeChat", &HalamanManager::KeChat);
+    t.op("initializeSetting", &HalamanManager::initializeSetting);
+    t.op("LoadSetting", &HalamanManager::LoadSetting);
+    t.op("selectLang", &HalamanManager::selectLang);
+    t.op("selectSound", &HalamanManager::selectSound);
+    t.op("selectBgm", &HalamanManager::selectBgm); t.op("getLang", &HalamanManager::getLang);
+    t.op("SaveSetting", &HalamanManager::SaveSetting););

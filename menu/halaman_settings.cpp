@@ -1,0 +1,114 @@
+// The settings side of the menu controller: language buttons, the settings record, and the
+// language re-applied to the café scene.
+#include <array>
+#include <utility>
+
+#include "audio/fill_bar_bgm.h"
+#include "audio/fill_bar_sound.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "menu/halaman_manager.h"
+#include "state/curtain_translator.h"
+#include "state/lang_changer.h"
+#include "state/lang_changer1.h"
+#include "state/save_store.h"
+#include "state/settings.h"
+
+namespace {
+
+constexpr engine::Color kUnselected{0.5f, 0.5f, 0.5f, 1};
+constexpr engine::Color kSelected{1, 0, 0, 1};
+
+engine::Button* buttonNamed(engine::Scene& scene, const char* name) {
+    engine::GameObject* o = scene.findAny(name);
+    return o ? o->get<engine::Button>() : nullptr;
+}
+
+void paint(engine::Button* button, engine::ColorBlock& working, bool selected) {
+    if (!button) return;
+    working = button->colors;
+    working.normal = selected ? kSelected : kUnselected;
+    button->colors = working;
+}
+
+}  // namespace
+
+void HalamanManager::initializeSetting() {
+    btnIdn = buttonNamed(scene(), "btn_idn");
+    btnEng = buttonNamed(scene(), "btn_eng");
+    btnFirstIdn = buttonNamed(scene(), "btn_firstlang_idn");
+    btnFirstEng = buttonNamed(scene(), "btn_firstlang_eng");
+    paintLanguageButtons(true);
+}
+
+void HalamanManager::LoadSetting() {
+    const state::Settings s = state::loadSettings(*this);
+    sound = s.sound;
+    bgm = s.bgm;
+    selectLang(s.lang);
+}
+
+// Only the normal colour changes: red for the language chosen, gray for the other.
+void HalamanManager::paintLanguageButtons(bool english) {
+    paint(btnIdn, clrIdn, !english);
+    paint(btnEng, clrEng, english);
+    engine::ColorBlock first;
+    paint(btnFirstIdn, first, !english);
+    paint(btnFirstEng, first, english);
+}
+
+void HalamanManager::selectLang(int language) {
+    lang = language == state::kEnglish ? state::kEnglish : state::kIndonesian;
+    paintLanguageButtons(lang == state::kEnglish);
+}
+
+void HalamanManager::selectSound(int) {
+    if (auto* slider = scene().findAny("slidervolume"))
+        if (auto* effects = slider->get<FillBarSound>()) effects->playSound();
+}
+
+void HalamanManager::selectBgm(int) {
+    if (auto* slider = scene().findAny("sliderbgm"))
+        if (auto* music = slider->get<FillBarBGM>()) music->playBgm();
+}
+
+int HalamanManager::getLang() {
+    LoadSetting();
+    return lang;
+}
+
+void HalamanManager::SaveSetting() {
+    // The steps are the sliders' own; a scene without them keeps the loaded ones.
+    nrbf::MainSettingSave record{.langSetting = lang, .soundSetting = sound, .bgmSetting = bgm};
+    if (auto* o = scene().findAny("slidervolume"))
+        if (auto* effects = o->get<FillBarSound>()) record.soundSetting = effects->sound;
+    if (auto* o = scene().findAny("sliderbgm"))
+        if (auto* music = o->get<FillBarBGM>()) record.bgmSetting = music->bgm;
+    if (state::SaveStore(*this).save(record)) log().line("Setting Saved");
+}
+
+// Re-applies the language to the whole café scene, without reloading it. Parts of the café
+// that the scene lacks are skipped.
+void HalamanManager::translator() {
+    engine::callOperation(mainCamera, "KitchenScript.translateFood");
+    engine::callOperation(mainCamera, "CharacterScript.LoadSetting");
+    if (auto* curtain = kitchen_canvas ? kitchen_canvas->get<curtainTranslator>() : nullptr)
+        curtain->translate();
+    const std::array<std::pair<engine::GameObject*, const char*>, 8> pages = {{
+        {canvas_evan, "CanvasEvanScript.translatechapter"},
+        {canvas_momo, "CanvasMomoScript.translatechapter"},
+        {canvas_yuko, "CanvasYukoScript.translatechapter"},
+        {canvas_udin, "CanvasUdinScript.translatechapter"},
+        {canvas_dona, "CanvasDonaScript.translatechapter"},
+        {canvas_stefan, "CanvasStefanScript.translatechapter"},
+        {canvas_tania, "CanvasTaniaScript.translatechapter"},
+        {canvas_alan, "CanvasAlanScript.translatechapter"},
+    }};
+    for (const auto& [page, call] : pages)
+        engine::callOperation(page, call);
+    const auto& components = scene().components();
+    for (engine::Component* c : components)
+        if (auto* t = dynamic_cast<LangChanger1*>(c)) t->translatecharacter();
+    for (engine::Component* c : components)
+        if (auto* t = dynamic_cast<langChanger*>(c)) t->translate();
+}

@@ -1,0 +1,16 @@
+#include "state/lang_changer.h"
+
+#include "engine/registry.h"
+#include "engine/widgets.h"
+#include "state/settings.h"
+#include "state/translation.h"
+
+void langChanger::translate() {
+    lang = state::loadSettings(*this, state::kQuietLoad).lang;
+    auto* label = gameObject().get<engine::Text>();
+    if (!label) return;
+    if (auto swapped = state::swapExact(label->text, state::upgradePhrases(), lang))
+        label->text = *swapped;
+}
+
+MARUBEL_COMPONENT(langChanger, t.op("translate", &langChanger::translate););

@@ -1,0 +1,12 @@
+// Switches its own label between the English and Indonesian names and descriptions of the café
+// upgrades, at creation and whenever the café's options panel closes.
+#pragma once
+
+#include "engine/component.h"
+
+class langChanger : public engine::Component {
+  public:
+    void onCreate() override { translate(); }
+    void translate();
+    int lang = 1;
+};

@@ -1,0 +1,12 @@
+// Switches its own label between the English and Indonesian customer descriptions, at creation
+// and whenever the café's options panel closes.
+#pragma once
+
+#include "engine/component.h"
+
+class LangChanger1 : public engine::Component {
+  public:
+    void onCreate() override { translatecharacter(); }
+    void translatecharacter();
+    int lang = 1;
+};

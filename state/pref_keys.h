@@ -1,0 +1,37 @@
+// Every key the game keeps in the preference store, with its kind and who writes and reads it.
+// The store holds single values only; whole records live in the save files.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace state::prefkey {
+
+// string: character key of the chapter to play next ("momo_w_f", "ara", ...). Written by the
+// story pages, Ara's chapter icon and the café's chapter balloon; read by the conversation player.
+inline constexpr std::string_view kConvoChar = "convochar";
+// int: number of that chapter (2 to 11). Same writers and reader.
+inline constexpr std::string_view kConvoStory = "convostory";
+// string: gallery picture just unlocked ("evan_ch8"). Written by the conversation player; read
+// and then deleted by the gallery unlock.
+inline constexpr std::string_view kGallery = "gallery";
+// string: character whose Ara chapter waits ("evan"). Written by the conversation player; read
+// by Ara's chapter icon, which deletes it when the chapter starts.
+inline constexpr std::string_view kAra = "ara";
+// string: the last moment the game was seen running, the 64-bit date-time as decimal text.
+// Written by the time keeper and the exit dialog; read by the offline catch-ups.
+inline constexpr std::string_view kSysString = "sysString";
+// float: seconds left of the energy countdown. Written and read by the energy timer.
+inline constexpr std::string_view kSysSecond = "sysSecond";
+// string "conv": the tutorial has passed Evan's introduction. Existence tested only.
+inline constexpr std::string_view kProgress = "progress";
+
+// int (always 1): the unlock banner and red dot of this food were already raised. Written and
+// tested (existence only) by that food's unlock check.
+inline constexpr std::array<std::string_view, 22> kFoodUnlocked = {
+    "americano", "bananasplit", "brownsugartea", "cappucino",     "cheesecake",  "coffeelatte",
+    "croissant", "cupcake",     "donut",         "estehtarik",    "frenchfries", "hotchocolate",
+    "hotdog",    "kuecubit",    "lycheetea",     "matchalatte",   "pancake",     "sandwich",
+    "taiyaki",   "v60",         "vietnamdrip",   "waffleicecream"};
+
+}  // namespace state::prefkey

@@ -1,0 +1,39 @@
+#include "state/translation.h"
+
+#include "state/settings.h"
+
+namespace state {
+
+namespace {
+
+std::string_view wanted(const PhrasePair& p, int lang) {
+    return lang == kEnglish ? p.english : p.indonesian;
+}
+
+std::string_view other(const PhrasePair& p, int lang) {
+    return lang == kEnglish ? p.indonesian : p.english;
+}
+
+}  // namespace
+
+std::optional<std::string> swapExact(const std::string& text, std::span<const PhrasePair> table,
+                                     int lang) {
+    for (const PhrasePair& p : table)
+        if (text == other(p, lang)) return std::string(wanted(p, lang));
+    return std::nullopt;
+}
+
+std::string replaceAll(std::string text, std::span<const PhrasePair> table, int lang) {
+    for (const PhrasePair& p : table) {
+        const std::string_view from = other(p, lang);
+        const std::string_view to = wanted(p, lang);
+        if (from.empty() || from == to) continue;
+        for (size_t at = text.find(from); at != std::string::npos;
+             at = text.find(from, at + to.size())) {
+            text.replace(at, from.size(), to);
+        }
+    }
+    return text;
+}
+
+}  // namespace state
