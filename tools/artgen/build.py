@@ -6,7 +6,6 @@ Run: python3 tools/artgen/build.py [output folder]
 """
 
 import importlib
-import importlib.util
 import sys
 from pathlib import Path
 
@@ -18,7 +17,7 @@ GENERATORS = ("ui", "menu", "hud", "room", "characters", "balloons")
 
 
 def run_foods(folder):
-    if importlib.util.find_spec("foods") is None:
+    if not (Path(__file__).resolve().parent / "foods.py").exists():
         return 0
     foods = importlib.import_module("foods")
     foods.main([sys.argv[0], str(folder)])

@@ -26,7 +26,6 @@ from style import (
     TOMATO,
     WHITE,
     Svg,
-    circle_d,
     darken,
     el,
     ellipse_d,

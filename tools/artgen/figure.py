@@ -8,6 +8,7 @@ differs (skin, hair style and colour, outfit, accessories); the pose functions
 the order that keeps nearer parts on top.
 """
 
+import math
 from dataclasses import dataclass, field
 
 from style import (
@@ -267,8 +268,6 @@ def curly_d(hy, back=False):
     bumps = []
     for i in range(9):
         t = i / 8
-        import math
-
         angle = math.pi * (1.05 + t * 0.9)
         bumps.append((66 * math.cos(angle), hy - 4 + 62 * math.sin(angle)))
     d = ""

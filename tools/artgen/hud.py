@@ -3,7 +3,6 @@ café buttons and the bottom bar (screen pictures, 1080-wide reference).
 Run: python3 tools/artgen/hud.py [output folder]
 """
 
-import math
 import sys
 
 from style import (
@@ -35,7 +34,6 @@ from style import (
     poly_d,
     round_poly_d,
     rrect_d,
-    shade,
     star_d,
 )
 from ui import draw_round_button
@@ -65,7 +63,6 @@ def draw_coin(p):
 
 
 def draw_gem(p):
-    top = [(20, 36), (34, 18), (62, 18), (76, 36)]
     outline = [(20, 36), (34, 18), (62, 18), (76, 36), (48, 82)]
     p.add(el("path", d=round_poly_d(outline, 4), fill=INK, opacity=0.2, transform="translate(0,5)"))
     p.path(round_poly_d(outline, 4), mix(SKY, MINT, 0.35))
@@ -75,7 +72,6 @@ def draw_gem(p):
     p.stroke("M20,36 H76 M34,18 L48,36 L62,18 M36,36 L48,82 L60,36", darken(SKY, 0.35), width=3)
     p.add(el("path", d=round_poly_d(outline, 4), fill="none", **p.line(5)))
     p.add(el("path", d=star_d(30, 28, 7, 2, 4, rotation=0), fill=WHITE))
-    del top
 
 
 def draw_energy(p):

@@ -37,7 +37,6 @@ from style import (
     poly_d,
     rrect_d,
     shade,
-    smooth_d,
 )
 
 W, H = 1080, 1920

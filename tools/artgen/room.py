@@ -35,16 +35,12 @@ from style import (
     darken,
     el,
     ellipse_d,
-    g,
     lighten,
     mix,
     num,
     pictures_folder,
-    poly_d,
     rrect_d,
     shade,
-    smooth_d,
-    star_d,
 )
 
 # ---------------------------------------------------------------- the room's geometry (world units)
@@ -264,7 +260,6 @@ def doorway(p, b):
     p.clipped(hole, *outside)
     p.add(el("path", d=hole, fill="none", **p.line(5)))
     # The track the panel slides along.
-    track = [(1.2, wall_floor_y(1.2) + DOOR_H + 0.16 - 0.0), (3.1, wall_floor_y(3.1) + DOOR_H + 0.16)]
     top = door_corners(cx, cy)[0][1] + 0.07
     lift = top - (wall_floor_y(cx - DOOR_W / 2) + DOOR_H)
     track = [(x, wall_floor_y(x) + DOOR_H + lift + 0.02) for x in (1.22, 3.12)]
