@@ -38,13 +38,8 @@ std::unique_ptr<Scene> Game::build(const std::string& name, std::string* error) 
 }
 
 bool Game::start(const std::string& sceneName) {
-    std::string error;
-    auto scene = build(sceneName, &error);
-    if (!scene) {
-        services_.log.line("scene error: " + error);
-        return false;
-    }
-    activate(std::move(scene));
+    if (!loadScene(sceneName)) return false;
+    activate(std::move(next_));
     return true;
 }
 

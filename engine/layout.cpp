@@ -126,25 +126,33 @@ private:
         }
         if (const Slider* slider = o.get<Slider>()) addSlider(o, *slider, ctx, key, device, unit);
         if (const Text* text = o.get<Text>()) {
-            DrawItem d;
-            d.kind = DrawItem::Kind::Text;
-            d.object = &o;
-            d.text = text->text;
-            d.rect = device;
-            d.fontPixels = text->fontSize * unit;
-            d.color = text->color;
-            d.color.a *= ctx.alpha;
-            d.align = text->align;
-            d.valign = text->valign;
-            d.wrap = text->wrap;
-            d.outlineColor = text->outlineColor;
-            d.outlinePixels = text->outlineWidth * unit;
-            d.clip = ctx.clip;
-            if (!text->text.empty()) push(d, key);
+            if (!text->text.empty()) {
+                DrawItem d = textItem(o, *text, device, unit, ctx.alpha);
+                d.clip = ctx.clip;
+                push(d, key);
+            }
             if (text->raycastTarget) hasArea = true;
         }
         if (button) hasArea = true;
         if (hasArea) addTap(o, device, ctx.clip, key);
+    }
+
+    // A text laid out in `box`; `unit` is device pixels per unit of its font size.
+    static DrawItem textItem(const GameObject& o, const Text& text, Rect box, float unit, float alpha) {
+        DrawItem d;
+        d.kind = DrawItem::Kind::Text;
+        d.object = &o;
+        d.text = text.text;
+        d.rect = box;
+        d.fontPixels = text.fontSize * unit;
+        d.color = text.color;
+        d.color.a *= alpha;
+        d.align = text.align;
+        d.valign = text.valign;
+        d.wrap = text.wrap;
+        d.outlineColor = text.outlineColor;
+        d.outlinePixels = text.outlineWidth * unit;
+        return d;
     }
 
     Color tint(const Button* b) const {
@@ -204,20 +212,9 @@ private:
             if (!d.picture.empty()) push(d, key);
         }
         if (const Text* text = o.get<Text>(); text && !text->text.empty()) {
-            DrawItem d;
-            d.kind = DrawItem::Kind::Text;
-            d.object = &o;
-            d.text = text->text;
             float w = text->worldSize.x * ppu_ * std::fabs(ls.x), h = text->worldSize.y * ppu_ * std::fabs(ls.y);
-            d.rect = {at.x - w / 2, at.y - h / 2, w, h};
-            d.fontPixels = text->fontSize * ppu_ / 192.0f * std::fabs(ls.y);
-            d.color = text->color;
-            d.color.a *= ctx.alpha;
-            d.align = text->align;
-            d.valign = text->valign;
-            d.wrap = text->wrap;
-            d.outlineColor = text->outlineColor;
-            d.outlinePixels = text->outlineWidth * ppu_ / 192.0f;
+            DrawItem d = textItem(o, *text, {at.x - w / 2, at.y - h / 2, w, h}, ppu_ / 192.0f * std::fabs(ls.y),
+                                  ctx.alpha);
             push(d, key);
         }
         if (const TapTarget* tap = o.get<TapTarget>()) {
