@@ -32,15 +32,17 @@ void FillBarExp::onCreate() {
 void FillBarExp::setCurrentValue(float value) {
     currentValue = value;
     if (slider) slider->setValue(value);
-    if (displayText) displayText->text = std::to_string(static_cast<int>(std::ceil(value * 10))) + "/5";
+    if (displayText)
+        displayText->text = std::to_string(static_cast<int>(std::ceil(value * 10))) + "/5";
 }
 
 void FillBarExp::showLevel(int remaining) {
     if (lvlText) lvlText->text = std::to_string(countlevel);
     if (expText)
-        expText->text = countlevel < kMaxPlayerLevel
-                            ? std::to_string(remaining) + "/" + std::to_string(kPointsToPass[countlevel - 1])
-                            : "MAX";
+        expText->text =
+            countlevel < kMaxPlayerLevel
+                ? std::to_string(remaining) + "/" + std::to_string(kPointsToPass[countlevel - 1])
+                : "MAX";
 }
 
 void FillBarExp::addExp() {
@@ -67,12 +69,13 @@ void FillBarExp::announceLevelUp() {
         else
             notif->receiveNotification("LVL PEMAIN MENINGKAT!", "PEMAIN LV. " + level, "ara_notif");
     }
-    if (auto* energy = staminaSlider_ ? staminaSlider_->get<FillBarStamina>() : nullptr) energy->staminareset();
+    if (auto* energy = staminaSlider_ ? staminaSlider_->get<FillBarStamina>() : nullptr)
+        energy->staminareset();
 }
 
 void FillBarExp::SaveExp() {
-    state::SaveStore(*this).save(nrbf::ExpSave{
-        .level = countlevel, .exp = currentExp, .maxExp = 0, .cvalue = currentValue});
+    state::SaveStore(*this).save(
+        nrbf::ExpSave{.level = countlevel, .exp = currentExp, .maxExp = 0, .cvalue = currentValue});
     log().line("ExpSaved");
 }
 

@@ -9,7 +9,7 @@
 class NotifScript;
 
 class FillBarExp : public engine::Component {
-public:
+  public:
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
 
@@ -27,7 +27,7 @@ public:
     int countlevel = 1;
     float currentValue = 0;
 
-private:
+  private:
     void showLevel(int remaining);
     void announceLevelUp();
     engine::GameObject* notifCanvas_ = nullptr;
@@ -37,7 +37,7 @@ private:
 
 // The tutorial's simpler bar: a tenth more at each step, captioned in fifths.
 class expController : public engine::Component {
-public:
+  public:
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void increaseValue();

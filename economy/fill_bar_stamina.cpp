@@ -1,0 +1,127 @@
+#include "economy/fill_bar_stamina.h"
+
+#include <algorithm>
+
+#include "economy/energy_levels.h"
+#include "economy/stamina_timer.h"
+#include "economy/time_away.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/kitchen_script.h"
+#include "state/save_defaults.h"
+#include "state/save_store.h"
+
+namespace {
+
+constexpr float kSnapToEmpty = 0.0001f;
+constexpr double kSecondsPerUnitAway = 60;
+constexpr double kLongAbsenceSeconds = 1800;
+constexpr int kUnitsForLongAbsence = 30;
+
+}  // namespace
+
+void FillBarStamina::onCreate() {
+    slider = gameObject().get<engine::Slider>();
+    levelnow = economy::findLevelLabel(*this);
+    LoadStamina();
+    Loadthetime();
+}
+
+KitchenScript* FillBarStamina::kitchen() const {
+    return findComponent<KitchenScript>("Main Camera");
+}
+
+staminatimer* FillBarStamina::timer() const {
+    engine::GameObject* o = scene().findAny("uienergytxt");
+    return o ? o->get<staminatimer>() : nullptr;
+}
+
+float FillBarStamina::maximum() const {
+    return economy::maxEnergyForLevel(economy::readLevel(levelnow));
+}
+
+void FillBarStamina::setCurrentValue(float value) {
+    currentValue = value;
+    if (slider) slider->setValue(value);
+}
+
+void FillBarStamina::useStamina(std::string amount) {
+    const size_t comma = amount.find(',');
+    const int units = engine::parseInt(amount.substr(0, comma)).value_or(0);
+    const std::string food = comma == std::string::npos ? "" : amount.substr(comma + 1);
+    KitchenScript* k = kitchen();
+    if (!k || k->checkActiveServe(food) != 1) {
+        log().line("not enough stamina");
+        return;
+    }
+    setCurrentValue(std::max(0.0f, currentValue - static_cast<float>(units) / maximum()));
+    SaveStamina();
+    if (staminatimer* t = timer()) t->restart();
+}
+
+void FillBarStamina::useTenth() {
+    setCurrentValue(currentValue - 0.1f);
+    SaveStamina();
+}
+
+void FillBarStamina::addStamina(float units) {
+    if (currentValue < 1.0f)
+        setCurrentValue(currentValue + units / maximum());
+    else
+        setCurrentValue(1.0f);
+    if (currentValue > 1.0f) setCurrentValue(1.0f);
+    changed();
+}
+
+void FillBarStamina::staminareset() {
+    setCurrentValue(1.0f);
+    changed();
+}
+
+// After energy came back: saved, the countdown starts again and the kitchen offers its
+// buttons again (each food's own check hides those it cannot afford in the next frame).
+void FillBarStamina::changed() {
+    SaveStamina();
+    if (staminatimer* t = timer()) t->restart();
+    if (KitchenScript* k = kitchen()) k->enableMakeButton();
+}
+
+float FillBarStamina::getCurrentStamina() {
+    if (currentValue < kSnapToEmpty) setCurrentValue(0);
+    return currentValue;
+}
+
+void FillBarStamina::SaveStamina() {
+    state::SaveStore(*this).save(nrbf::SaveStamina{.stamina = currentValue});
+    log().line("StaminaSaved");
+}
+
+void FillBarStamina::LoadStamina() {
+    auto record = state::SaveStore(*this).load<nrbf::SaveStamina>();
+    if (!record) {
+        log().line(state::defaults::kNoStaminaLine);
+        setCurrentValue(state::defaults::kStamina);
+        return;
+    }
+    setCurrentValue(record->stamina);
+    log().line("Stamina Loaded");
+}
+
+// One unit per whole minute the game was closed, 30 at most (a full bar at any level).
+void FillBarStamina::Loadthetime() {
+    const auto away = economy::secondsAway(*this);
+    if (!away) {
+        log().line("no prev record");
+        return;
+    }
+    const double seconds = *away;
+    const int units = seconds > kLongAbsenceSeconds
+                          ? kUnitsForLongAbsence
+                          : static_cast<int>(seconds / kSecondsPerUnitAway);
+    if (units >= 1) addStamina(static_cast<float>(units));
+}
+
+MARUBEL_COMPONENT(FillBarStamina, t.op("useStamina", &FillBarStamina::useStamina);
+                  t.op("useTenth", &FillBarStamina::useTenth);
+                  t.op("addStamina", &FillBarStamina::addStamina);
+                  t.op("staminareset", &FillBarStamina::staminareset););

@@ -1,0 +1,170 @@
+#include "kitchen/fill_bar.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "economy/time_away.h"
+#include "engine/fields.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/kitchen_script.h"
+#include "state/save_defaults.h"
+#include "state/save_store.h"
+
+namespace {
+
+constexpr double kSecondsPerFastFood = 15;
+constexpr double kAllFinishedAfter = 99;
+
+std::string percentText(float value) {
+    char buffer[32];
+    std::snprintf(buffer, sizeof buffer, "%.2f%%", static_cast<double>(value) * 100);
+    return buffer;
+}
+
+}  // namespace
+
+void FillBar::readFields(engine::FieldReader& f) {
+    engine::GameObject* label = nullptr;
+    f.object("displayText", label);
+    if (label) displayText = label->get<engine::Text>();
+}
+
+void FillBar::onCreate() {
+    slider = gameObject().get<engine::Slider>();
+    setCurrentValue(0);
+    LoadQueueFood();
+}
+
+KitchenScript* FillBar::kitchen() const {
+    return findComponent<KitchenScript>("Main Camera");
+}
+
+void FillBar::setCurrentValue(float value) {
+    currentValue = value;
+    if (slider) slider->setValue(value);
+    if (displayText) displayText->text = percentText(value);
+    const float top = slider ? slider->maxValue : 1.0f;
+    if (currentValue >= top && !completing_) {
+        completing_ = true;
+        OnProgressComplete();
+        completing_ = false;
+    }
+}
+
+void FillBar::onUpdate() {
+    setCurrentValue(currentValue + increasedValue);
+    // The first frame of a coffee drink with the machine, the second at normal speed; a food
+    // finished with a fast credit never gets here.
+    if (currentValue == kCoffeeMachineSpeed) {
+        engine::callOperation(scene().findAny("kitchencanvas"), "SoundCook.playCookSound");
+        engine::callOperation(scene().findAny("ara_hp_3"), "AraCookScript.startCooking");
+    }
+}
+
+float FillBar::speedFor(const std::string& food) const {
+    return kitchen::isCoffeeDrink(food) && coffeeMachineDetector == 1 ? kCoffeeMachineSpeed
+                                                                      : kNormalSpeed;
+}
+
+void FillBar::progressStart(std::string getfood) {
+    if (numberofqueue >= kOfferInstantFinishAt)
+        engine::callOperation(find("instantfinish"), "instantscriptscript.callbox");
+    engine::callOperation(scene().findAny("Main Camera"), "SoudScript.playSound");
+    KitchenScript* k = kitchen();
+    if (!k || k->checkActiveServe(getfood) != 1) {
+        engine::callOperation(scene().findAny("cannot_make"), "FullBarTable.notifactive");
+        return;
+    }
+    k->receiveOrder(getfood);
+    k->updateFoodExp(getfood);
+    if (find("mesin kopi")) coffeeMachineDetector = 1;
+    foodName.push_back(getfood);
+    increasedValue = speedFor(foodName.front());
+    ++numberofqueue;
+    SaveQueueFood();
+}
+
+void FillBar::OnProgressComplete() {
+    increasedValue = 0;
+    currentValue = 0;
+    if (slider) slider->setValue(0);
+    if (displayText) displayText->text = percentText(0);
+    if (!foodName.empty()) {
+        if (KitchenScript* k = kitchen()) k->establisihOrder(foodName.front());
+        foodName.erase(foodName.begin());
+        --numberofqueue;
+    }
+    if (foodName.empty()) {
+        engine::callOperation(scene().findAny("ara_hp_3"), "AraCookScript.stopCooking");
+    } else if (fastqueue > 0) {
+        increasedValue = kFastSpeed;
+        --fastqueue;
+    } else {
+        increasedValue = speedFor(foodName.front());
+    }
+    if (engine::GameObject* exp = scene().findAny("uiexp"))
+        engine::callOperation(exp->child(0), "FillBarExp.addExp");
+    SaveQueueFood();
+}
+
+void FillBar::setFastqueue() {
+    setCurrentValue(kFastSpeed);
+    fastqueue = numberofqueue;
+}
+
+void FillBar::SaveQueueFood() {
+    KitchenScript* k = kitchen();
+    std::vector<std::optional<std::string>> queue(foodName.begin(), foodName.end());
+    const nrbf::SaveQueueFood record{
+        .foodQueue = queue,
+        .typeFood = k ? k->getTypeFood() : std::vector<std::int32_t>{},
+        .indexFood = k ? k->getIndexFood() : std::vector<std::int32_t>{}};
+    state::SaveStore(*this).save(record);
+    log().line("Food Queue Saved");
+}
+
+// The queue comes back once: the file is deleted as soon as it is read. The food that was
+// being cooked finishes at once.
+void FillBar::LoadQueueFood() {
+    state::SaveStore store(*this);
+    if (!store.exists<nrbf::SaveQueueFood>()) {
+        log().line(state::defaults::kNoFoodQueueLine);
+        return;
+    }
+    auto record = store.load<nrbf::SaveQueueFood>();
+    store.remove<nrbf::SaveQueueFood>();
+    if (record && record->foodQueue) {
+        for (const auto& food : *record->foodQueue)
+            foodName.push_back(food.value_or(""));
+    }
+    numberofqueue = static_cast<int>(foodName.size());
+    if (!foodName.empty()) {
+        if (KitchenScript* k = kitchen()) {
+            k->setIndexFood(record->indexFood.value_or(std::vector<std::int32_t>{}));
+            k->setTypeFood(record->typeFood.value_or(std::vector<std::int32_t>{}));
+        }
+        increasedValue = kFastSpeed;
+    }
+    log().line("Food Queue Loaded");
+    Loadthetime();
+}
+
+// One waiting food finishes at once for every full 15 s away, all of them after 99 s.
+void FillBar::Loadthetime() {
+    const auto away = economy::secondsAway(*this);
+    if (!away) {
+        log().line("no prec record");
+        return;
+    }
+    const double seconds = *away;
+    const int n =
+        seconds > kAllFinishedAfter ? 99 : static_cast<int>(seconds / kSecondsPerFastFood);
+    fastqueue = std::max(0, std::min(n, numberofqueue));
+    log().line("TOTAL FOOD CREATED " + std::to_string(n) + (n < numberofqueue ? "<" : ">") +
+               std::to_string(numberofqueue));
+    log().line("FAST QUEUE CREATED " + std::to_string(fastqueue));
+}
+
+MARUBEL_COMPONENT(FillBar, t.op("progressStart", &FillBar::progressStart);
+                  t.op("setFastqueue", &FillBar::setFastqueue););

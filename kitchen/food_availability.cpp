@@ -1,0 +1,76 @@
+#include "kitchen/food_availability.h"
+
+#include "economy/coin_label.h"
+#include "economy/stamina_timer.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/bought_items.h"
+#include "kitchen/kitchen_script.h"
+
+namespace kitchen {
+
+namespace {
+
+constexpr size_t kMakeButton = 2, kLockCover = 10;
+
+}  // namespace
+
+void FoodAvailability::onCreate() {
+    // The starting foods announce nothing; espresso keeps the message banner as its banner.
+    banner_ =
+        scene().findAny(food().unlock == UnlockRule::FromStart ? "notifCanvas" : "unlockCanvas");
+    mainCamera_ = scene().findAny("Main Camera");
+    kitchen_ = mainCamera_ ? mainCamera_->get<KitchenScript>() : nullptr;
+    coinLabel_ = economy::findCoinLabel(*this);
+    if (engine::GameObject* caption = scene().findAny("uienergytxt"))
+        energy_ = caption->get<staminatimer>();
+    buttonbuy = gameObject().child(kMakeButton);
+}
+
+void FoodAvailability::onUpdate() {
+    if (food().unlock != UnlockRule::FromStart) ceklevel();
+    cekRequirement();
+}
+
+bool FoodAvailability::conditionHolds() const {
+    switch (food().unlock) {
+        case UnlockRule::FromStart:
+            return true;
+        case UnlockRule::FoodLevel:
+            return kitchen_ && kitchen_->checkLevelofFood(std::string(food().prerequisite)) >=
+                                   food().requiredLevel;
+        case UnlockRule::BreadGlass:
+            return find("bread_glass") != nullptr;
+        case UnlockRule::Recipe:
+            return isBought(*this, food().prerequisite);
+    }
+    return false;
+}
+
+void FoodAvailability::ceklevel() {
+    if (activated == 1 || !conditionHolds()) return;
+    activated = 1;
+    engine::GameObject* cover = gameObject().child(kLockCover);
+    if (!cover) return;
+    cover->setActive(false);
+    if (!food().unlockKey.empty()) announce();
+}
+
+// Once per installation: the unlock banner, the red dot, and the key that remembers them.
+void FoodAvailability::announce() {
+    const std::string key(food().unlockKey);
+    if (prefs().hasKey(key)) return;
+    const std::string id(food().id);
+    engine::callOperation(banner_, "NotifUnlck.receiveNotification", id);
+    engine::callOperation(mainCamera_, "reddotscript.activate", "dot_" + id);
+    prefs().setInt(key, 1);
+}
+
+void FoodAvailability::cekRequirement() {
+    if (!buttonbuy) return;
+    const int coins = economy::readCoins(coinLabel_);
+    const int units = energy_ ? energy_->checkstamina() : 0;
+    buttonbuy->setActive(coins >= food().minCoins && units > food().energyAbove);
+}
+
+}  // namespace kitchen

@@ -1,0 +1,48 @@
+// The availability check of one food, on that food's entry in the kitchen list. Every frame it
+// first looks whether the food has become available (another food's level, the bread glass,
+// a bought recipe) and then whether its make button can be offered (enough coins and energy).
+//
+// The first time a food is found available its lock cover (entry child 10) goes, and, once
+// per installation, the unlock banner shows its picture and its red dot lights; the food's
+// preference key remembers that. Every return to the café uncovers available foods again in
+// the first frame, silently.
+//
+// One component type per food, named after the food without blanks (`kuecubit`), all alike.
+#pragma once
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "kitchen/food_catalogue.h"
+
+class KitchenScript;
+class staminatimer;
+
+namespace kitchen {
+
+class FoodAvailability : public engine::Component {
+  public:
+    void onCreate() override;
+    void onUpdate() override;
+    void ceklevel();
+    void cekRequirement();
+
+    int activated = 0;
+    engine::GameObject* buttonbuy = nullptr;  // entry child 2, the make button
+
+  protected:
+    explicit FoodAvailability(int index) : index_(index) {}
+
+  private:
+    bool conditionHolds() const;
+    void announce();
+    const FoodInfo& food() const { return kFoods[index_]; }
+
+    int index_;
+    engine::GameObject* banner_ = nullptr;
+    engine::GameObject* mainCamera_ = nullptr;
+    KitchenScript* kitchen_ = nullptr;
+    engine::Text* coinLabel_ = nullptr;
+    staminatimer* energy_ = nullptr;
+};
+
+}  // namespace kitchen

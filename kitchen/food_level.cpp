@@ -1,0 +1,31 @@
+#include "kitchen/food_level.h"
+
+#include <array>
+
+namespace kitchen {
+
+namespace {
+
+// Total experience at which levels 2 to 5 are reached.
+constexpr std::array<int, 4> kLevelAt = {5, 12, 25, 34};
+
+}  // namespace
+
+int foodLevelForExp(int exp) {
+    int level = 1;
+    for (int at : kLevelAt)
+        if (exp >= at) ++level;
+    return level;
+}
+
+std::string levelLabel(int level) {
+    return "Lv: " + std::to_string(level);
+}
+
+std::string progressLabel(int exp) {
+    const int level = foodLevelForExp(exp);
+    if (level >= kMaxFoodLevel) return "MAX LVL";
+    return "Next Lv: " + std::to_string(exp) + "/" + std::to_string(kLevelAt[level - 1]);
+}
+
+}  // namespace kitchen

@@ -1,0 +1,20 @@
+#include "kitchen/full_bar_table.h"
+
+#include "engine/fields.h"
+#include "engine/registry.h"
+
+void FullBarTable::readFields(engine::FieldReader& f) {
+    f.object("notif", notif);
+}
+
+void FullBarTable::onCreate() {
+    if (notif) notif->setActive(false);
+}
+
+void FullBarTable::notifactive() {
+    if (!notif) return;
+    notif->setActive(true);
+    after(kShowSeconds, [this] { notif->setActive(false); });
+}
+
+MARUBEL_COMPONENT(FullBarTable, t.op("notifactive", &FullBarTable::notifactive););

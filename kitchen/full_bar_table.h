@@ -1,0 +1,16 @@
+// The counter-full notice on "cannot_make": shown for 4 s when the kitchen cannot start a
+// cooking because every counter slot is taken.
+#pragma once
+
+#include "engine/component.h"
+
+class FullBarTable : public engine::Component {
+  public:
+    static constexpr double kShowSeconds = 4;
+    void readFields(engine::FieldReader& f) override;
+    void onCreate() override;
+    // Each call hides the notice 4 s after itself.
+    void notifactive();
+
+    engine::GameObject* notif = nullptr;
+};

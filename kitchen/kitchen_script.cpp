@@ -1,0 +1,145 @@
+#include "kitchen/kitchen_script.h"
+
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "state/settings.h"
+
+namespace {
+
+constexpr const char* kKitchenPanel = "kitchencanvas";
+constexpr const char* kAllFilter = "kitchenall_a";
+constexpr float kFilterJump = -1000;  // back towards the start of the list
+constexpr double kReorderDelay = 0.5;
+constexpr size_t kMakeButton = 2, kNameLabel = 3, kLockCover = 10;
+
+void sendBehind(engine::GameObject* panel, bool orderZero) {
+    if (!panel) return;
+    panel->setLayer("Default");
+    if (orderZero) panel->setOrder(0);
+}
+
+bool isLocked(const engine::GameObject& entry) {
+    const engine::GameObject* cover = entry.child(kLockCover);
+    return cover && cover->activeSelf();
+}
+
+}  // namespace
+
+KitchenScript::KitchenScript() {
+    for (int i = 0; i < kitchen::kFoodCount; ++i)
+        foodindex[i].name = kitchen::kFoods[i].id;
+}
+
+void KitchenScript::onCreate() {
+    if (engine::GameObject* camera = scene().findAny("Main Camera"))
+        audioSources = camera->getAll<engine::AudioSource>();
+    thepanel = scene().findAny("FoodPanel");
+    canvasnotif = scene().findAny("notifCanvas");
+    for (size_t i = 0; i < kitchen::kFilterButtons.size(); ++i)
+        ObjectsFilter[i] = scene().findAny(kitchen::kFilterButtons[i]);
+    applyFilter(kAllFilter);
+    findCounter();
+    LoadFoodExp();
+    LoadSetting();
+    translateFood();
+    sendBehind(scene().findAny(kKitchenPanel), true);
+    LoadFood();
+    after(kReorderDelay, [this] { checkallorder(); });
+}
+
+void KitchenScript::LoadSetting() {
+    const state::Settings s = state::loadSettings(*this);
+    lang = s.lang;
+    sound = s.sound;
+}
+
+std::string KitchenScript::getnameoffood(int item) {
+    LoadSetting();
+    if (item < 0 || item >= kitchen::kFoodCount) return "";
+    const kitchen::FoodInfo& food = kitchen::kFoods[item];
+    return std::string(lang == state::kEnglish ? food.english : food.indonesian);
+}
+
+void KitchenScript::translateFood() {
+    LoadSetting();
+    for (int i = 0; i < kitchen::kFoodCount; ++i) {
+        if (!ObjFoodName[i]) continue;
+        engine::GameObject* label = ObjFoodName[i]->child(kNameLabel);
+        engine::Text* text = label ? label->get<engine::Text>() : nullptr;
+        const kitchen::FoodInfo& food = kitchen::kFoods[i];
+        if (text) text->text = lang == state::kEnglish ? food.english : food.indonesian;
+    }
+}
+
+void KitchenScript::playSound() {
+    engine::callOperation(scene().findAny("slidervolume"), "FillBarSound.playSound");
+}
+
+void KitchenScript::EnterKtichen() {
+    playSound();
+    if (engine::GameObject* kitchen = scene().findAny(kKitchenPanel)) {
+        kitchen->setLayer(kitchen->effectiveLayer() == "Default" ? "Convo" : "Default");
+        kitchen->setOrder(0);
+    }
+    for (const char* name : {"upgradecanvas", "customercanvas", "frontshop"})
+        sendBehind(scene().findAny(name), true);
+    for (const char* name : {"Options", "shopitemcanvas"})
+        sendBehind(scene().findAny(name), false);
+    checkallorder();
+}
+
+void KitchenScript::ExitKitchen() {
+    playSound();
+    sendBehind(scene().findAny(kKitchenPanel), true);
+}
+
+void KitchenScript::selectedFilter(std::string filter) {
+    playSound();
+    applyFilter(filter);
+}
+
+void KitchenScript::applyFilter(const std::string& filter) {
+    for (size_t i = 0; i < ObjectsFilter.size(); ++i)
+        if (ObjectsFilter[i])
+            engine::setPicture(*ObjectsFilter[i],
+                               kitchen::kFilterButtons[i] == filter ? "slctd" : "notslctdl");
+    for (int i = 0; i < kitchen::kFoodCount; ++i)
+        if (ObjFoodName[i]) ObjFoodName[i]->setActive(kitchen::filterShows(filter, i));
+    if (thepanel) {
+        engine::Vec3 p = thepanel->localPosition();
+        p.y += kFilterJump;
+        thepanel->setLocalPosition(p);
+    }
+}
+
+// Unlocked entries move before the first locked one; those already in front keep their order,
+// those moved up end in the reverse of the order they were met. With nothing locked the list
+// stays as it is (moving every entry to the front would turn it round at every opening).
+void KitchenScript::checkallorder() {
+    if (!thepanel) return;
+    const int count = static_cast<int>(thepanel->childCount());
+    int k = 0;
+    while (k < count && !isLocked(*thepanel->child(k)))
+        ++k;
+    for (int p = k; p < count; ++p) {
+        engine::GameObject* entry = thepanel->child(p);
+        if (!isLocked(*entry)) entry->setSiblingIndex(k);
+    }
+}
+
+void KitchenScript::enableMakeButton() {
+    for (engine::GameObject* entry : ObjFoodName)
+        if (entry)
+            if (engine::GameObject* button = entry->child(kMakeButton)) button->setActive(true);
+}
+
+MARUBEL_COMPONENT(KitchenScript, t.op("EnterKtichen", &KitchenScript::EnterKtichen);
+                  t.op("ExitKitchen", &KitchenScript::ExitKitchen);
+                  t.op("selectedFilter", &KitchenScript::selectedFilter);
+                  t.op("checkallorder", &KitchenScript::checkallorder);
+                  t.op("enableMakeButton", &KitchenScript::enableMakeButton);
+                  t.op("disableMakeButton", &KitchenScript::disableMakeButton);
+                  t.op("playSound", &KitchenScript::playSound);
+                  t.op("translateFood", &KitchenScript::translateFood);
+                  t.op("receiveOrder", &KitchenScript::receiveOrder);
+                  t.op("updateFoodExp", &KitchenScript::updateFoodExp););

@@ -1,0 +1,108 @@
+// The kitchen controller on "Main Camera": the kitchen panel with its list of the 31 foods
+// (filters, order, labels, make buttons), the serving counter with its six slots and the
+// placement queue, and the food levels. Its parts live in files of their own that share
+// this class:
+//   kitchen_script.cpp    creation, names and settings, the panel and its filters
+//   kitchen_counter.cpp   the serving counter and its save "/foodsave.save"
+//   kitchen_levels.cpp    food experience and levels and their save "/foodexpsave.save"
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "kitchen/food_catalogue.h"
+#include "state/nrbf/records.h"
+
+class KitchenScript : public engine::Component {
+  public:
+    static constexpr int kSlots = 6;
+    static constexpr float kReadyScale = 0.11f;
+    enum Placement { AddToSlot = 1, NewSlot = 2 };
+
+    void onCreate() override;
+
+    // The panel.
+    void EnterKtichen();
+    void ExitKitchen();
+    void selectedFilter(std::string filter);
+    void checkallorder();
+    void enableMakeButton();
+    void disableMakeButton() {}
+    void playSound();
+    void LoadSetting();
+    std::string getnameoffood(int item);
+    void translateFood();
+
+    // The serving counter.
+    int checkActiveServe(const std::string& food) const;
+    int checkActiveTable() const;
+    void receiveOrder(std::string order);
+    void establisihOrder(const std::string& food);
+    void detectduplicate();
+    std::vector<std::string> checkavailableFood() const;
+    bool GetFood(const std::string& food);
+    std::vector<int> getIndexFood() const { return queueIndexFood; }
+    std::vector<int> getTypeFood() const { return queueTypeFood; }
+    void setIndexFood(std::vector<int> indexes) { queueIndexFood = std::move(indexes); }
+    void setTypeFood(std::vector<int> types) { queueTypeFood = std::move(types); }
+    void SaveFood();
+    void LoadFood();
+    nrbf::SaveFood CreateFoodObject() const;
+
+    // Food levels.
+    void updateFoodExp(std::string food);
+    int checkLevelofFood(const std::string& food) const;
+    void LoadFoodExp();
+    void SaveFoodExp();
+    nrbf::SaveFoodExp CreateFoodExpObject() const;
+
+    // The panel's objects.
+    engine::GameObject* thepanel = nullptr;  // "FoodPanel"
+    engine::GameObject* canvasnotif = nullptr;
+    std::array<engine::GameObject*, kitchen::kFilterButtons.size()> ObjectsFilter{};
+    std::vector<std::string> foodName;  // the children of "FoodPanel" at creation
+    std::vector<engine::GameObject*> ObjFood;
+    // Per catalogue index: the entry, its level label (child 4) and progress label (child 5).
+    std::array<engine::GameObject*, kitchen::kFoodCount> ObjFoodName{};
+    std::array<engine::Text*, kitchen::kFoodCount> ObjTxtLevel{};
+    std::array<engine::Text*, kitchen::kFoodCount> ObjTxtExp{};
+    std::vector<engine::AudioSource*> audioSources;
+    int lang = 1;
+    int sound = 1;
+
+    // The counter: slots "foodserve1".."foodserve6" and their count labels.
+    std::array<engine::GameObject*, kSlots> ObjFoodServe{};
+    std::array<engine::Text*, kSlots> ObjTxtFoodServe{};
+    std::vector<std::string> activateFood;
+    std::vector<int> queueTypeFood, queueIndexFood;
+
+    // The level table: identifier, level, experience, the highest level announced.
+    struct FoodRow {
+        std::string name, level = "1", exp = "0", notif = "0";
+    };
+    std::array<FoodRow, kitchen::kFoodCount> foodindex;
+
+    KitchenScript();
+
+  private:
+    void findCounter();
+    void applyFilter(const std::string& filter);
+    void initializeFoodList();
+    void writeLevelLabels(int index);
+    void announceLevel(int index, int level);
+    void setStoryFlag(const std::string& food);
+
+    bool shown(int slot) const;
+    bool awaited(int slot) const;
+    bool reserved(int slot) const { return shown(slot) || awaited(slot); }
+    bool ready(int slot) const;
+    std::string spriteOf(int slot) const;
+    int countOf(int slot) const;
+    void setCount(int slot, int count);
+    void noteActive(const std::string& food);
+    void forgetActive(const std::string& food);
+    std::vector<engine::GameObject*> seatBalloons() const;
+};

@@ -1,0 +1,38 @@
+#include "kitchen/make_food_button.h"
+
+#include "economy/fill_bar_stamina.h"
+#include "economy/money_controller.h"
+#include "engine/fields.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/fill_bar.h"
+#include "kitchen/kitchen_script.h"
+
+namespace {
+
+template <class T>
+T* componentOn(engine::Scene& scene, std::string_view name) {
+    engine::GameObject* o = scene.findAny(name);
+    return o ? o->get<T>() : nullptr;
+}
+
+}  // namespace
+
+void MakeFoodButton::readFields(engine::FieldReader& f) {
+    f.field("food", food);
+    f.field("energy", energy);
+    f.field("coins", coins);
+}
+
+void MakeFoodButton::make() {
+    auto* kitchen = componentOn<KitchenScript>(scene(), "Main Camera");
+    const bool room = kitchen && kitchen->checkActiveServe(food) == 1;
+    if (auto* stamina = componentOn<FillBarStamina>(scene(), "staminaslider"))
+        stamina->useStamina(std::to_string(energy) + "," + food);
+    if (room)
+        if (auto* wallet = componentOn<money_controller>(scene(), "kitchencanvas"))
+            wallet->decreaseCoin(coins);
+    if (auto* bar = componentOn<FillBar>(scene(), "sliderkitchen")) bar->progressStart(food);
+}
+
+MARUBEL_COMPONENT(MakeFoodButton, t.op("make", &MakeFoodButton::make););

@@ -1,0 +1,5 @@
+#include "ui/dotsave.h"
+
+#include "engine/registry.h"
+
+MARUBEL_COMPONENT(dotsave);

@@ -1,0 +1,130 @@
+#include "ui/reddotscript.h"
+
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/food_catalogue.h"
+#include "state/save_store.h"
+
+namespace {
+
+constexpr std::array<std::string_view, reddotscript::kCustomers> kCustomerKeys = {
+    "dot_cust_evan", "dot_cust_momo",   "dot_cust_yuko",  "dot_cust_udin",
+    "dot_cust_dona", "dot_cust_stefan", "dot_cust_tania", "dot_cust_alan"};
+
+template <size_t N>
+void findDots(engine::Scene& scene, std::array<reddotscript::Row, N>& rows,
+              std::vector<engine::GameObject*>& dots, int& count) {
+    dots.clear();
+    for (auto& row : rows) {
+        engine::GameObject* dot = scene.findAny(row.key);
+        dots.push_back(dot);
+        if (row.state == "0") {
+            if (dot) dot->setActive(false);
+        } else {
+            ++count;
+        }
+    }
+}
+
+template <size_t N>
+void loadStates(const nrbf::Texts& saved, std::array<reddotscript::Row, N>& rows, int& count) {
+    if (!saved) return;
+    for (size_t i = 0; i < N && i < saved->size(); ++i) {
+        rows[i].state = (*saved)[i].value_or("0");
+        if (rows[i].state == "1") ++count;
+    }
+}
+
+template <size_t N>
+nrbf::Texts statesOf(const std::array<reddotscript::Row, N>& rows) {
+    std::vector<std::optional<std::string>> out;
+    for (const auto& row : rows)
+        out.emplace_back(row.state);
+    return out;
+}
+
+void showIf(engine::GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+}  // namespace
+
+reddotscript::reddotscript() {
+    for (size_t i = 0; i < kCustomers; ++i)
+        notifchar[i].key = kCustomerKeys[i];
+    for (size_t i = 0; i < kFoods; ++i)
+        notiffood[i].key = "dot_" + std::string(kitchen::kFoods[i].id);
+}
+
+void reddotscript::onCreate() {
+    // Dots may sit on hidden panels, so they are looked up shown or hidden.
+    CharNotifMain = scene().findAny("dot_btnCustomer");
+    findDots(scene(), notifchar, notifCharList, charcount);
+    showIf(CharNotifMain, charcount != 0);
+    FoodNotifMain = scene().findAny("dot_btnFood");
+    findDots(scene(), notiffood, notifFoodList, foodcount);
+    showIf(FoodNotifMain, foodcount != 0);
+    LoadDot();
+}
+
+void reddotscript::onUpdate() {
+    showIf(CharNotifMain, charcount != 0);
+    showIf(FoodNotifMain, foodcount != 0);
+    for (size_t i = 0; i < notifCharList.size(); ++i)
+        showIf(notifCharList[i], notifchar[i].state != "0");
+    for (size_t i = 0; i < notifFoodList.size(); ++i)
+        showIf(notifFoodList[i], notiffood[i].state != "0");
+}
+
+void reddotscript::activate(std::string item) {
+    for (auto& row : notifchar) {
+        if (row.key == item && row.state == "0") {
+            row.state = "1";
+            ++charcount;
+        }
+    }
+    for (auto& row : notiffood) {
+        if (row.key == item) {
+            row.state = "1";
+            ++foodcount;
+        }
+    }
+    SaveDot();
+}
+
+void reddotscript::deactivate(std::string item) {
+    if (item == "food") {
+        foodcount = 0;
+    } else if (item == "foodopen") {
+        for (auto& row : notiffood)
+            row.state = "0";
+    } else {
+        for (auto& row : notifchar) {
+            if (row.key == item && row.state == "1") {
+                row.state = "0";
+                --charcount;
+            }
+        }
+    }
+    SaveDot();
+}
+
+nrbf::SaveDot reddotscript::CreateSaveDotObject() const {
+    return {.foodDot = statesOf(notiffood), .charaDot = statesOf(notifchar)};
+}
+
+void reddotscript::SaveDot() {
+    state::SaveStore(*this).save(CreateSaveDotObject());
+}
+
+void reddotscript::LoadDot() {
+    auto record = state::SaveStore(*this).load<nrbf::SaveDot>();
+    if (!record) return;
+    loadStates(record->charaDot, notifchar, charcount);
+    loadStates(record->foodDot, notiffood, foodcount);
+}
+
+MARUBEL_COMPONENT(reddotscript, t.op("activate", &reddotscript::activate);
+                  t.op("deactivate", &reddotscript::deactivate);
+                  t.op("SaveDot", &reddotscript::SaveDot);
+                  t.op("LoadDot", &reddotscript::LoadDot););
