@@ -1,0 +1,87 @@
+#include "floor/character_script.h"
+
+#include "audio/audio_sources.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "state/settings.h"
+
+using namespace roster;
+
+void CharacterScript::onCreate() {
+    mainCamera = scene().findAny("Main Camera");
+    notifCanvas = scene().findAny("notifCanvas");
+    findPictures();
+    if (engine::GameObject* label = scene().findAny("debugtext"))
+        debugtext = label->get<engine::Text>();
+    speed = speedout = 1.5f;
+    maximalchar = kRows;
+    findSeatObjects();
+    LoadChara();
+    SaveChara();
+    takeSlideSound();
+    LoadSetting();
+}
+
+void CharacterScript::onUpdate() {
+    updateDebugText();
+}
+
+// The 48 pictures named by the roster, all hidden until a customer comes.
+void CharacterScript::findPictures() {
+    for (int r = 0; r < kRows; ++r)
+        for (int c = 0; c < kPictures; ++c) {
+            engine::GameObject* o = scene().findAny(character[r][c]);
+            characterGO[r][c] = o;
+            if (o) o->setActive(false);
+        }
+}
+
+// Seats by name, and each seat's balloon, plate and reaction balloon, hidden.
+void CharacterScript::findSeatObjects() {
+    baloonList.assign(kSeats, nullptr);
+    foodEatList.assign(kSeats, nullptr);
+    baloonreact.assign(kSeats, nullptr);
+    for (int s = 0; s < kSeats; ++s) {
+        chairList[s] = chair[s][kSeatObject];
+        const std::string number = std::to_string(s + 1);
+        baloonList[s] = scene().findAny("baloon" + number);
+        foodEatList[s] = scene().findAny("foodeat" + number);
+        baloonreact[s] = scene().findAny("baloonreact" + number);
+        for (engine::GameObject* o : {baloonList[s], foodEatList[s], baloonreact[s]})
+            if (o) o->setActive(false);
+    }
+}
+
+void CharacterScript::takeSlideSound() {
+    audioSource = audio::sourceAt(audio::cameraSources(*this), audio::kSlideSource);
+    if (audioSource) clipSound = audioSource->clip;
+}
+
+void CharacterScript::LoadSetting() {
+    const state::Settings settings = state::loadSettings(*this);
+    sound = settings.sound;
+    lang = settings.lang;
+}
+
+// The lasting progress of the eight story characters, for the developer's eyes only.
+void CharacterScript::updateDebugText() {
+    if (!debugtext) return;
+    static constexpr std::array<const char*, kRows - kFirstStoryRow> kPrefixesShown = {
+        "EVAN LOCK1: ",  "\nMOMO LOCK1: ",  "\nYUKO LOCK1 :", "\nUDIN LOCK1: ",
+        "\nDONA LOCK1:", "\nSTEFAN LOCK1:", "\nTANIA LOCK1:", "\nALAN LOCK1:"};
+    std::string text;
+    for (int r = kFirstStoryRow; r < kRows; ++r) {
+        const Row& row = character[r];
+        text += kPrefixesShown[r - kFirstStoryRow];
+        text += row[kUnlock1] + " " + row[kUnlock2] + " " + row[kSatisfaction] + " " +
+                row[kStoryLevel] + " " + row[kChapter];
+    }
+    debugtext->text = std::move(text);
+}
+
+MARUBEL_COMPONENT(CharacterScript, t.op("LoadChara", &CharacterScript::LoadChara);
+                  t.op("SaveChara", &CharacterScript::SaveChara);
+                  t.op("setUnlock1", &CharacterScript::setUnlock1);
+                  t.op("setUnlock2", &CharacterScript::setUnlock2);
+                  t.op("GiveFood", &CharacterScript::GiveFood);
+                  t.op("LoadSetting", &CharacterScript::LoadSetting););

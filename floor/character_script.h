@@ -1,0 +1,86 @@
+// The café-floor controller on "Main Camera": the customer roster and the seat table, the
+// customers' pictures and the per-seat balloons, plates and reaction balloons. Its parts live
+// in files of their own that share this class:
+//   character_script.cpp   creation, the frame, settings, the diagnostic label
+//   character_roster.cpp   loading and saving the roster, the story cells
+//   character_seating.cpp  seating customers, the door's question "is anyone walking?"
+//   character_orders.cpp   taps on the seats' balloons
+#pragma once
+
+#include <array>
+#include <string>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "floor/roster_table.h"
+#include "state/nrbf/records.h"
+
+class CharacterScript : public engine::Component {
+  public:
+    void onCreate() override;
+    void onUpdate() override;
+
+    // The roster and its save file "/charasave.save".
+    void LoadChara();
+    void SaveChara();
+    nrbf::SaveChara CreateSaveCharaObject() const;
+    // The chapter counter of a roster row (4 for Evan ... 11 for Alan).
+    int getStory(int characterdefaultindex) const;
+    // Set the first or second unlock flag of every row whose walk-front name holds the key;
+    // the flag reaches the file with the next save.
+    void setUnlock1(std::string nameunlock1);
+    void setUnlock2(std::string nameunlock2);
+
+    // Seats the customer whose walk-front picture is `charaname`; `preloaded` is 1 for a
+    // customer seated without walking (after a restart).
+    void activateSitCharacter(std::string charaname, int preloaded);
+    // How many movements go on: 1 if someone walks in, plus 1 while anyone waits to walk out.
+    int checkcustomercondition() const;
+
+    // A tap on the balloon of a seat.
+    void GiveFood(int seat);
+
+    // Reads the effects step and the language.
+    void LoadSetting();
+
+    roster::Table character = roster::initialTable();
+    roster::SeatTable chair = roster::initialSeatTable();
+    std::array<std::string, roster::kSeats> chairList;
+    // The scene objects named by roster columns 0 to 3, row by row.
+    std::array<std::array<engine::GameObject*, roster::kPictures>, roster::kRows> characterGO{};
+    // Per seat: the balloon (child 0 shows the request), the plate, the reaction balloon.
+    std::vector<engine::GameObject*> baloonList, foodEatList, baloonreact;
+
+    engine::GameObject* mainCamera = nullptr;
+    engine::GameObject* notifCanvas = nullptr;
+    engine::Text* debugtext = nullptr;
+    engine::AudioSource* audioSource = nullptr;  // the camera's third source, the slide clip
+    std::string clipSound;
+
+    // Who walks now ("none" when nobody), and the customers waiting to walk out: seated-front
+    // name, seated-back name, roster row, seat; the head is index 0.
+    std::string charactergoingin = "none";
+    std::string charactergoingout = "none";
+    std::vector<std::string> charsitL1, charsitL2;
+    std::vector<int> charsitselectL, chairselectL;
+
+    float speed = 1.5f, speedout = 1.5f;
+    int maximalchar = roster::kRows;
+    int sound = 1;
+    int lang = 1;
+
+  private:
+    void findPictures();
+    void findSeatObjects();
+    void takeSlideSound();
+    int rowOfWalkFront(const std::string& name) const;
+    void reseatActiveRows();
+    void reseat(int row);
+    void setPictureOrders(int row, int seat);
+    void show(int row, roster::Column picture, bool shown);
+    engine::GameObject* picture(int row, roster::Column column) const {
+        return characterGO[row][column];
+    }
+    void updateDebugText();
+};

@@ -1,0 +1,44 @@
+#include "floor/straight_walk.h"
+
+#include <memory>
+
+namespace tutorialwalk {
+namespace {
+
+struct Walk {
+    engine::Component* owner;
+    engine::Vec3 a, b;
+    float step;
+    float t = 0;
+    bool arrivedDone = false;
+    std::function<void()> arrived;
+};
+
+void nextStep(const std::shared_ptr<Walk>& walk) {
+    engine::GameObject& walker = walk->owner->gameObject();
+    if (walk->t > 1) {
+        walker.setPosition(walk->b);
+        return;
+    }
+    walk->t += walk->step;
+    walker.setPosition(engine::lerp(walk->a, walk->b, walk->t));
+    walk->owner->nextFixedStep([walk] {
+        if (!walk->arrivedDone && walk->owner->gameObject().position() == walk->b) {
+            walk->arrivedDone = true;
+            walk->arrived();
+        }
+        nextStep(walk);
+    });
+}
+
+}  // namespace
+
+void walkStraight(engine::Component& owner, engine::Vec3 a, engine::Vec3 b, float speed,
+                  std::function<void()> arrived) {
+    const float distance = (b - a).length();
+    // A walk of no length ends with its first step.
+    const float step = distance > 0 ? speed / distance * engine::Component::kFixedStepTime : 2.0f;
+    nextStep(std::make_shared<Walk>(Walk{&owner, a, b, step, 0, false, std::move(arrived)}));
+}
+
+}  // namespace tutorialwalk

@@ -1,0 +1,29 @@
+// Fits the café to the phone's screen at start: the camera's size and the HUD bars' insets by
+// the screen's shape, smaller panels on narrow screens, the advertising requests, and a screen
+// that stays awake while the game runs.
+#pragma once
+
+#include <vector>
+
+#include "engine/component.h"
+
+class CameraSetting : public engine::Component {
+  public:
+    void readFields(engine::FieldReader& f) override;
+    void onCreate() override;
+
+    engine::GameObject* m_OrthographicCamera = nullptr;  // the café camera
+    engine::GameObject* panel1 = nullptr;                // held against the bottom edge
+    engine::GameObject* panel2 = nullptr;                // held against the top edge
+    std::vector<engine::GameObject*> canvases;           // the "canvas1" panels
+
+    // Screens at most this wide-for-their-height (9:16 and narrower phones) show more room.
+    static constexpr float kTallScreenAspect = 0.56f;
+    static constexpr int kNarrowScreenPixels = 860;
+    static constexpr float kNarrowPanelScale = 0.66f;
+
+  private:
+    void fitCamera();
+    void shrinkPanelsOnNarrowScreens();
+    void requestAdverts();
+};
