@@ -7,6 +7,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <set>
+#include <tuple>
 
 #include "engine/layout.h"
 #include "engine/scene.h"
@@ -197,6 +198,55 @@ TEST(MenuLayout, TextSizesAndButtons) {
         }
     }
 }
+
+// Where the object's tap area lies on the screen, in device pixels.
+std::optional<engine::Rect> tapAreaOf(headless::Host& host, const std::string& name) {
+    const auto frame = engine::layoutScene(host.scene(), host.game().viewport());
+    for (const auto& area : frame.taps)
+        if (area.object && area.object->name() == name) return area.rect;
+    return std::nullopt;
+}
+
+class PhoneShape : public testing::TestWithParam<std::pair<int, int>> {};
+
+// Narrow, tall and wide screens show the whole menu and its panels, every button on screen
+// and free to press.
+TEST_P(PhoneShape, ShowsEveryButtonWholeAndFreeToPress) {
+    headless::HostOptions o = menutest::options();
+    std::tie(o.screenWidth, o.screenHeight) = GetParam();
+    headless::Host host(o);
+    ASSERT_TRUE(host.start("Menu"));
+    const engine::Rect screen{0, 0, static_cast<float>(o.screenWidth),
+                              static_cast<float>(o.screenHeight)};
+    auto onScreen = [&](const std::string& name) {
+        const auto r = tapAreaOf(host, name);
+        ASSERT_TRUE(r) << name;
+        EXPECT_TRUE(screen.contains({r->x, r->y}) && screen.contains({r->x + r->w, r->y + r->h}))
+            << name;
+        EXPECT_EQ(menutest::whyNotTappable(host, name), "") << name;
+    };
+    for (const char* b : {"btn_play", "btn_options", "btn_about", "btn_comingsoon", "btn_privacy"})
+        onScreen(b);
+    ASSERT_EQ(host.tap("btn_options"), "");
+    for (const char* b : {"btn_close_options", "btn_eng", "btn_idn", "btn_sound_minus",
+                          "btn_sound_plus", "btn_bgm_minus", "btn_bgm_plus", "btn_deletedata"})
+        onScreen(b);
+    ASSERT_EQ(host.tap("btn_close_options"), "");
+    ASSERT_EQ(host.tap("btn_play"), "");
+    for (const char* b : {"btn_firstlang_eng", "btn_firstlang_idn", "btn_firstlang_play"})
+        onScreen(b);
+    // The buttons keep their place on the café front, below its sign, whatever the shape.
+    const auto vp = host.game().viewport();
+    const auto play = engine::canvasRect(*host.object("btn_play"), vp);
+    const auto stage = engine::canvasRect(*host.object("menu_stage"), vp);
+    ASSERT_TRUE(play && stage);
+    EXPECT_NEAR(play->y - stage->y, 1020, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, PhoneShape,
+                         testing::Values(std::pair{1080, 1920}, std::pair{720, 1280},
+                                         std::pair{1080, 2340}, std::pair{1440, 3200},
+                                         std::pair{1536, 2048}, std::pair{480, 800}));
 
 TEST(SceneFlow, KeChatAndKembaliKeMenuLoadAtOnce) {
     headless::Host host(menutest::options());
