@@ -32,8 +32,7 @@ void orderScript::readFields(engine::FieldReader& f) {
 
 void orderScript::onCreate() {
     show(baloon, false);
-    for (auto* hint : {txt4, txt5, txt6, txt7})
-        show(hint, false);
+    for (auto* hint : {txt4, txt5, txt6, txt7}) show(hint, false);
 }
 
 void orderScript::showRequest(const std::string& picture, engine::GameObject* hint) {
@@ -53,13 +52,9 @@ void orderScript::activatePayBaloon() {
     showRequest("coin", txt5);
 }
 
-void orderScript::activateConvBaloon() {
-    showRequest("conv", txt7);
-}
+void orderScript::activateConvBaloon() { showRequest("conv", txt7); }
 
-void orderScript::activatetxt6() {
-    show(txt6, true);
-}
+void orderScript::activatetxt6() { show(txt6, true); }
 
 void orderScript::closeBaloon() {
     show(baloon, false);
@@ -76,8 +71,7 @@ void orderScript::closeBaloon() {
     } else {
         show(txt4, false);
         if (customer) customer->activate("food");
-        if (auto* amount = foodAmount ? foodAmount->get<foodAmountController>() : nullptr)
-            amount->decreaseamount();
+        if (auto* amount = foodAmount ? foodAmount->get<foodAmountController>() : nullptr) amount->decreaseamount();
     }
 }
 
@@ -95,8 +89,7 @@ void foodCustomer::onCreate() {
 }
 
 void foodCustomer::setEvanSpeed(float speed) {
-    if (auto* anim = evansit ? evansit->get<engine::SpriteAnimation>() : nullptr)
-        anim->speed = speed;
+    if (auto* anim = evansit ? evansit->get<engine::SpriteAnimation>() : nullptr) anim->speed = speed;
 }
 
 void foodCustomer::activate(std::string param) {
@@ -106,8 +99,7 @@ void foodCustomer::activate(std::string param) {
         after(5, [this] {
             setEvanSpeed(0);
             show(foodserved, false);
-            if (auto* order = ordercanvas ? ordercanvas->get<orderScript>() : nullptr)
-                order->activateConvBaloon();
+            if (auto* order = ordercanvas ? ordercanvas->get<orderScript>() : nullptr) order->activateConvBaloon();
         });
     } else if (param != "conv") {
         show(evansit, false);
@@ -122,6 +114,5 @@ MARUBEL_COMPONENT(orderScript, t.op("callBaloon", &orderScript::callBaloon);
                   t.op("activateBaloon", &orderScript::activateBaloon);
                   t.op("activatePayBaloon", &orderScript::activatePayBaloon);
                   t.op("activateConvBaloon", &orderScript::activateConvBaloon);
-                  t.op("activatetxt6", &orderScript::activatetxt6);
-                  t.op("closeBaloon", &orderScript::closeBaloon););
+                  t.op("activatetxt6", &orderScript::activatetxt6); t.op("closeBaloon", &orderScript::closeBaloon););
 MARUBEL_COMPONENT(foodCustomer, t.op("activate", &foodCustomer::activate););
