@@ -210,9 +210,10 @@ private:
         } else {
             sets.push_back(json::object());
         }
+        const json with = o.value("with", json::object());
         for (const auto& set : sets) {
             json params = it->second.params;
-            for (const auto& [k, v] : o.value("with", json::object()).items()) params[k] = v;
+            for (const auto& [k, v] : with.items()) params[k] = v;
             for (const auto& [k, v] : set.items()) params[k] = v;
             std::string where = file + ": template '" + name + "'";
             json obj = substituteAll(it->second.object, params, where);
