@@ -37,6 +37,8 @@ TEST(Objects, FindingSeesOnlyActiveObjectsButChildrenByIndexSeeAll) {
     EXPECT_EQ(row->child(4), nullptr);
     EXPECT_EQ(s.findPath("row/3"), row->child(3));
     EXPECT_EQ(row->child(2)->position().x, 2.0f);  // templates stamped with their parameters
+    ASSERT_NE(s.find("cell_7"), nullptr);             // a template inside a template
+    EXPECT_EQ(s.find("cell_7")->parent()->name(), "wrap_7");
     row->setActive(false);
     EXPECT_EQ(s.find("cell_0"), nullptr);
     EXPECT_TRUE(probe(host).created);

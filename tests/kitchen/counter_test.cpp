@@ -1,0 +1,229 @@
+// The serving counter and the production queue through the café's make buttons and production
+// bar: charges, cooking time, portions, merging, a full counter, orders on offer, the coffee
+// machine and the saves.
+#include <gtest/gtest.h>
+
+#include "kitchen/ara_cook_script.h"
+#include "kitchen/full_bar_table.h"
+#include "tests/kitchen/kitchen_test_support.h"
+
+namespace {
+
+using namespace kitchentest;
+using Counter = std::vector<std::string>;
+
+constexpr int kCookFrames = 358;
+constexpr int kCoffeeMachineFrames = 179;
+
+AraCookScript& ara(headless::Host& h) { return *h.object("ara_hp_3")->get<AraCookScript>(); }
+
+int voicesOf(headless::Host& h, const std::string& clip) {
+    int n = 0;
+    for (const auto& v : h.audio().voices)
+        if (v.clip == clip) ++n;
+    return n;
+}
+
+TEST(Counter, AnEspressoMadeAtLevelOneIsChargedCookedAndServedAsTwoPortions) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    ASSERT_EQ(h.tap("btn_kitchen"), "");
+    h.frames(2);
+    ASSERT_EQ(h.tap("btn_make_espresso"), "");
+    EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 0.8f - 2.0f / 10);
+    EXPECT_EQ(coins(h), 200);  // espresso costs no coins
+    EXPECT_EQ(counter(h), Counter{"espresso:cooking"});
+
+    h.frames(1);
+    EXPECT_EQ(ara(h).isCooking, 0);
+    h.frames(1);  // the cooking figure and the sizzle start on the second frame
+    EXPECT_EQ(ara(h).isCooking, 1);
+    EXPECT_EQ(h.object("ara_hp_3")->get<engine::SpriteAnimation>()->animation, "ara_opr_5");
+    EXPECT_EQ(voicesOf(h, "cook"), 1);
+    EXPECT_EQ(text(h, "sliderkitchen_percent"), "0.56%");
+    EXPECT_TRUE(h.object("ara_bar")->activeSelf());
+
+    h.frames(kCookFrames - 3);
+    EXPECT_EQ(counter(h), Counter{"espresso:cooking"});
+    h.frames(1);
+    EXPECT_EQ(counter(h), Counter{"espresso:2"});
+    EXPECT_EQ(text(h, "sliderkitchen_percent"), "0.00%");
+    EXPECT_EQ(ara(h).isCooking, 0);
+    EXPECT_EQ(engine::pictureOf(*h.object("ara_hp_3")), "ara_hp_1");
+    h.frames(1);
+    EXPECT_FALSE(h.object("ara_bar")->activeSelf());
+}
+
+TEST(Counter, AMakeChargesTheEnergyAndCoinsOfItsButton) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    ASSERT_EQ(make(h, "cappucino"), "");
+    EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 0.8f - 3.0f / 10);
+    EXPECT_EQ(coins(h), 180);
+    auto saved = store(h).load<nrbf::SaveCoin>();
+    ASSERT_TRUE(saved);
+    EXPECT_EQ(saved->jumlahCoin, 180);
+    EXPECT_EQ(bar(h).foodName, std::vector<std::string>{"cappucino"});
+}
+
+TEST(Counter, EachCookingYieldsItsPortionsOnTheFoodsSlot) {
+    struct Case {
+        std::vector<std::string> requests;
+        Counter expected;
+    };
+    const std::vector<Case> cases = {
+        {{"sandwich"}, {"sandwich:3"}},
+        {{"sandwich", "sandwich"}, {"sandwich:6"}},
+        {{"espresso", "espresso"}, {"espresso:4"}},
+        {{"espresso", "iced tea", "espresso"}, {"espresso:4", "iced tea:2"}},
+        {{"kue cubit"}, {"kue cubit:3"}},
+        {{"croissant"}, {"croissant:2"}},
+    };
+    for (const Case& c : cases) {
+        headless::Host h(options());
+        ASSERT_TRUE(h.start("Level1"));
+        for (const std::string& food : c.requests) ASSERT_EQ(request(h, food), "");
+        EXPECT_EQ(text(h, "countFoodServe1"), "1");  // a slot being cooked holds "1"
+        h.frames(kCookFrames * static_cast<int>(c.requests.size()));
+        EXPECT_EQ(counter(h), c.expected) << c.requests.size() << " " << c.requests[0];
+        EXPECT_TRUE(bar(h).foodName.empty());
+    }
+}
+
+TEST(Counter, AFullCounterRefusesANewFoodAndChargesNothing) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    EXPECT_EQ(kitchenOf(h).checkActiveTable(), 2);
+    ASSERT_EQ(make(h, "espresso"), "");
+    ASSERT_EQ(make(h, "iced tea"), "");
+    h.frames(2 * kCookFrames);
+    ASSERT_EQ(counter(h), (Counter{"espresso:2", "iced tea:2"}));
+    const float energyBefore = energy(h).CurrentValue();
+    const auto expBefore = kitchenOf(h).foodindex[3].exp;
+
+    ASSERT_EQ(make(h, "cappucino"), "");
+    EXPECT_FLOAT_EQ(energy(h).CurrentValue(), energyBefore);
+    EXPECT_EQ(coins(h), 200);
+    EXPECT_TRUE(bar(h).foodName.empty());
+    EXPECT_EQ(kitchenOf(h).foodindex[3].exp, expBefore);
+    EXPECT_TRUE(h.log().contains("not enough stamina"));
+    EXPECT_TRUE(h.object("cannot_make_notice")->activeSelf());
+    h.seconds(FullBarTable::kShowSeconds);
+    EXPECT_FALSE(h.object("cannot_make_notice")->activeSelf());
+
+    // The same food still fits: it joins its own slot.
+    ASSERT_EQ(make(h, "espresso"), "");
+    h.frames(kCookFrames);
+    EXPECT_EQ(counter(h), (Counter{"espresso:4", "iced tea:2"}));
+}
+
+TEST(Counter, BarTablesRaiseTheCapacity) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    h.object("table update")->setActive(true);
+    EXPECT_EQ(kitchenOf(h).checkActiveTable(), 4);
+    h.object("table update 1")->setActive(true);
+    EXPECT_EQ(kitchenOf(h).checkActiveTable(), 6);
+    for (const char* food : {"espresso", "iced tea", "donut", "sandwich", "v60", "samosa"})
+        ASSERT_EQ(request(h, food), "");
+    EXPECT_EQ(kitchenOf(h).checkActiveServe("pancake"), 0);
+    EXPECT_EQ(kitchenOf(h).checkActiveServe("v60"), 1);
+}
+
+TEST(Counter, OrdersOnOfferLeaveOutPortionsAlreadyAskedFor) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    ASSERT_EQ(request(h, "croissant"), "");
+    ASSERT_EQ(request(h, "espresso"), "");
+    EXPECT_TRUE(kitchenOf(h).checkavailableFood().empty());  // nothing is ready yet
+    h.frames(2 * kCookFrames);
+    engine::setPicture(*h.object("baloon1")->child(0), "croissant");
+    EXPECT_EQ(kitchenOf(h).checkavailableFood(), (std::vector<std::string>{"croissant", "espresso"}));
+    engine::setPicture(*h.object("baloon2")->child(0), "croissant");
+    EXPECT_EQ(kitchenOf(h).checkavailableFood(), std::vector<std::string>{"espresso"});
+}
+
+TEST(Counter, PortionsAreTakenOneAtATimeUntilTheSlotEmpties) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    EXPECT_FALSE(kitchenOf(h).GetFood("espresso"));
+    ASSERT_EQ(request(h, "espresso"), "");
+    EXPECT_FALSE(kitchenOf(h).GetFood("espresso"));  // still cooking
+    h.frames(kCookFrames);
+    EXPECT_TRUE(kitchenOf(h).GetFood("espresso"));
+    EXPECT_EQ(counter(h), Counter{"espresso:1"});
+    EXPECT_TRUE(kitchenOf(h).GetFood("espresso"));
+    EXPECT_EQ(counter(h), Counter{});
+    EXPECT_EQ(engine::pictureOf(*h.object("foodserve1")), "baloon");
+    EXPECT_TRUE(kitchenOf(h).activateFood.empty());
+    EXPECT_FALSE(kitchenOf(h).GetFood("espresso"));
+    auto saved = store(h).load<nrbf::SaveFood>();
+    ASSERT_TRUE(saved && saved->foodName);
+    EXPECT_TRUE(saved->foodName->empty());
+}
+
+// The emptied slot waits for the cooking on its way and is not handed to another food, which
+// would otherwise land on the same slot and take the portions of both.
+TEST(Counter, ASlotEmptiedWhileItsFoodIsOnTheWayStaysThatFoodsSlot) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    ASSERT_EQ(request(h, "espresso"), "");
+    h.frames(kCookFrames);
+    ASSERT_EQ(request(h, "espresso"), "");
+    ASSERT_TRUE(kitchenOf(h).GetFood("espresso"));
+    ASSERT_TRUE(kitchenOf(h).GetFood("espresso"));
+    EXPECT_EQ(counter(h), Counter{});  // hidden until the next cooking lands
+    ASSERT_EQ(request(h, "iced tea"), "");
+    EXPECT_EQ(kitchenOf(h).getIndexFood(), (std::vector<int>{0, 1}));
+    EXPECT_EQ(request(h, "donut"), "");  // capacity 2: both slots are taken
+    EXPECT_EQ(bar(h).foodName.size(), 2u);
+    h.frames(kCookFrames);
+    EXPECT_EQ(counter(h), (Counter{"espresso:2", "iced tea:cooking"}));
+    h.frames(kCookFrames);
+    EXPECT_EQ(counter(h), (Counter{"espresso:2", "iced tea:2"}));
+    EXPECT_TRUE(kitchenOf(h).getIndexFood().empty());
+}
+
+TEST(Counter, TheCoffeeMachineCooksCoffeeTwiceAsFast) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    h.object("mesin kopi")->setActive(true);
+    ASSERT_EQ(request(h, "donut"), "");
+    ASSERT_EQ(request(h, "espresso"), "");
+    h.frames(kCookFrames);
+    EXPECT_EQ(counter(h), (Counter{"donut:2", "espresso:cooking"}));
+    h.frames(kCoffeeMachineFrames - 1);
+    EXPECT_EQ(counter(h), (Counter{"donut:2", "espresso:cooking"}));
+    h.frames(1);
+    EXPECT_EQ(counter(h), (Counter{"donut:2", "espresso:2"}));
+}
+
+TEST(Counter, TheCounterAndTheQueueComeBackAfterARestart) {
+    const std::string data = headless::makeTempDir("marubel-counter");
+    {
+        headless::Host h(options(data));
+        ASSERT_TRUE(h.start("Level1"));
+        ASSERT_EQ(request(h, "sandwich"), "");
+        h.frames(kCookFrames);
+        ASSERT_EQ(request(h, "espresso"), "");
+        ASSERT_EQ(request(h, "sandwich"), "");
+        auto queue = store(h).load<nrbf::SaveQueueFood>();
+        ASSERT_TRUE(queue && queue->foodQueue && queue->typeFood && queue->indexFood);
+        EXPECT_EQ(queue->foodQueue->size(), 2u);
+        EXPECT_EQ(*queue->typeFood, (std::vector<int>{2, 1}));
+        EXPECT_EQ(*queue->indexFood, (std::vector<int>{1, 0}));
+    }
+    headless::Host h(options(data));  // no time stamp: no catch-up beyond the food in hand
+    ASSERT_TRUE(h.start("Level1"));
+    EXPECT_FALSE(h.saves().exists("/foodqueuesave.save"));
+    EXPECT_TRUE(h.log().contains("Food Queue Loaded"));
+    EXPECT_EQ(counter(h), (Counter{"sandwich:3", "espresso:cooking"}));
+    h.frames(2);
+    EXPECT_EQ(counter(h), (Counter{"sandwich:3", "espresso:2"}));
+    h.frames(kCookFrames);
+    EXPECT_EQ(counter(h), (Counter{"sandwich:6", "espresso:2"}));
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+
+}  // namespace
