@@ -108,7 +108,17 @@ void KitchenScript::receiveOrder(std::string order) {
         queueTypeFood.push_back(NewSlot);
         queueIndexFood.push_back(s);
         ObjFoodServe[s]->setLocalScale(kCookingSize);
+        SaveFood();  // the reserved slot's first portion must survive a restart
         return;
+    }
+}
+
+// After a restart: slots whose first cooking has not landed yet are invisible again.
+void KitchenScript::restoreCookingSlots() {
+    for (size_t i = 0; i < queueTypeFood.size() && i < queueIndexFood.size(); ++i) {
+        const int s = queueIndexFood[i];
+        if (queueTypeFood[i] == NewSlot && s >= 0 && s < kSlots && ObjFoodServe[s])
+            ObjFoodServe[s]->setLocalScale(kCookingSize);
     }
 }
 

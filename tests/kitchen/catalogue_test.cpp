@@ -15,7 +15,8 @@ using namespace kitchentest;
 
 std::set<std::string> allFoods() {
     std::set<std::string> out;
-    for (const auto& f : kitchen::kFoods) out.emplace(f.id);
+    for (const auto& f : kitchen::kFoods)
+        out.emplace(f.id);
     return out;
 }
 
@@ -72,7 +73,8 @@ TEST(FoodCatalogue, EachFilterListsItsFoodsAndOnlyAllListsTheFiveOthers) {
             if (entry->activeSelf()) shown.insert(entry->name());
         EXPECT_EQ(shown, expected) << filter;
         for (const std::string& food : allOnly)
-            EXPECT_EQ(shown.count(food), filter == "kitchenall_a" ? 1u : 0u) << filter << " " << food;
+            EXPECT_EQ(shown.count(food), filter == "kitchenall_a" ? 1u : 0u)
+                << filter << " " << food;
         for (auto name : kitchen::kFilterButtons)
             EXPECT_EQ(engine::pictureOf(*h.object(std::string(name))),
                       name == filter ? "slctd" : "notslctdl");
@@ -106,8 +108,7 @@ TEST(FoodCatalogue, MakeButtonsFollowCoinsAndEnergy) {
             if (makeButtonShown(h, food)) shown.insert(food);
         return shown;
     };
-    const std::set<std::string> free1 = {"americano", "french fries", "lychee tea",
-                                         "matcha latte"};
+    const std::set<std::string> free1 = {"americano", "french fries", "lychee tea", "matcha latte"};
     std::set<std::string> free2 = free1;
     free2.insert({"espresso", "iced tea", "donut"});
     EXPECT_EQ(shownWith(0, 0.2f), free2);

@@ -15,7 +15,9 @@ using Counter = std::vector<std::string>;
 constexpr int kCookFrames = 358;
 constexpr int kCoffeeMachineFrames = 179;
 
-AraCookScript& ara(headless::Host& h) { return *h.object("ara_hp_3")->get<AraCookScript>(); }
+AraCookScript& ara(headless::Host& h) {
+    return *h.object("ara_hp_3")->get<AraCookScript>();
+}
 
 int voicesOf(headless::Host& h, const std::string& clip) {
     int n = 0;
@@ -82,7 +84,8 @@ TEST(Counter, EachCookingYieldsItsPortionsOnTheFoodsSlot) {
     for (const Case& c : cases) {
         headless::Host h(options());
         ASSERT_TRUE(h.start("Level1"));
-        for (const std::string& food : c.requests) ASSERT_EQ(request(h, food), "");
+        for (const std::string& food : c.requests)
+            ASSERT_EQ(request(h, food), "");
         EXPECT_EQ(text(h, "countFoodServe1"), "1");  // a slot being cooked holds "1"
         h.frames(kCookFrames * static_cast<int>(c.requests.size()));
         EXPECT_EQ(counter(h), c.expected) << c.requests.size() << " " << c.requests[0];
@@ -138,7 +141,8 @@ TEST(Counter, OrdersOnOfferLeaveOutPortionsAlreadyAskedFor) {
     EXPECT_TRUE(kitchenOf(h).checkavailableFood().empty());  // nothing is ready yet
     h.frames(2 * kCookFrames);
     engine::setPicture(*h.object("baloon1")->child(0), "croissant");
-    EXPECT_EQ(kitchenOf(h).checkavailableFood(), (std::vector<std::string>{"croissant", "espresso"}));
+    EXPECT_EQ(kitchenOf(h).checkavailableFood(),
+              (std::vector<std::string>{"croissant", "espresso"}));
     engine::setPicture(*h.object("baloon2")->child(0), "croissant");
     EXPECT_EQ(kitchenOf(h).checkavailableFood(), std::vector<std::string>{"espresso"});
 }

@@ -37,7 +37,9 @@ inline headless::HostOptions options(const std::string& dataDir = "",
 inline KitchenScript& kitchenOf(headless::Host& h) {
     return *h.object("Main Camera")->get<KitchenScript>();
 }
-inline FillBar& bar(headless::Host& h) { return *h.object("sliderkitchen")->get<FillBar>(); }
+inline FillBar& bar(headless::Host& h) {
+    return *h.object("sliderkitchen")->get<FillBar>();
+}
 inline FillBarStamina& energy(headless::Host& h) {
     return *h.object("staminaslider")->get<FillBarStamina>();
 }
@@ -62,7 +64,9 @@ inline std::string text(headless::Host& h, const std::string& name) {
 inline void setText(headless::Host& h, const std::string& name, const std::string& value) {
     h.object(name)->get<engine::Text>()->text = value;
 }
-inline int coins(headless::Host& h) { return std::stoi(text(h, "txtCoin")); }
+inline int coins(headless::Host& h) {
+    return std::stoi(text(h, "txtCoin"));
+}
 
 // A kitchen entry's lock cover (child 10) is shown while the food is locked.
 inline bool covered(headless::Host& h, const std::string& food) {
@@ -80,8 +84,9 @@ inline std::vector<std::string> counter(headless::Host& h) {
         engine::GameObject* slot = h.object("foodserve" + std::to_string(n));
         if (!slot->activeSelf()) continue;
         const std::string food = engine::pictureOf(*slot);
-        out.push_back(slot->localScale().x == 0 ? food + ":cooking"
-                                                : food + ":" + text(h, "countFoodServe" + std::to_string(n)));
+        out.push_back(slot->localScale().x == 0
+                          ? food + ":cooking"
+                          : food + ":" + text(h, "countFoodServe" + std::to_string(n)));
     }
     return out;
 }
@@ -94,11 +99,13 @@ inline std::string request(headless::Host& h, const std::string& food) {
     return h.press("sliderkitchen", "FillBar.progressStart", food);
 }
 
-inline state::SaveStore store(headless::Host& h) { return state::SaveStore(h.saves(), h.log()); }
+inline state::SaveStore store(headless::Host& h) {
+    return state::SaveStore(h.saves(), h.log());
+}
 
 // A data directory that outlives one game run, so a second Host can start the game again on it.
 class CafeTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { dataDir_ = headless::makeTempDir("marubel-kitchen"); }
     void TearDown() override {
         host_.reset();
