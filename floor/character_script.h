@@ -4,7 +4,10 @@
 //   character_script.cpp   creation, the frame, settings, the diagnostic label
 //   character_roster.cpp   loading and saving the roster, the story cells
 //   character_seating.cpp  seating customers, the door's question "is anyone walking?"
-//   character_orders.cpp   taps on the seats' balloons
+//   character_arrivals.cpp the arrival and customer-limit sequences, offline arrivals, rush hour
+//   character_walking.cpp  walking in and out along the routes, the leave queue
+//   character_orders.cpp   orders, serving, eating and payment
+//   character_story.cpp    story levels, chapter balloons and the chapter start
 #pragma once
 
 #include <array>
@@ -38,8 +41,29 @@ class CharacterScript : public engine::Component {
     // How many movements go on: 1 if someone walks in, plus 1 while anyone waits to walk out.
     int checkcustomercondition() const;
 
+    // Arrivals and walking routes (character_arrivals.cpp, character_walking.cpp).
+    void CharacterIn();
+    void MaxiCustomer();
+    void addingCharacterOut(std::string charsit1, std::string charsit2, int charaselect,
+                            int chairselect);
+    void activaterushhour();
+
+    // Orders, serving, eating and payment (character_orders.cpp).
+    void ActivatingOrderBaloon(int sitposition, int characterposition, int repetition);
     // A tap on the balloon of a seat.
     void GiveFood(int seat);
+    void Eatthefood(int sitposition1, int characterposition1, int repetition1);
+    void ActivatingPayButton(int chairposition, int characterposition);
+    void activateReactBaloon(int i);
+    void hideReactBaloon(int i);
+    std::vector<engine::GameObject*> getActiveBaloon() const;
+    void playSound();
+    void SaveCoin();
+    nrbf::SaveCoin CreateSaveCoinObject() const;
+
+    // Story unlocks from service (character_story.cpp).
+    void ActivatingConvButton(int chairposition, int characterposition);
+    void LoadYourAsyncScene(std::string lang, int story, std::string character);
 
     // Reads the effects step and the language.
     void LoadSetting();
