@@ -1,0 +1,111 @@
+// Energy: the caption and its countdown, the regeneration step by level, what a make charges,
+// and the countdown kept over a restart.
+#include <gtest/gtest.h>
+
+#include "tests/kitchen/kitchen_test_support.h"
+
+namespace {
+
+using namespace kitchentest;
+
+TEST(Energy, TheCaptionReadsEightOfTenOneSecondAfterANewCafeAndCountsDown) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    EXPECT_TRUE(h.log().contains("No Stamina Data"));
+    h.frames(59);
+    EXPECT_EQ(text(h, "uienergytxt"), "");
+    h.frames(1);
+    EXPECT_EQ(text(h, "uienergytxt"), "8/10Next: 60s");
+    h.seconds(1);
+    EXPECT_EQ(text(h, "uienergytxt"), "8/10Next: 59s");
+    EXPECT_FLOAT_EQ(h.prefs().getFloat("sysSecond"), 59);
+    h.seconds(59);
+    EXPECT_EQ(text(h, "uienergytxt"), "9/10Next: 60s");  // a unit back after a minute
+    EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 0.9f);
+    h.seconds(60);
+    EXPECT_EQ(text(h, "uienergytxt"), "10/10Next: 0s");  // full: the countdown still runs
+    h.seconds(60);
+    EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 1.0f);
+}
+
+TEST(Energy, RegenerationGivesTwoUnitsFromLevelSix) {
+    struct Case {
+        const char* level;
+        float maximum;
+        int unitsPerMinute;
+    };
+    for (const Case& c : {Case{"5", 18, 1}, Case{"6", 20, 2}, Case{"12", 28, 2}}) {
+        headless::Host h(options());
+        ASSERT_TRUE(h.start("Level1"));
+        setText(h, "lvlTxt", c.level);
+        energy(h).setCurrentValue(0.5f);
+        h.seconds(61);
+        EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 0.5f + c.unitsPerMinute / c.maximum) << c.level;
+    }
+}
+
+TEST(Energy, AMakeChargesItsUnitsOfTheLevelsMaximum) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    setText(h, "lvlTxt", "3");
+    energy(h).setCurrentValue(0.5f);
+    h.frames(1);
+    EXPECT_EQ(energyTimer(h).checkstamina(), 7);
+    h.seconds(30);
+    ASSERT_EQ(h.press("staminaslider", "FillBarStamina.useStamina", "2,espresso"), "");
+    EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 0.5f - 2.0f / 14);
+    h.frames(1);
+    EXPECT_EQ(energyTimer(h).checkstamina(), 5);
+    h.seconds(1);
+    EXPECT_EQ(text(h, "uienergytxt"), "5/14Next: 59s");  // the charge restarted the countdown
+    ASSERT_EQ(h.press("staminaslider", "FillBarStamina.useStamina", "9,espresso"), "");
+    EXPECT_EQ(energy(h).CurrentValue(), 0.0f);  // never below empty
+    EXPECT_EQ(store(h).load<nrbf::SaveStamina>()->stamina, 0.0f);
+}
+
+TEST(Energy, NothingIsChargedWhenTheCounterCannotTakeTheFood) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    ASSERT_EQ(request(h, "espresso"), "");
+    ASSERT_EQ(request(h, "donut"), "");
+    h.seconds(20);
+    ASSERT_EQ(h.press("staminaslider", "FillBarStamina.useStamina", "2,samosa"), "");
+    EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 0.8f);
+    EXPECT_TRUE(h.log().contains("not enough stamina"));
+    h.seconds(1);
+    EXPECT_EQ(text(h, "uienergytxt"), "8/10Next: 40s");  // the countdown went on
+}
+
+TEST(Energy, ALevelUpFillsTheBarAndShowsTheMakeButtonsAgain) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    energy(h).setCurrentValue(0);
+    setText(h, "txtCoin", "0");
+    h.frames(2);
+    EXPECT_FALSE(makeButtonShown(h, "espresso"));
+    ASSERT_EQ(h.press("staminaslider", "FillBarStamina.staminareset"), "");
+    EXPECT_EQ(energy(h).CurrentValue(), 1.0f);
+    EXPECT_TRUE(makeButtonShown(h, "cappucino"));  // shown by the kitchen ...
+    h.frames(1);
+    EXPECT_FALSE(makeButtonShown(h, "cappucino"));  // ... until its own check (20 coins)
+    EXPECT_TRUE(makeButtonShown(h, "espresso"));
+}
+
+TEST(Energy, TheCountdownResumesWhereItStopped) {
+    const std::string data = headless::makeTempDir("marubel-energy");
+    {
+        headless::Host h(options(data));
+        ASSERT_TRUE(h.start("Level1"));
+        h.seconds(19);  // the caption reads 42 s
+        EXPECT_EQ(text(h, "uienergytxt"), "8/10Next: 42s");
+        h.prefs().deleteKey("sysString");
+    }
+    headless::Host h(options(data));
+    ASSERT_TRUE(h.start("Level1"));
+    h.seconds(1);
+    EXPECT_EQ(text(h, "uienergytxt"), "8/10Next: 42s");
+    std::error_code ec;
+    std::filesystem::remove_all(data, ec);
+}
+
+}  // namespace
