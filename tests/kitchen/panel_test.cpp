@@ -62,7 +62,9 @@ TEST(KitchenPanel, EveryEntryHasItsPartsInPlaceAndItsPictures) {
         const engine::GameObject* o = todo.back();
         todo.pop_back();
         const std::string picture = engine::pictureOf(*o);
-        if (!picture.empty()) EXPECT_TRUE(h.game().pictures().has(picture)) << o->path();
+        if (!picture.empty()) {
+            EXPECT_TRUE(h.game().pictures().has(picture)) << o->path();
+        }
         for (const engine::GameObject* c : o->children())
             todo.push_back(c);
     }
