@@ -3,6 +3,7 @@
 // machine and the saves.
 #include <gtest/gtest.h>
 
+#include "floor/character_script.h"
 #include "kitchen/ara_cook_script.h"
 #include "kitchen/full_bar_table.h"
 #include "tests/kitchen/kitchen_test_support.h"
@@ -200,6 +201,32 @@ TEST(Counter, TheCoffeeMachineCooksCoffeeTwiceAsFast) {
     EXPECT_EQ(counter(h), (Counter{"donut:2", "espresso:cooking"}));
     h.frames(1);
     EXPECT_EQ(counter(h), (Counter{"donut:2", "espresso:2"}));
+}
+
+// Each story food, once cooked, sets its character's story flag in the café's roster.
+TEST(Counter, ACompletedCookingSetsTheStoryFlagOfItsFood) {
+    struct Case {
+        const char* food;
+        int row;
+        roster::Column flag;
+        const char* value;
+    };
+    for (const Case& c : {Case{"brown sugar tea", 4, roster::kUnlock1, "unlocked1"},
+                          Case{"coffee latte", 4, roster::kUnlock2, "unlocked2"},
+                          Case{"hot cocholate", 5, roster::kUnlock1, "unlocked1"},
+                          Case{"golden cheese cake", 9, roster::kUnlock2, "unlocked2"}}) {
+        headless::Host h(options());
+        ASSERT_TRUE(h.start("Level1"));
+        const CharacterScript& cafe = *h.object("Main Camera")->get<CharacterScript>();
+        const std::string before = cafe.character[c.row][c.flag];
+        ASSERT_EQ(request(h, c.food), "");
+        h.frames(kCookFrames - 1);
+        EXPECT_EQ(cafe.character[c.row][c.flag], before) << c.food;
+        h.frames(1);
+        EXPECT_EQ(cafe.character[c.row][c.flag], c.value) << c.food;
+        EXPECT_EQ(h.log().contains("BROWN SUGAR TEA LOCK"),
+                  c.food == std::string("brown sugar tea"));
+    }
 }
 
 TEST(Counter, TheCounterAndTheQueueComeBackAfterARestart) {
