@@ -1,6 +1,184 @@
 // Arrivals: the arrival and customer-limit sequences, offline arrivals, rush hour.
-#include "floor/character_script.h"
+#include <array>
+#include <string>
+#include <vector>
 
-void CharacterScript::CharacterIn() {}
-void CharacterScript::MaxiCustomer() {}
-void CharacterScript::activaterushhour() {}
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "floor/character_script.h"
+#include "floor/time_stamp.h"
+#include "ui/sliding_script.h"
+
+using namespace roster;
+
+namespace {
+
+constexpr double kFirstArrivalWait = 20.0;
+constexpr double kCustomerLimitWait = 30.0;
+constexpr double kRushLength = 15.0;
+constexpr float kWalkSpeed = 1.5f, kRushWalkSpeed = 5.0f;
+constexpr int kOfflineSecondsPerArrival = 20;
+constexpr int kOfflineSecondsForAll = 260;  // from here on every seat is taken
+
+// A story character may visit once the chapter counter of the character before it has reached
+// a value: Evan always, Momo after Evan's second chapter, and so on.
+struct Gate {
+    int row;         // whose counter opens it; -1 for always open
+    int minCounter;  // the counter it needs
+};
+constexpr std::array<Gate, kRows - kFirstStoryRow> kGates = {{
+    {-1, 0},  // Evan
+    {4, 3},   // Momo: Evan's counter
+    {7, 3},   // Yuko: Udin's
+    {5, 3},   // Udin: Momo's
+    {5, 5},   // Dona: Momo's
+    {7, 5},   // Stefan: Udin's
+    {9, 3},   // Tania: Stefan's
+    {10, 4},  // Alan: Tania's
+}};
+
+bool isStory(int row) {
+    return row >= kFirstStoryRow;
+}
+
+bool gateOpen(const Table& table, int row) {
+    if (!isStory(row)) return true;
+    const Gate& gate = kGates[row - kFirstStoryRow];
+    return gate.row < 0 || cellNumber(table, gate.row, kChapter) >= gate.minCounter;
+}
+
+bool isActive(const Row& row) {
+    return row[kPresence] == kActive;
+}
+
+}  // namespace
+
+// One arrival attempt per run; each run starts the next, so the handle always names the wait
+// still to come and rush hour can stop it.
+void CharacterScript::CharacterIn() {
+    const bool first = firstcharacterIn < 1;
+    co = after(first ? kFirstArrivalWait : delayrush, [this, first] {
+        if (first) ++firstcharacterIn;
+        const int row = chooseArrival(false);
+        if (row >= 0) startWalkIn(row, *seatIndex(character[row][kSeat]));
+        CharacterIn();
+    });
+}
+
+// Every 30 s outside rush hour the café's customer limit is drawn again, and the courier is
+// asked to come.
+void CharacterScript::MaxiCustomer() {
+    after(kCustomerLimitWait, [this] {
+        if (rushhour == 0) {
+            maximalchar = services().random.range(1, kRows);
+            log().line("CALLED MAXI");
+            engine::callOperation(mainCamera, "deliveryscript.startdelivery");
+        }
+        MaxiCustomer();
+    });
+}
+
+int CharacterScript::seatsPresent() const {
+    int present = 0;
+    for (const std::string& name : chairList)
+        present += find(name) != nullptr;
+    return present;
+}
+
+std::vector<int> CharacterScript::freeSeats() const {
+    std::vector<int> free;
+    for (int s = 0; s < kSeats; ++s) {
+        if (!find(chairList[s])) continue;
+        bool held = false;
+        for (const Row& row : character)
+            held = held || row[kSeat] == std::to_string(s);
+        if (!held) free.push_back(s);
+    }
+    return free;
+}
+
+// Picks who comes and where they sit, marks them inside and returns their row, or -1 when the
+// café is full or nobody may come. An offline arrival ignores the drawn customer limit, has no
+// preference for story characters and does not open the door.
+int CharacterScript::chooseArrival(bool offline) {
+    int active = 0, activeClosed = 0;
+    for (int r = 0; r < kRows; ++r)
+        if (isActive(character[r])) {
+            ++active;
+            activeClosed += !gateOpen(character, r);
+        }
+    const std::vector<int> free = freeSeats();
+    if (active >= kRows - activeClosed || active >= seatsPresent() ||
+        (!offline && active >= maximalchar) || free.empty()) {
+        log().line("PENUH");
+        return -1;
+    }
+    std::vector<int> candidates, storyCandidates;
+    bool storyInside = false;
+    for (int r = 0; r < kRows; ++r) {
+        if (isActive(character[r])) {
+            storyInside = storyInside || isStory(r);
+            continue;
+        }
+        if (!gateOpen(character, r)) continue;
+        candidates.push_back(r);
+        if (isStory(r)) storyCandidates.push_back(r);
+    }
+    if (candidates.empty()) {
+        log().line("PENUH2");
+        return -1;
+    }
+    if (!offline)
+        if (auto* door = findComponent<SlidingScript>("door")) door->slide();
+    // A story character is preferred while none is inside.
+    const std::vector<int>& pool =
+        !offline && !storyCandidates.empty() && !storyInside ? storyCandidates : candidates;
+    const int row = pool[services().random.range(0, static_cast<int>(pool.size()))];
+    character[row][kPresence] = kActive;
+    const int seat = free[services().random.range(0, static_cast<int>(free.size()))];
+    character[row][kSeat] = std::to_string(seat);
+    return row;
+}
+
+// Customers who would have come while the game was closed: one per 20 s of the time away (its
+// days not counted), at most twelve, each seated at once.
+void CharacterScript::offlineArrivals() {
+    const auto stamp = timestamp::load(*this);
+    if (!stamp) return;
+    const engine::TimeSpan away = services().clock.now() - *stamp;
+    const int seconds = away.seconds() + 60 * away.minutes() + 3600 * away.hours();
+    const int arrivals =
+        seconds < kOfflineSecondsForAll ? seconds / kOfflineSecondsPerArrival : kRows;
+    for (int i = 0; i < arrivals; ++i) {
+        const int row = chooseArrival(true);
+        if (row >= 0) reseat(row);
+    }
+}
+
+// Rush hour: customers come every 2 s, walk faster and order and eat sooner, for 15 s and then
+// until nobody walks.
+void CharacterScript::activaterushhour() {
+    stopSequence(co);
+    speed = speedout = kRushWalkSpeed;
+    maximalchar = kSeats - 1;
+    rushhour = 1;
+    delayrush = 2;
+    delayeat = 3;
+    delayorder = 1;
+    delayorder1 = 1;
+    CharacterIn();
+    after(kRushLength, [this] { endOfRush(); });
+}
+
+void CharacterScript::endOfRush() {
+    if (charactergoingin != "none" || charactergoingout != "none") {
+        nextFrame([this] { endOfRush(); });
+        return;
+    }
+    speed = speedout = kWalkSpeed;
+    rushhour = 0;
+    delayrush = 10;
+    delayeat = 12;
+    delayorder = 7;
+    delayorder1 = 4;
+}

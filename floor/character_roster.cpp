@@ -52,8 +52,12 @@ int CharacterScript::getStory(int characterdefaultindex) const {
 }
 
 void CharacterScript::setUnlock1(std::string nameunlock1) {
-    for (Row& row : character)
-        if (row[kWalkFront].find(nameunlock1) != std::string::npos) row[kUnlock1] = "unlocked1";
+    for (Row& row : character) {
+        log().line("SETUNLOCK 1 " + row[kWalkFront]);
+        if (row[kWalkFront].find(nameunlock1) == std::string::npos) continue;
+        row[kUnlock1] = "unlocked1";
+        log().line("UNLOCK 1 COMPLETE");
+    }
 }
 
 void CharacterScript::setUnlock2(std::string nameunlock2) {

@@ -17,12 +17,17 @@ void CharacterScript::onCreate() {
     maximalchar = kRows;
     findSeatObjects();
     LoadChara();
+    offlineArrivals();
     SaveChara();
+    CharacterIn();
+    MaxiCustomer();
     takeSlideSound();
     LoadSetting();
 }
 
 void CharacterScript::onUpdate() {
+    walkIn();
+    walkOut();
     updateDebugText();
 }
 
@@ -84,4 +89,5 @@ MARUBEL_COMPONENT(CharacterScript, t.op("LoadChara", &CharacterScript::LoadChara
                   t.op("setUnlock1", &CharacterScript::setUnlock1);
                   t.op("setUnlock2", &CharacterScript::setUnlock2);
                   t.op("GiveFood", &CharacterScript::GiveFood);
+                  t.op("activaterushhour", &CharacterScript::activaterushhour);
                   t.op("LoadSetting", &CharacterScript::LoadSetting););

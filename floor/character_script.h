@@ -11,6 +11,7 @@
 #pragma once
 
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -60,10 +61,22 @@ class CharacterScript : public engine::Component {
     void playSound();
     void SaveCoin();
     nrbf::SaveCoin CreateSaveCoinObject() const;
+    int currentcoint = 0;  // the balance the last payment saved
 
     // Story unlocks from service (character_story.cpp).
     void ActivatingConvButton(int chairposition, int characterposition);
     void LoadYourAsyncScene(std::string lang, int story, std::string character);
+
+    // Arrivals and walking routes: the working state (character_arrivals.cpp,
+    // character_walking.cpp). The waits are seconds; rush hour shortens them all.
+    int firstcharacterIn = 0;  // first waits completed: the first arrival waits longer
+    int rushhour = 0;          // 1 while rush hour runs
+    int delayrush = 10;        // between arrival attempts
+    int delayeat = 12, delayorder = 7, delayorder1 = 4;
+    std::vector<engine::Vec2> routeIn, routeOut;  // the waypoints of the walk in and out
+    int posisi = 0, posisiKeluar = 0;             // the waypoint each walker heads for
+    int sortingorderin = 0, sortingorderout = 0;  // the walkers' remembered drawing orders
+    engine::SequenceId co = 0;                    // the running arrival sequence
 
     // Reads the effects step and the language.
     void LoadSetting();
@@ -107,4 +120,37 @@ class CharacterScript : public engine::Component {
         return characterGO[row][column];
     }
     void updateDebugText();
+
+    // Arrivals and walking routes (character_arrivals.cpp, character_walking.cpp,
+    // character_seating.cpp).
+    void offlineArrivals();
+    int chooseArrival(bool offline);
+    std::vector<int> freeSeats() const;
+    int seatsPresent() const;
+    void startWalkIn(int row, int seat);
+    void walkIn();
+    void walkOut();
+    void startLeaver();
+    void clearLeaver();
+    void popLeaver();
+    void endOfRush();
+
+    // Story unlocks (character_story.cpp): the chapter check when a story character has eaten
+    // everything, and the chapter start when its "conv" balloon is tapped.
+    void chapterCheck(int seat, int row);
+    void startChapter(int seat, int row);
+
+    // Orders, serving, eating and payment (character_orders.cpp).
+    int rowAtSeat(int seat) const;
+    bool seatedAt(int row, int seat) const;
+    void afterForSeat(int seat, double seconds, std::function<void()> step);
+    void orderNow(int seat, int row);
+    void serve(int seat, int row, const std::string& food);
+    void pay(int seat, int row);
+    void addSatisfaction(int row);
+    int billOf(int row) const;
+    void setSeatedSpeed(int row, float animationSpeed);
+    void showBaloon(int seat, const std::string& request);
+    // Per seat: its one pending order, eating or pay step, and its reaction balloon's hiding.
+    std::array<engine::SequenceId, roster::kSeats> seatStep_{}, reactStep_{};
 };

@@ -1,5 +1,6 @@
-// Seating customers on their seats: after a restart for those who were inside, and at the end
-// of a walk in.
+// Seating customers on their seats: after a restart for those who were inside, for those who
+// came while the game was closed, and at the end of a walk in. A seated customer starts
+// ordering.
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
@@ -66,6 +67,15 @@ void CharacterScript::activateSitCharacter(std::string charaname, int preloaded)
         character[row][kOrdersLeft] = services().random.range(0, 10) >= 7 ? "2" : "1";
     show(row, kWalkFront, false);
     SaveChara();
+    if (character[row][kBill] == "total0") {
+        ActivatingOrderBaloon(*seat, row, preloaded);
+        return;
+    }
+    // Seated again after a restart with its visit already paid: it only gets up and leaves, so
+    // one visit pays once. It queues from the first frame on, when the door can hear it.
+    nextFrame([this, row, seat = *seat] {
+        addingCharacterOut(character[row][kSeatedFront], character[row][kSeatedBack], row, seat);
+    });
 }
 
 int CharacterScript::checkcustomercondition() const {

@@ -1,5 +1,145 @@
-// Story unlocks from service: story levels, chapter balloons, the chapter start.
-#include "floor/character_script.h"
+// Story unlocks from service: a story character's satisfaction becomes its story level; while
+// the level is ahead of the chapter counter the character shows a chapter balloon at the end of
+// its visit, and tapping it opens the chapter's conversation scene.
+#include <array>
+#include <cctype>
+#include <memory>
+#include <optional>
+#include <string>
 
-void CharacterScript::ActivatingConvButton(int chairposition, int characterposition) {}
-void CharacterScript::LoadYourAsyncScene(std::string lang, int story, std::string character) {}
+#include "engine/game.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "floor/character_script.h"
+#include "menu/halaman_manager.h"
+#include "menu/panels.h"
+#include "menu/scene_loading.h"
+#include "state/pref_keys.h"
+#include "ui/notif_script.h"
+#include "ui/reddotscript.h"
+
+using namespace roster;
+
+namespace {
+
+constexpr double kChapterBalloonWait = 1.0;
+
+// Satisfaction points needed for each story level, highest first.
+struct LevelStep {
+    int satisfaction;
+    int level;
+};
+constexpr std::array<LevelStep, 10> kLevels = {
+    {{32, 11}, {28, 10}, {24, 9}, {20, 8}, {16, 7}, {12, 6}, {9, 5}, {6, 4}, {3, 3}, {1, 2}}};
+
+// The level a satisfaction gives; none below one point, where the level stays as it is.
+std::optional<int> levelFor(int satisfaction) {
+    for (const LevelStep& step : kLevels)
+        if (satisfaction >= step.satisfaction) return step.level;
+    return std::nullopt;
+}
+
+// Opening these chapters opens the gate of a new character, announced with the chapter.
+struct NewCharacter {
+    int row;              // the character showing the chapter
+    const char* counter;  // its chapter counter at that moment
+    const char* content;
+    int newRow;  // the character who may come from then on
+};
+constexpr std::array<NewCharacter, 4> kNewCharacters = {{
+    {4, "2", "MOMO ", 5},
+    {5, "2", "UDIN ", 7},
+    {5, "4", "DONA ", 8},
+    {7, "4", "STEFAN ", 9},
+}};
+
+std::string upper(std::string_view text) {
+    std::string out(text);
+    for (char& c : out)
+        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return out;
+}
+
+// Every frame until the chapter scene is ready: no advert banner over it, and the loading
+// picture in front of the café.
+void keepLoadingInFront(CharacterScript* floor, std::shared_ptr<engine::AsyncLoad> load) {
+    if (load->isDone()) return;
+    engine::callOperation(floor->mainCamera, "AdsManager.destoybanner");
+    menu::setPanelLayer(floor->scene(), menu::kLoadingPicture, menu::kPanelShown);
+    menu::setPanelLayer(floor->scene(), menu::kLoadingPanel, menu::kPanelShown);
+    floor->nextFrame([floor, load] { keepLoadingInFront(floor, load); });
+}
+
+}  // namespace
+
+void CharacterScript::chapterCheck(int seat, int row) {
+    Row& cells = character[row];
+    if (cells[kStoryLevel] == "lvl0") {
+        // Older releases wrote "lvl0" before the first chapter.
+        cells[kStoryLevel] = "1";
+        cells[kChapter] = "1";
+    } else if (auto level = levelFor(cellNumber(character, row, kSatisfaction))) {
+        cells[kStoryLevel] = std::to_string(*level);
+    }
+    if (cellNumber(character, row, kStoryLevel) > cellNumber(character, row, kChapter))
+        ActivatingConvButton(seat, row);
+    else
+        ActivatingPayButton(seat, row);
+}
+
+// The chapter balloon, with the banner announcing the chapter (and a newly met character) and
+// the character's red dot in the customer panel.
+void CharacterScript::ActivatingConvButton(int chairposition, int /*characterposition*/) {
+    after(kChapterBalloonWait, [this, chairposition] {
+        const std::string seat = std::to_string(chairposition);
+        int row = -1;
+        for (int r = kFirstStoryRow; r < kRows && row < 0; ++r)
+            if (character[r][kSeat] == seat) row = r;
+        if (row < 0) return;  // the character left in the meantime
+        const Row& cells = character[row];
+        const bool english = lang == 1;
+        auto* banner = notifCanvas ? notifCanvas->get<NotifScript>() : nullptr;
+        if (banner) {
+            banner->receiveNotification(english ? "STORY UNLOCKED!" : "CERITA BARU TERBUKA!",
+                                        upper(kPrefixes[row]) + " CHAPTER " + cells[kChapter] +
+                                            (english ? " UNLOCKED" : " TERBUKA"),
+                                        cells[kWalkFront]);
+            for (const NewCharacter& n : kNewCharacters)
+                if (n.row == row && cells[kChapter] == n.counter)
+                    banner->receiveNotification(
+                        english ? "NEW CHARACTER UNLOCKED!" : "KARAKTER BARU TERBUKA!", n.content,
+                        character[n.newRow][kWalkFront]);
+        }
+        if (auto* dots = mainCamera ? mainCamera->get<reddotscript>() : nullptr)
+            dots->activate("dot_cust_" + std::string(kPrefixes[row]));
+        for (Column c : {kSeatedFront, kSeatedBack})
+            if (engine::GameObject* o = picture(row, c))
+                if (auto* anim = o->get<engine::SpriteAnimation>()) anim->speed = 0;
+        if (engine::GameObject* plate = foodEatList[chairposition]) plate->setActive(false);
+        if (engine::GameObject* balloon = baloonList[chairposition]) {
+            balloon->setActive(true);
+            if (engine::GameObject* request = balloon->child(0))
+                engine::setPicture(*request, "conv");
+        }
+    });
+}
+
+// A tap on the chapter balloon: the chapter counter moves on and the chapter's conversation
+// scene loads. The customer stays seated; back in the café it checks for a chapter again.
+void CharacterScript::startChapter(int /*seat*/, int row) {
+    SaveChara();
+    const int counter = cellNumber(character, row, kChapter) + 1;
+    character[row][kChapter] = std::to_string(counter);
+    auto* settings = mainCamera ? mainCamera->get<HalamanManager>() : nullptr;
+    const int language = settings ? settings->getLang() : lang;
+    const std::string& name = character[row][kWalkFront];
+    log().line("AT CHARAC" + std::to_string(language) + std::to_string(counter) + name);
+    prefs().setInt(std::string(state::prefkey::kConvoStory), counter);
+    prefs().setString(std::string(state::prefkey::kConvoChar), name);
+    LoadYourAsyncScene(language == 1 ? "EN" : "ID", counter, name);
+}
+
+void CharacterScript::LoadYourAsyncScene(std::string language, int /*story*/,
+                                         std::string walkFront) {
+    keepLoadingInFront(this, game().loadSceneAsync(walkFront + "Conv" + language));
+}
