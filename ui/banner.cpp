@@ -30,6 +30,10 @@ void Banner::onCreate() {
 
 void Banner::endWarmUp() {
     timer = Idle;
+    showNext();
+}
+
+void Banner::showNext() {
     if (queue_.empty()) return;
     Entry next = std::move(queue_.front());
     queue_.pop_front();
@@ -52,7 +56,6 @@ void Banner::show(const Entry& entry) {
     if (notifImage && entry.image != kNone) notifImage->picture = entry.image;
     timer = Showing;
     after(kShowSeconds, [this] { close(); });
-    positiontransform = 0;
     if (source) source->playOneShot(clipSound);
     slideStep();
 }
@@ -62,10 +65,7 @@ void Banner::close() {
     place(0);
     positiontransform = 0;
     timer = Idle;
-    if (queue_.empty()) return;
-    Entry next = std::move(queue_.front());
-    queue_.pop_front();
-    show(next);
+    showNext();
 }
 
 void Banner::slideStep() {

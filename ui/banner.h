@@ -54,6 +54,7 @@ class Banner : public engine::Component {
     void slideStep();
     void place(float inset);
     void endWarmUp();
+    void showNext();
 
     std::string_view panelName_, ownName_;
     std::deque<Entry> queue_;
