@@ -1,16 +1,268 @@
-// Serving: a tap on a seat's balloon.
+// Orders, serving, eating and payment: a seated customer waits, asks in the seat's balloon for
+// a food that is on the counter, eats it when the player taps the balloon, orders again or asks
+// to pay, and pays into the coin label with a tap on its coin balloon.
+#include <array>
+#include <string_view>
+
+#include "audio/fill_bar_sound.h"
+#include "economy/coin_label.h"
+#include "economy/fill_bar_exp.h"
+#include "engine/scene.h"
 #include "floor/character_script.h"
+#include "kitchen/food_catalogue.h"
+#include "kitchen/food_price.h"
+#include "kitchen/kitchen_script.h"
+#include "state/save_store.h"
 
-// The balloons stay hidden until a seated customer orders, so no tap reaches a seat that has
-// nothing to serve.
-void CharacterScript::GiveFood(int seat) {}
+using namespace roster;
 
-void CharacterScript::ActivatingOrderBaloon(int sitposition, int characterposition, int repetition) {}
-void CharacterScript::Eatthefood(int sitposition1, int characterposition1, int repetition1) {}
-void CharacterScript::ActivatingPayButton(int chairposition, int characterposition) {}
-void CharacterScript::activateReactBaloon(int i) {}
-void CharacterScript::hideReactBaloon(int i) {}
-std::vector<engine::GameObject*> CharacterScript::getActiveBaloon() const { return baloonList; }
-void CharacterScript::playSound() {}
-void CharacterScript::SaveCoin() {}
-nrbf::SaveCoin CharacterScript::CreateSaveCoinObject() const { return {}; }
+namespace {
+
+constexpr double kShortWait = 1;
+constexpr float kEatingSpeed = 0.5f;
+
+// Satisfaction grows past these only once the story's unlocks are cooked: the first cap of each
+// story character (Evan to Alan) needs its first flag, the second cap its second flag. Generic
+// customers have only the second cap.
+constexpr std::array<int, kRows - kFirstStoryRow> kFirstCaps = {6, 9, 12, 9, 9, 12, 6, 9};
+constexpr int kSecondCap = 28;
+
+constexpr std::array<std::string_view, 6> kReactionsEnglish = {
+    "b_arigato", "b_uwu", "b_amazing", "e_delicious", "e_thankyou", "e_thebest"};
+constexpr std::array<std::string_view, 5> kReactionsIndonesian = {"b_arigato", "b_uwu", "i_enak",
+                                                                  "i_makasih", "i_terimakasih"};
+
+// The order slots with the placeholder each holds while empty.
+constexpr std::array<std::pair<Column, std::string_view>, 3> kOrderSlots = {
+    {{kOrder1, "order1"}, {kOrder2, "order2"}, {kOrder3, "order3"}}};
+
+// The slot the next order fills, by the orders left: two orders fill order 2, then order 1.
+Column slotForOrdersLeft(int n) {
+    if (n == 2) return kOrder2;
+    if (n == 1) return kOrder1;
+    return kOrder3;
+}
+
+void setShown(engine::GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+}  // namespace
+
+int CharacterScript::rowAtSeat(int seat) const {
+    const std::string cell = std::to_string(seat);
+    for (int r = 0; r < kRows; ++r)
+        if (character[r][kSeat] == cell) return r;
+    return -1;
+}
+
+bool CharacterScript::seatedAt(int row, int seat) const {
+    return row >= 0 && row < kRows && character[row][kPresence] == kActive &&
+           character[row][kSeat] == std::to_string(seat);
+}
+
+// A seat's customer does one thing at a time; a new step replaces one still waiting.
+void CharacterScript::afterForSeat(int seat, double seconds, std::function<void()> step) {
+    stopSequence(seatStep_[seat]);
+    seatStep_[seat] = after(seconds, std::move(step));
+}
+
+void CharacterScript::setSeatedSpeed(int row, float animationSpeed) {
+    for (Column c : {kSeatedFront, kSeatedBack})
+        if (engine::GameObject* o = picture(row, c))
+            if (auto* anim = o->get<engine::SpriteAnimation>()) anim->speed = animationSpeed;
+}
+
+void CharacterScript::showBaloon(int seat, const std::string& request) {
+    engine::GameObject* balloon = baloonList[seat];
+    if (!balloon) return;
+    balloon->setActive(true);
+    if (engine::GameObject* image = balloon->child(0)) engine::setPicture(*image, request);
+}
+
+void CharacterScript::ActivatingOrderBaloon(int sitposition, int characterposition,
+                                            int repetition) {
+    if (sitposition < 0 || sitposition >= kSeats) return;
+    double wait = kShortWait;
+    if (repetition == 0) wait = find("wall menu") ? delayorder1 : delayorder;
+    afterForSeat(sitposition, wait, [this, sitposition, characterposition] {
+        orderNow(sitposition, characterposition);
+    });
+}
+
+void CharacterScript::orderNow(int seat, int row) {
+    if (!seatedAt(row, seat)) return;
+    setSeatedSpeed(row, 0);
+    setShown(foodEatList[seat], false);
+    const int n = cellNumber(character, row, kOrdersLeft);
+    if (n >= 1) {
+        auto* kitchen = mainCamera ? mainCamera->get<KitchenScript>() : nullptr;
+        const std::vector<std::string> foods =
+            kitchen ? kitchen->checkavailableFood() : std::vector<std::string>{};
+        if (foods.empty()) {
+            ActivatingOrderBaloon(seat, row, 1);  // looks again every second
+            return;
+        }
+        const std::string& food =
+            foods[static_cast<size_t>(services().random.range(0, static_cast<int>(foods.size())))];
+        showBaloon(seat, food);
+        character[row][slotForOrdersLeft(n)] = food;
+        SaveChara();
+        return;
+    }
+    if (character[row][kSeatedFront].find("npc") != std::string::npos)
+        ActivatingPayButton(seat, row);
+    else
+        chapterCheck(seat, row);
+}
+
+void CharacterScript::GiveFood(int seat) {
+    playSound();
+    if (seat < 0 || seat >= kSeats) return;
+    engine::GameObject* balloon = baloonList[seat];
+    engine::GameObject* image = balloon ? balloon->child(0) : nullptr;
+    const int row = rowAtSeat(seat);
+    // Only a balloon on show asks for anything; a hidden one still holds its last request.
+    if (image && balloon->activeSelf() && row >= 0) {
+        const std::string request = engine::pictureOf(*image);
+        auto* kitchen = mainCamera ? mainCamera->get<KitchenScript>() : nullptr;
+        if (kitchen::findFood(request) && kitchen && kitchen->GetFood(request))
+            serve(seat, row, request);
+        else if (request == "coin")
+            pay(seat, row);
+        else if (request == "conv")
+            startChapter(seat, row);
+        // Otherwise the food has gone from the counter: the balloon stays for a later tap.
+    }
+    SaveChara();
+}
+
+void CharacterScript::serve(int seat, int row, const std::string& food) {
+    engine::GameObject* plate = foodEatList[seat];
+    setShown(plate, true);
+    const int n = cellNumber(character, row, kOrdersLeft);
+    if (n != 0) {
+        character[row][kOrdersLeft] = std::to_string(n - 1);
+        if (n == 1) activateReactBaloon(seat);
+    } else {
+        activateReactBaloon(seat);
+    }
+    setShown(baloonList[seat], false);
+    if (plate) engine::setPicture(*plate, food);
+    setSeatedSpeed(row, kEatingSpeed);
+    if (engine::GameObject* image = baloonList[seat] ? baloonList[seat]->child(0) : nullptr)
+        engine::setPicture(*image, "baloon");
+    Eatthefood(seat, row, 1);
+}
+
+void CharacterScript::Eatthefood(int sitposition1, int characterposition1, int repetition1) {
+    if (sitposition1 < 0 || sitposition1 >= kSeats) return;
+    afterForSeat(sitposition1, delayeat, [this, sitposition1, characterposition1, repetition1] {
+        if (seatedAt(characterposition1, sitposition1))
+            ActivatingOrderBaloon(sitposition1, characterposition1, repetition1);
+    });
+}
+
+void CharacterScript::ActivatingPayButton(int chairposition, int characterposition) {
+    if (chairposition < 0 || chairposition >= kSeats) return;
+    afterForSeat(chairposition, kShortWait, [this, chairposition] {
+        const int row = rowAtSeat(chairposition);
+        if (row < 0) return;
+        setSeatedSpeed(row, 0);
+        setShown(foodEatList[chairposition], false);
+        showBaloon(chairposition, "coin");
+    });
+}
+
+// Adds what the visit's foods are worth to the customer's satisfaction, unless a cap stands in
+// the way: then the whole visit's gain is kept out, not only the part above the cap.
+void CharacterScript::addSatisfaction(int row) {
+    auto* prices = scene().findAny("kitchencanvas");
+    const foodprice* lookup = prices ? prices->get<foodprice>() : nullptr;
+    int s = cellNumber(character, row, kSatisfaction);
+    for (const auto& [column, placeholder] : kOrderSlots)
+        if (character[row][column] != placeholder && lookup)
+            s += lookup->getSatisfactory(character[row][column]);
+    bool allowed = true;
+    if (s >= kSecondCap)
+        allowed = character[row][kUnlock2] == "unlocked2";
+    else if (row >= kFirstStoryRow)
+        allowed = s < kFirstCaps[row - kFirstStoryRow] || character[row][kUnlock1] == "unlocked1";
+    if (allowed)
+        character[row][kSatisfaction] = std::to_string(s);
+    else
+        log().line("Exp FULL");
+}
+
+int CharacterScript::billOf(int row) const {
+    auto* prices = scene().findAny("kitchencanvas");
+    const foodprice* lookup = prices ? prices->get<foodprice>() : nullptr;
+    int bill = 0;
+    for (const auto& [column, placeholder] : kOrderSlots)
+        if (character[row][column] != placeholder && lookup)
+            bill += lookup->getPrice(character[row][column]);
+    return bill;
+}
+
+void CharacterScript::pay(int seat, int row) {
+    setShown(baloonList[seat], false);
+    // A visit pays once. A written bill means this customer has paid already and only has to
+    // leave; a leave already queued is not queued twice.
+    if (character[row][kBill] != "total0") {
+        for (int queued : charsitselectL)
+            if (queued == row) return;
+        addingCharacterOut(character[row][kSeatedFront], character[row][kSeatedBack], row, seat);
+        return;
+    }
+    addSatisfaction(row);
+    const int bill = billOf(row);
+    character[row][kBill] = std::to_string(bill);
+    engine::Text* coinLabel = economy::findCoinLabel(*this);
+    currentcoint = economy::readCoins(coinLabel) + bill;
+    SaveCoin();
+    economy::writeCoins(coinLabel, currentcoint);
+    engine::GameObject* bar = scene().findAny("uiexp");
+    if (auto* exp = bar && bar->child(0) ? bar->child(0)->get<FillBarExp>() : nullptr)
+        exp->addExp();
+    addingCharacterOut(character[row][kSeatedFront], character[row][kSeatedBack], row, seat);
+}
+
+void CharacterScript::activateReactBaloon(int i) {
+    if (i < 0 || i >= kSeats) return;
+    log().line("REACT BALOON ACTIVATED");
+    std::vector<std::string_view> pictures;
+    if (lang == 1)
+        pictures.assign(kReactionsEnglish.begin(), kReactionsEnglish.end());
+    else
+        pictures.assign(kReactionsIndonesian.begin(), kReactionsIndonesian.end());
+    const auto pick =
+        static_cast<size_t>(services().random.range(0, static_cast<int>(pictures.size())));
+    if (engine::GameObject* react = baloonreact[i]) {
+        engine::setPicture(*react, std::string(pictures[pick]));
+        react->setActive(true);
+    }
+    stopSequence(reactStep_[i]);
+    reactStep_[i] = after(kShortWait, [this, i] { hideReactBaloon(i); });
+}
+
+void CharacterScript::hideReactBaloon(int i) {
+    if (i >= 0 && i < kSeats) setShown(baloonreact[i], false);
+}
+
+std::vector<engine::GameObject*> CharacterScript::getActiveBaloon() const {
+    return baloonList;
+}
+
+void CharacterScript::playSound() {
+    engine::GameObject* volume = scene().findAny("slidervolume");
+    if (auto* sounds = volume ? volume->get<FillBarSound>() : nullptr) sounds->playSound();
+}
+
+void CharacterScript::SaveCoin() {
+    state::SaveStore(*this).save(CreateSaveCoinObject());
+    log().line("Coin Saved");
+}
+
+nrbf::SaveCoin CharacterScript::CreateSaveCoinObject() const {
+    return nrbf::SaveCoin{.jumlahCoin = currentcoint};
+}
