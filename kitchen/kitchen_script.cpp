@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "engine/scene.h"
+#include "kitchen/kitchen_words.h"
 #include "state/settings.h"
 
 namespace {
@@ -69,6 +70,7 @@ void KitchenScript::translateFood() {
         const kitchen::FoodInfo& food = kitchen::kFoods[i];
         if (text) text->text = lang == state::kEnglish ? food.english : food.indonesian;
     }
+    kitchen::translatePanelWords(scene(), lang);
 }
 
 void KitchenScript::playSound() {

@@ -89,10 +89,13 @@ TEST(FoodCatalogue, NamesFollowTheLanguage) {
     EXPECT_EQ(text(h, "french fries/3"), "Kentang Goreng");
     EXPECT_EQ(text(h, "iced tea/3"), "Teh Hitam");
     EXPECT_EQ(text(h, "v60/3"), "v60");
+    EXPECT_EQ(text(h, "kitchen_title_label"), "Dapur");
+    EXPECT_EQ(text(h, "btn_make_samosa_label"), "Masak");
     store(h).save(nrbf::MainSettingSave{.langSetting = 1, .soundSetting = 1, .bgmSetting = 1});
     ASSERT_EQ(h.press("Main Camera", "KitchenScript.translateFood"), "");
     EXPECT_EQ(text(h, "donut/3"), "Donut");
     EXPECT_EQ(text(h, "es teh tarik/3"), "Tea Tarik");
+    EXPECT_EQ(text(h, "kitchennoncoffee_a_label"), "Drinks");
 }
 
 // A make button is offered while coins >= the food's threshold and energy units > its own.
