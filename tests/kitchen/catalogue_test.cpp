@@ -7,6 +7,7 @@
 #include "kitchen/food_catalogue.h"
 #include "kitchen/food_price.h"
 #include "kitchen/make_food_button.h"
+#include "state/pref_keys.h"
 #include "tests/kitchen/kitchen_test_support.h"
 
 namespace {
@@ -38,6 +39,16 @@ TEST(FoodPrice, ComparesTheWholeIdentifier) {
     for (engine::GameObject* entry : h.object("FoodPanel")->children())
         EXPECT_GT(prices.getPrice(entry->name()), 0) << entry->name();
     EXPECT_EQ(h.object("FoodPanel")->childCount(), 31u);
+}
+
+// The unlock keys the foods store are the ones the preference-store index lists.
+TEST(FoodCatalogue, UnlockKeysAreTheIndexedPreferenceKeys) {
+    std::set<std::string> keys, indexed;
+    for (const auto& f : kitchen::kFoods)
+        if (!f.unlockKey.empty()) keys.emplace(f.unlockKey);
+    for (auto key : state::prefkey::kFoodUnlocked)
+        indexed.emplace(key);
+    EXPECT_EQ(keys, indexed);
 }
 
 TEST(FoodCatalogue, ANewGameOffersOnlyEspressoAndBlackTea) {
