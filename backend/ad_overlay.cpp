@@ -50,15 +50,22 @@ void addAdOverlay(const engine::Ads& ads, engine::Viewport vp, engine::ScreenFra
     bool rewarded = ads.isShowing(engine::AdKind::Rewarded);
     double shown = ads.showingSeconds(), length = ads.showingLength();
     frame.items.push_back(fill({0, 0, w, h}, {0.29f, 0.18f, 0.13f, 0.96f}));
-    frame.items.push_back(text({60, h * 0.28f, w - 120, 200}, rewarded ? "Watch to earn your reward" : "A word from Marubel", 64, cream));
-    frame.items.push_back(text({60, h * 0.40f, w - 120, 300}, "Warm drinks, sweet cakes and friendly faces. See you at the café!", 50, cream));
+    frame.items.push_back(text({60, h * 0.28f, w - 120, 200},
+                               rewarded ? "Watch to earn your reward" : "A word from Marubel", 64,
+                               cream));
+    frame.items.push_back(text({60, h * 0.40f, w - 120, 300},
+                               "Warm drinks, sweet cakes and friendly faces. See you at the café!",
+                               50, cream));
     float progress = static_cast<float>(std::fmin(shown / length, 1.0));
     frame.items.push_back(fill({140, h * 0.62f, w - 280, 36}, {1, 1, 1, 0.25f}));
-    frame.items.push_back(fill({140, h * 0.62f, (w - 280) * progress, 36}, {0.965f, 0.784f, 0.373f, 1}));
+    frame.items.push_back(
+        fill({140, h * 0.62f, (w - 280) * progress, 36}, {0.965f, 0.784f, 0.373f, 1}));
     if (rewarded || shown >= kCloseAfterSeconds) {
         engine::Rect c = closeButton(vp);
         frame.items.push_back(fill(c, {0.894f, 0.341f, 0.294f, 1}));
-        std::string label = !rewarded ? "Close" : shown >= length ? "Collect reward" : "Close (no reward)";
+        std::string label = !rewarded         ? "Close"
+                            : shown >= length ? "Collect reward"
+                                              : "Close (no reward)";
         frame.items.push_back(text(c, label, 52, cream));
     } else {
         int left = static_cast<int>(std::ceil(kCloseAfterSeconds - shown));
@@ -69,7 +76,8 @@ void addAdOverlay(const engine::Ads& ads, engine::Viewport vp, engine::ScreenFra
 bool adOverlayTap(engine::Ads& ads, engine::Viewport vp, engine::Vec2 p) {
     if (!fullScreen(ads)) return false;
     bool rewarded = ads.isShowing(engine::AdKind::Rewarded);
-    if ((rewarded || ads.showingSeconds() >= kCloseAfterSeconds) && closeButton(vp).contains(p)) ads.closeShowing();
+    if ((rewarded || ads.showingSeconds() >= kCloseAfterSeconds) && closeButton(vp).contains(p))
+        ads.closeShowing();
     return true;
 }
 

@@ -5,9 +5,9 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
 #include <ctime>
 #include <filesystem>
-#include <cstdio>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -45,8 +45,8 @@ std::string dataDir(const headless::Options& o) {
     return dir;
 }
 
-std::unique_ptr<Window> openWindow(const headless::Options& o, const std::string& res, engine::Log& log,
-                                   bool needDisplay) {
+std::unique_ptr<Window> openWindow(const headless::Options& o, const std::string& res,
+                                   engine::Log& log, bool needDisplay) {
     std::string error;
     auto window = Window::open(o.windowWidth, o.windowHeight, res, log, needDisplay, &error);
     if (!window)
@@ -57,7 +57,8 @@ std::unique_ptr<Window> openWindow(const headless::Options& o, const std::string
 
 void reportStartup(const headless::Options& o) {
     if (o.startupTime)
-        std::printf("startup: %.1f ms from process start to the first drawn frame\n", secondsSinceProcessStart() * 1000);
+        std::printf("startup: %.1f ms from process start to the first drawn frame\n",
+                    secondsSinceProcessStart() * 1000);
     std::fflush(stdout);
 }
 
@@ -160,12 +161,13 @@ int runScriptWindowed(const headless::Options& o) {
     if (!host.start(o.scene)) return 1;
     window->draw(host.game());
     reportStartup(o);
-    headless::ScriptIo io{std::cout, std::cerr,
-                          [&](const std::string& file) { return window->screenshot(host.game(), file); },
-                          [&] {
-                              window->pump(host.game());
-                              window->draw(host.game());
-                          }};
+    headless::ScriptIo io{
+        std::cout, std::cerr,
+        [&](const std::string& file) { return window->screenshot(host.game(), file); },
+        [&] {
+            window->pump(host.game());
+            window->draw(host.game());
+        }};
     std::ifstream file;
     std::istream* in = &std::cin;
     if (o.script != "-") {

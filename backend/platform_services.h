@@ -8,19 +8,20 @@
 namespace backend {
 
 class SdlBrowser : public engine::Browser {
-public:
+  public:
     explicit SdlBrowser(engine::Log& log) : log_(log) {}
     void open(const std::string& url) override {
-        if (SDL_OpenURL(url.c_str()) != 0) log_.line("Could not open " + url + ": " + SDL_GetError());
+        if (SDL_OpenURL(url.c_str()) != 0)
+            log_.line("Could not open " + url + ": " + SDL_GetError());
     }
 
-private:
+  private:
     engine::Log& log_;
 };
 
 // The phone screen the window shows; keeping it awake keeps the desktop from blanking.
 class WindowScreen : public engine::Screen {
-public:
+  public:
     WindowScreen(int width, int height) : width_(width), height_(height) {}
     int widthPixels() const override { return width_; }
     int heightPixels() const override { return height_; }
@@ -33,7 +34,7 @@ public:
     }
     bool keepAwake() const override { return keepAwake_; }
 
-private:
+  private:
     int width_, height_;
     bool keepAwake_ = false;
 };

@@ -6,35 +6,49 @@
 namespace backend {
 namespace {
 
-Uint8 byte(float v) { return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f); }
-SDL_Color sdlColor(const engine::Color& c) { return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)}; }
+Uint8 byte(float v) {
+    return static_cast<Uint8>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+}
+SDL_Color sdlColor(const engine::Color& c) {
+    return {byte(c.r), byte(c.g), byte(c.b), byte(c.a)};
+}
 
 }  // namespace
 
 OutputMap letterbox(int outputW, int outputH, engine::Viewport device) {
-    float k = std::min(static_cast<float>(outputW) / device.width, static_cast<float>(outputH) / device.height);
+    float k = std::min(static_cast<float>(outputW) / device.width,
+                       static_cast<float>(outputH) / device.height);
     return {k, (outputW - device.width * k) / 2, (outputH - device.height * k) / 2};
 }
 
 Renderer::Renderer(SDL_Renderer* sdl, const std::string& resourceDir, engine::Log& log)
-    : sdl_(sdl), pictures_(sdl, resourceDir + "/pictures", log), texts_(sdl, resourceDir + "/fonts/ui.ttf", log) {}
+    : sdl_(sdl),
+      pictures_(sdl, resourceDir + "/pictures", log),
+      texts_(sdl, resourceDir + "/fonts/ui.ttf", log) {}
 
-void Renderer::draw(const engine::ScreenFrame& frame, engine::Viewport device, const OutputMap& out) {
+void Renderer::draw(const engine::ScreenFrame& frame, engine::Viewport device,
+                    const OutputMap& out) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(sdl_, 24, 16, 13, 255);
     SDL_RenderClear(sdl_);
     SDL_Color bg = sdlColor(frame.background);
     SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
-    SDL_FRect screen = out.map({0, 0, static_cast<float>(device.width), static_cast<float>(device.height)});
+    SDL_FRect screen =
+        out.map({0, 0, static_cast<float>(device.width), static_cast<float>(device.height)});
     SDL_RenderFillRectF(sdl_, &screen);
-    SDL_Rect screenClip{static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)),
-                        static_cast<int>(std::ceil(screen.w)), static_cast<int>(std::ceil(screen.h))};
+    SDL_Rect screenClip{
+        static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)),
+        static_cast<int>(std::ceil(screen.w)), static_cast<int>(std::ceil(screen.h))};
     for (const engine::DrawItem& d : frame.items) {
         setClip(d, out);
         if (!d.clip) SDL_RenderSetClipRect(sdl_, &screenClip);
         switch (d.kind) {
-            case engine::DrawItem::Kind::Picture: drawPicture(d, out); break;
-            case engine::DrawItem::Kind::Text: drawText(d, out); break;
+            case engine::DrawItem::Kind::Picture:
+                drawPicture(d, out);
+                break;
+            case engine::DrawItem::Kind::Text:
+                drawText(d, out);
+                break;
             case engine::DrawItem::Kind::Fill: {
                 SDL_Color c = sdlColor(d.color);
                 SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
@@ -85,8 +99,8 @@ void Renderer::drawPicture(const engine::DrawItem& d, const OutputMap& out) {
         SDL_RenderCopyF(sdl_, t, nullptr, &dst);
 }
 
-void Renderer::drawSliced(SDL_Texture* t, int tw, int th, const engine::DrawItem& d, const SDL_FRect& dst,
-                          float border) {
+void Renderer::drawSliced(SDL_Texture* t, int tw, int th, const engine::DrawItem& d,
+                          const SDL_FRect& dst, float border) {
     int s = std::min({d.slice, tw / 2, th / 2});
     float b = std::min({border, dst.w / 2, dst.h / 2});
     const int sx[4] = {0, s, tw - s, tw};
@@ -118,7 +132,9 @@ void Renderer::drawText(const engine::DrawItem& d, const OutputMap& out) {
     const Uint8 alpha = style.color.a;
     style.color.a = 255;  // the glyphs are drawn opaque and faded as a whole
     style.wrapWidth = wrap;
-    style.align = d.align == engine::Text::Align::Left ? 0 : d.align == engine::Text::Align::Right ? 2 : 1;
+    style.align = d.align == engine::Text::Align::Left    ? 0
+                  : d.align == engine::Text::Align::Right ? 2
+                                                          : 1;
     style.outline = static_cast<int>(std::lround(d.outlinePixels * out.scale));
     style.outlineColor = sdlColor(d.outlineColor);
     SDL_Texture* t = texts_.get(d.text, style, &w, &h);

@@ -18,20 +18,22 @@ struct OutputMap {
     SDL_FRect map(const engine::Rect& r) const {
         return {offsetX + r.x * scale, offsetY + r.y * scale, r.w * scale, r.h * scale};
     }
-    engine::Vec2 toDevice(float x, float y) const { return {(x - offsetX) / scale, (y - offsetY) / scale}; }
+    engine::Vec2 toDevice(float x, float y) const {
+        return {(x - offsetX) / scale, (y - offsetY) / scale};
+    }
 };
 
 OutputMap letterbox(int outputW, int outputH, engine::Viewport device);
 
 class Renderer {
-public:
+  public:
     Renderer(SDL_Renderer* sdl, const std::string& resourceDir, engine::Log& log);
     void draw(const engine::ScreenFrame& frame, engine::Viewport device, const OutputMap& out);
     SDL_Renderer* sdl() const { return sdl_; }
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
 
-private:
+  private:
     void drawPicture(const engine::DrawItem& d, const OutputMap& out);
     void drawSliced(SDL_Texture* t, int tw, int th, const engine::DrawItem& d, const SDL_FRect& dst,
                     float border);

@@ -8,11 +8,14 @@ namespace backend {
 
 namespace {
 constexpr int kChannels = 24;
-int toMixVolume(float v) { return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+int toMixVolume(float v) {
+    return static_cast<int>(std::clamp(v, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f);
+}
 }  // namespace
 
 SdlAudio::SdlAudio(std::string folder, engine::Log& log) : folder_(std::move(folder)), log_(log) {
-    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 ||
+        Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
         log_.line(std::string("No sound device (") + SDL_GetError() + "); the game runs silent");
         return;
     }

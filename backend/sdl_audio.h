@@ -13,7 +13,7 @@
 namespace backend {
 
 class SdlAudio : public engine::AudioOut {
-public:
+  public:
     SdlAudio(std::string folder, engine::Log& log);
     ~SdlAudio() override;
     int play(const std::string& clip, float volume, bool loop) override;
@@ -22,7 +22,7 @@ public:
     bool isPlaying(int voice) const override;
     void pauseAll(bool paused) override;
 
-private:
+  private:
     Mix_Chunk* chunk(const std::string& clip);
     int channelOf(int voice) const;
     std::string folder_;

@@ -11,7 +11,9 @@ namespace backend {
 PictureCache::PictureCache(SDL_Renderer* renderer, std::string folder, engine::Log& log)
     : renderer_(renderer), folder_(std::move(folder)), log_(log) {}
 
-PictureCache::~PictureCache() { clear(); }
+PictureCache::~PictureCache() {
+    clear();
+}
 
 void PictureCache::clear() {
     for (auto& [name, e] : entries_)
@@ -51,8 +53,10 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, engine::Log& 
 }
 
 TextCache::~TextCache() {
-    for (auto& [k, e] : entries_) SDL_DestroyTexture(e.texture);
-    for (auto& [k, f] : fonts_) TTF_CloseFont(f);
+    for (auto& [k, e] : entries_)
+        SDL_DestroyTexture(e.texture);
+    for (auto& [k, f] : fonts_)
+        TTF_CloseFont(f);
 }
 
 TTF_Font* TextCache::font(int pixels, int outline) {
@@ -92,8 +96,9 @@ SDL_Texture* TextCache::get(const std::string& text, const TextStyle& style, int
         Entry e;
         TTF_Font* f = ok_ ? font(style.pixels, 0) : nullptr;
         if (f && !text.empty()) {
-            int align = style.align == 0 ? TTF_WRAPPED_ALIGN_LEFT
-                        : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT : TTF_WRAPPED_ALIGN_CENTER;
+            int align = style.align == 0   ? TTF_WRAPPED_ALIGN_LEFT
+                        : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
+                                           : TTF_WRAPPED_ALIGN_CENTER;
             TTF_SetFontWrappedAlign(f, align);
             auto render = [&](TTF_Font* font, SDL_Color c) {
                 return style.wrapWidth > 0

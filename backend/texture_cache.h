@@ -17,7 +17,7 @@ class Log;
 namespace backend {
 
 class PictureCache {
-public:
+  public:
     PictureCache(SDL_Renderer* renderer, std::string folder, engine::Log& log);
     ~PictureCache();
     // The picture's texture, or null (reported once) when there is no such picture.
@@ -26,7 +26,7 @@ public:
     // Told once per picture that could not be loaded; logs it when not set.
     std::function<void(const std::string& name, const std::string& path)> reportMissing;
 
-private:
+  private:
     struct Entry {
         SDL_Texture* texture = nullptr;
         int w = 0, h = 0;
@@ -45,14 +45,15 @@ struct TextStyle {
     int outline = 0;
     SDL_Color outlineColor{};
     auto key() const {
-        return std::make_tuple(pixels, color.r, color.g, color.b, color.a, wrapWidth, align, outline,
-                               outlineColor.r, outlineColor.g, outlineColor.b, outlineColor.a);
+        return std::make_tuple(pixels, color.r, color.g, color.b, color.a, wrapWidth, align,
+                               outline, outlineColor.r, outlineColor.g, outlineColor.b,
+                               outlineColor.a);
     }
 };
 
 // Text laid out into textures, cached by text and style, dropped when unused for a while.
 class TextCache {
-public:
+  public:
     TextCache(SDL_Renderer* renderer, std::string fontFile, engine::Log& log);
     ~TextCache();
     bool ok() const { return ok_; }
@@ -62,7 +63,7 @@ public:
     // Called once per drawn frame: forgets texts not drawn for a few seconds.
     void endFrame();
 
-private:
+  private:
     TTF_Font* font(int pixels, int outline);
     struct Entry {
         SDL_Texture* texture = nullptr;

@@ -10,12 +10,12 @@
 namespace backend {
 
 namespace {
-constexpr float kTapSlop = 30;     // device pixels a finger may move and still tap
-constexpr float kSwipeMin = 120;   // device pixels of a horizontal swipe
+constexpr float kTapSlop = 30;    // device pixels a finger may move and still tap
+constexpr float kSwipeMin = 120;  // device pixels of a horizontal swipe
 }  // namespace
 
-std::unique_ptr<Window> Window::open(int width, int height, const std::string& resourceDir, engine::Log& log,
-                                     bool needDisplay, std::string* error) {
+std::unique_ptr<Window> Window::open(int width, int height, const std::string& resourceDir,
+                                     engine::Log& log, bool needDisplay, std::string* error) {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -26,19 +26,21 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& r
     // SDL falls back to drawing off screen when it finds no display; a player cannot see that.
     std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
     const char* asked = SDL_getenv("SDL_VIDEODRIVER");
-    if (needDisplay && (driver == "offscreen" || driver == "dummy") && !(asked && driver == asked)) {
+    if (needDisplay && (driver == "offscreen" || driver == "dummy") &&
+        !(asked && driver == asked)) {
         *error = "no display found";
         return nullptr;
     }
     IMG_Init(IMG_INIT_PNG);
-    SDL_Window* w = SDL_CreateWindow("Marubel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
-                                     SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    SDL_Window* w =
+        SDL_CreateWindow("Marubel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height,
+                         SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!w) {
         *error = SDL_GetError();
         return nullptr;
     }
-    SDL_Renderer* r = SDL_CreateRenderer(w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC |
-                                                    SDL_RENDERER_TARGETTEXTURE);
+    SDL_Renderer* r = SDL_CreateRenderer(
+        w, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC | SDL_RENDERER_TARGETTEXTURE);
     if (!r) r = SDL_CreateRenderer(w, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (!r) {
         *error = SDL_GetError();
@@ -84,15 +86,18 @@ void Window::draw(engine::Game& game) {
 
 std::string Window::screenshot(engine::Game& game, const std::string& file) {
     engine::Viewport vp = game.viewport();
-    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, vp.width, vp.height);
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, vp.width, vp.height);
     if (!target) return std::string("cannot make a screenshot: ") + SDL_GetError();
     SDL_SetRenderTarget(sdl_, target);
     engine::ScreenFrame frame;
     frameOf(game, frame);
     renderer_.draw(frame, vp, OutputMap{1, 0, 0});
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, vp.width, vp.height, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, vp.width, vp.height, 32, SDL_PIXELFORMAT_ARGB8888);
     std::string result;
-    if (!s || SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
+    if (!s ||
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0)
         result = std::string("cannot read the screen: ") + SDL_GetError();
     else if (IMG_SavePNG(s, file.c_str()) != 0)
         result = "cannot write " + file + ": " + IMG_GetError();
@@ -107,7 +112,8 @@ engine::Vec2 Window::toDevice(engine::Game& game, float wx, float wy) const {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     SDL_GetRendererOutputSize(sdl_, &ow, &oh);
-    float kx = ww > 0 ? static_cast<float>(ow) / ww : 1, ky = wh > 0 ? static_cast<float>(oh) / wh : 1;
+    float kx = ww > 0 ? static_cast<float>(ow) / ww : 1,
+          ky = wh > 0 ? static_cast<float>(oh) / wh : 1;
     return outputMap(game.viewport()).toDevice(wx * kx, wy * ky);
 }
 
@@ -121,7 +127,8 @@ void Window::pointerDown(engine::Game& game, engine::Vec2 p) {
     engine::ScreenFrame frame = engine::layoutScene(*game.scene(), game.viewport());
     for (const auto& area : frame.taps) {
         if (!area.contains(p)) continue;
-        if (area.handler) pressed_ = const_cast<engine::GameObject*>(area.handler)->get<engine::Button>();
+        if (area.handler)
+            pressed_ = const_cast<engine::GameObject*>(area.handler)->get<engine::Button>();
         break;
     }
     if (pressed_) pressed_->pressed = true;
@@ -146,24 +153,31 @@ bool Window::pump(engine::Game& game) {
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: return false;
+            case SDL_QUIT:
+                return false;
             case SDL_WINDOWEVENT:
-                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED || e.window.event == SDL_WINDOWEVENT_HIDDEN)
+                if (e.window.event == SDL_WINDOWEVENT_MINIMIZED ||
+                    e.window.event == SDL_WINDOWEVENT_HIDDEN)
                     minimised_ = true;
-                if (e.window.event == SDL_WINDOWEVENT_RESTORED || e.window.event == SDL_WINDOWEVENT_SHOWN)
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN)
                     minimised_ = false;
                 break;
             case SDL_KEYDOWN:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) game.input().setBackHeld(true);
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    game.input().setBackHeld(true);
                 break;
             case SDL_KEYUP:
-                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) game.input().setBackHeld(false);
+                if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)
+                    game.input().setBackHeld(false);
                 break;
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) pointerDown(game, toDevice(game, e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointerDown(game, toDevice(game, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) pointerUp(game, toDevice(game, e.button.x, e.button.y));
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    pointerUp(game, toDevice(game, e.button.x, e.button.y));
                 break;
             case SDL_MOUSEMOTION:
                 if (pointerDown_) game.input().pointerMove(toDevice(game, e.motion.x, e.motion.y));
@@ -179,7 +193,8 @@ bool Window::pump(engine::Game& game) {
                     pointerUp(game, p);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return true;

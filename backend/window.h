@@ -15,7 +15,7 @@
 namespace backend {
 
 class Window {
-public:
+  public:
     // Opens the window; on failure returns null and says why in `error`. A person playing
     // needs a real display; scripts may draw off screen.
     static std::unique_ptr<Window> open(int width, int height, const std::string& resourceDir,
@@ -29,7 +29,7 @@ public:
     bool pump(engine::Game& game);
     bool minimised() const { return minimised_; }
 
-private:
+  private:
     Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log);
     void frameOf(engine::Game& game, engine::ScreenFrame& frame);
     OutputMap outputMap(engine::Viewport device) const;

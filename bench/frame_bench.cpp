@@ -10,7 +10,7 @@
 namespace {
 
 class Ticker : public engine::Component {
-public:
+  public:
     void onCreate() override { tick(); }
     void onUpdate() override { work += gameObject().position().x + 1; }
     void tick() {
@@ -38,7 +38,8 @@ void BM_LogicFrame(benchmark::State& state) {
         scene.addComponent(t);
         t.onCreate();
     }
-    for (auto _ : state) host.frames(1);
+    for (auto _ : state)
+        host.frames(1);
     state.counters["objects"] = static_cast<double>(scene.objects().size());
     state.counters["sequences"] = static_cast<double>(scene.scheduler().pendingCount());
 }
@@ -47,7 +48,8 @@ BENCHMARK(BM_LogicFrame);
 void BM_Layout(benchmark::State& state) {
     headless::Host host(options());
     host.start("Crowd");
-    for (auto _ : state) benchmark::DoNotOptimize(engine::layoutScene(host.scene(), host.game().viewport()));
+    for (auto _ : state)
+        benchmark::DoNotOptimize(engine::layoutScene(host.scene(), host.game().viewport()));
 }
 BENCHMARK(BM_Layout);
 

@@ -18,7 +18,9 @@ DateTime SystemClock::localNow() {
                                local.tm_min, local.tm_sec, sub * 10);
 }
 
-DateTime SystemClock::now() const { return localNow().plusSeconds(offset_); }
+DateTime SystemClock::now() const {
+    return localNow().plusSeconds(offset_);
+}
 
 int SeededRandom::range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
@@ -31,11 +33,14 @@ void StreamLog::line(std::string_view text) {
     out_.flush();
 }
 
-bool CaptureLog::contains(std::string_view text) const { return count(text) > 0; }
+bool CaptureLog::contains(std::string_view text) const {
+    return count(text) > 0;
+}
 
 size_t CaptureLog::count(std::string_view text) const {
     size_t n = 0;
-    for (const auto& l : lines) n += (l == text);
+    for (const auto& l : lines)
+        n += (l == text);
     return n;
 }
 

@@ -14,49 +14,49 @@ namespace engine {
 
 // The device's local time, optionally moved on by a fixed offset (to try time away).
 class SystemClock : public Clock {
-public:
+  public:
     explicit SystemClock(double offsetSeconds = 0) : offset_(offsetSeconds) {}
     DateTime now() const override;
     static DateTime localNow();
 
-private:
+  private:
     double offset_;
 };
 
 // A clock that moves only when told: with the simulated frames, or by a test.
 class ManualClock : public Clock {
-public:
+  public:
     explicit ManualClock(DateTime start) : now_(start) {}
     DateTime now() const override { return now_; }
     void advance(double seconds) override { now_ = now_.plusSeconds(seconds); }
     void set(DateTime t) { now_ = t; }
 
-private:
+  private:
     DateTime now_;
 };
 
 class SeededRandom : public Random {
-public:
+  public:
     explicit SeededRandom(uint32_t seed) : engine_(seed) {}
     int range(int minInclusive, int maxExclusive) override;
 
-private:
+  private:
     std::mt19937 engine_;
 };
 
 // Writes each line to a stream and flushes it, so another program can follow the output.
 class StreamLog : public Log {
-public:
+  public:
     explicit StreamLog(std::ostream& out) : out_(out) {}
     void line(std::string_view text) override;
 
-private:
+  private:
     std::ostream& out_;
 };
 
 // Keeps every line for tests to read.
 class CaptureLog : public Log {
-public:
+  public:
     void line(std::string_view text) override { lines.emplace_back(text); }
     bool contains(std::string_view text) const;
     size_t count(std::string_view text) const;
@@ -65,7 +65,7 @@ public:
 
 // Sound output that plays nothing and remembers what it was asked.
 class RecordingAudio : public AudioOut {
-public:
+  public:
     struct Voice {
         std::string clip;
         float volume = 0;
@@ -80,13 +80,13 @@ public:
 };
 
 class RecordingBrowser : public Browser {
-public:
+  public:
     void open(const std::string& url) override { opened.push_back(url); }
     std::vector<std::string> opened;
 };
 
 class FixedScreen : public Screen {
-public:
+  public:
     FixedScreen(int width, int height) : width_(width), height_(height) {}
     int widthPixels() const override { return width_; }
     int heightPixels() const override { return height_; }
@@ -97,7 +97,7 @@ public:
         height_ = height;
     }
 
-private:
+  private:
     int width_, height_;
     bool keepAwake_ = false;
 };

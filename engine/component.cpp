@@ -5,11 +5,19 @@
 
 namespace engine {
 
-Services& Component::services() const { return scene().services(); }
-Game& Component::game() const { return scene().game(); }
-const Input& Component::input() const { return game().input(); }
+Services& Component::services() const {
+    return scene().services();
+}
+Game& Component::game() const {
+    return scene().game();
+}
+const Input& Component::input() const {
+    return game().input();
+}
 
-GameObject* Component::find(std::string_view name) const { return scene().find(name); }
+GameObject* Component::find(std::string_view name) const {
+    return scene().find(name);
+}
 
 std::vector<GameObject*> Component::findWithTag(std::string_view tag) const {
     return scene().findWithTag(tag);
@@ -27,8 +35,14 @@ SequenceId Component::nextFixedStep(std::function<void()> fn) {
     return scene().scheduler().afterFixedSteps(this, 1, std::move(fn));
 }
 
-void Component::stopSequence(SequenceId id) { scene().scheduler().stop(id); }
-void Component::stopAllSequences() { scene().scheduler().stopAll(this); }
-bool Component::isRunning(SequenceId id) const { return scene().scheduler().isRunning(id); }
+void Component::stopSequence(SequenceId id) {
+    scene().scheduler().stop(id);
+}
+void Component::stopAllSequences() {
+    scene().scheduler().stopAll(this);
+}
+bool Component::isRunning(SequenceId id) const {
+    return scene().scheduler().isRunning(id);
+}
 
 }  // namespace engine

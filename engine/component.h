@@ -19,7 +19,7 @@ class Input;
 using SequenceId = uint64_t;
 
 class Component {
-public:
+  public:
     virtual ~Component() = default;
 
     // Entry points. Creation runs once for every component when its scene loads, after every
@@ -71,7 +71,7 @@ public:
     static constexpr float kFrameTime = 1.0f / 60.0f;
     static constexpr float kFixedStepTime = 0.02f;
 
-private:
+  private:
     friend class GameObject;
     void attach(GameObject& object) { object_ = &object; }
     GameObject* object_ = nullptr;

@@ -24,7 +24,7 @@ struct TimeSpan {
 // A local civil date-time. Its binary form counts ticks of 100 ns since 0001-01-01 00:00:00 of
 // the local calendar; converting there and back loses nothing.
 class DateTime {
-public:
+  public:
     DateTime() = default;
     static DateTime fromTicks(int64_t ticks) { return DateTime(ticks); }
     static DateTime fromCivil(int year, int month, int day, int hour, int minute, int second,
@@ -43,7 +43,7 @@ public:
     // "2026-12-23 06:45:12", for log lines.
     std::string toString() const;
 
-private:
+  private:
     explicit DateTime(int64_t ticks) : ticks_(ticks) {}
     int64_t ticks_ = 0;
 };

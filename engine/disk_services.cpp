@@ -45,7 +45,8 @@ void MemoryPreferenceStore::deleteAll() {
 
 std::vector<std::string> MemoryPreferenceStore::keys() const {
     std::vector<std::string> out;
-    for (const auto& [key, value] : values_) out.push_back(key);
+    for (const auto& [key, value] : values_)
+        out.push_back(key);
     return out;
 }
 
@@ -149,7 +150,8 @@ bool MemorySaveDirectory::rename(const std::string& from, const std::string& to)
 
 std::vector<std::string> MemorySaveDirectory::list() const {
     std::vector<std::string> names;
-    for (const auto& [name, bytes] : files_) names.push_back(name);
+    for (const auto& [name, bytes] : files_)
+        names.push_back(name);
     return names;
 }
 

@@ -38,8 +38,11 @@ Color jsonColor(const json& j, const std::string& what) {
         std::string s = j.get<std::string>();
         unsigned r = 0, g = 0, b = 0, a = 255;
         int n = 0;
-        if (s.size() == 7 || s.size() == 9) n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
-        if (n < 3) throw SceneError(what + " must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], not " + j.dump());
+        if (s.size() == 7 || s.size() == 9)
+            n = std::sscanf(s.c_str(), "#%02x%02x%02x%02x", &r, &g, &b, &a);
+        if (n < 3)
+            throw SceneError(what + " must be \"#RRGGBB\", \"#RRGGBBAA\" or [r, g, b, a], not " +
+                             j.dump());
         return {r / 255.0f, g / 255.0f, b / 255.0f, a / 255.0f};
     }
     if (!j.is_array() || (j.size() != 3 && j.size() != 4))
@@ -140,13 +143,15 @@ void FieldReader::field(const char* key, std::vector<int>& value) {
         if (!j->is_array()) fail(key, "must be a list of whole numbers");
         value.clear();
         for (const auto& e : *j) {
-            if (!e.is_number_integer()) fail(key, "must be a list of whole numbers, has " + e.dump());
+            if (!e.is_number_integer())
+                fail(key, "must be a list of whole numbers, has " + e.dump());
             value.push_back(e.get<int>());
         }
     }
 }
 
-void FieldReader::choice(const char* key, std::string& value, const std::vector<std::string>& allowed) {
+void FieldReader::choice(const char* key, std::string& value,
+                         const std::vector<std::string>& allowed) {
     std::string v = value;
     field(key, v);
     for (const auto& a : allowed)
@@ -155,7 +160,8 @@ void FieldReader::choice(const char* key, std::string& value, const std::vector<
             return;
         }
     std::string list;
-    for (const auto& a : allowed) list += (list.empty() ? "" : ", ") + a;
+    for (const auto& a : allowed)
+        list += (list.empty() ? "" : ", ") + a;
     fail(key, "must be one of " + list + ", not \"" + v + "\"");
 }
 
@@ -188,14 +194,16 @@ Binding FieldReader::readBinding(const char* key, const json& j) {
     if (!j.is_object() || !j.contains("call") || !j["call"].is_string())
         fail(key, "a binding is {\"target\": OBJECT, \"call\": \"Type.operation\", \"arg\": TEXT}");
     for (const auto& [k, v] : j.items())
-        if (k != "target" && k != "call" && k != "arg") fail(key, "unknown binding key '" + k + "'");
+        if (k != "target" && k != "call" && k != "arg")
+            fail(key, "unknown binding key '" + k + "'");
     Binding b;
     std::string targetName = j.value("target", "");
     b.target = targetName.empty() ? self_ : resolve_(targetName);
     if (!b.target) fail(key, "binding to an object that does not exist: \"" + targetName + "\"");
     std::string call = j["call"].get<std::string>();
     auto dot = call.find('.');
-    if (dot == std::string::npos) fail(key, "call must be \"Type.operation\", not \"" + call + "\"");
+    if (dot == std::string::npos)
+        fail(key, "call must be \"Type.operation\", not \"" + call + "\"");
     std::string typeName = call.substr(0, dot), opName = call.substr(dot + 1);
     const ComponentType* type = ComponentRegistry::types().find(typeName);
     if (!type) fail(key, "unknown component type \"" + typeName + "\" in \"" + call + "\"");
@@ -205,7 +213,8 @@ Binding FieldReader::readBinding(const char* key, const json& j) {
     for (const auto& c : b.target->components())
         if (std::string(c->typeName()) == typeName) b.component = c.get();
     if (!b.component)
-        fail(key, "object \"" + b.target->name() + "\" has no " + typeName + " for \"" + call + "\"");
+        fail(key,
+             "object \"" + b.target->name() + "\" has no " + typeName + " for \"" + call + "\"");
     if (j.contains("arg")) {
         const json& a = j["arg"];
         b.argument = a.is_string() ? a.get<std::string>() : a.dump();
@@ -215,12 +224,15 @@ Binding FieldReader::readBinding(const char* key, const json& j) {
             if (j.contains("arg")) fail(key, "\"" + call + "\" takes no argument");
             break;
         case ArgKind::Int:
-            if (!parseInt(b.argument)) fail(key, "\"" + call + "\" needs a whole number, not \"" + b.argument + "\"");
+            if (!parseInt(b.argument))
+                fail(key, "\"" + call + "\" needs a whole number, not \"" + b.argument + "\"");
             break;
         case ArgKind::Float:
-            if (!parseFloat(b.argument)) fail(key, "\"" + call + "\" needs a number, not \"" + b.argument + "\"");
+            if (!parseFloat(b.argument))
+                fail(key, "\"" + call + "\" needs a number, not \"" + b.argument + "\"");
             break;
-        case ArgKind::Text: break;
+        case ArgKind::Text:
+            break;
     }
     b.text = b.target->name() + ": " + call;
     return b;
@@ -230,7 +242,8 @@ void FieldReader::bindings(const char* key, std::vector<Binding>& value) {
     if (auto* j = take(key)) {
         value.clear();
         if (j->is_array())
-            for (const auto& e : *j) value.push_back(readBinding(key, e));
+            for (const auto& e : *j)
+                value.push_back(readBinding(key, e));
         else
             value.push_back(readBinding(key, *j));
     }

@@ -20,7 +20,7 @@ class GameObject;
 struct Operation;
 
 class SceneError : public std::runtime_error {
-public:
+  public:
     using std::runtime_error::runtime_error;
 };
 
@@ -35,7 +35,7 @@ struct Binding {
 };
 
 class FieldReader {
-public:
+  public:
     using Resolver = std::function<GameObject*(const std::string&)>;
     FieldReader(const nlohmann::json& fields, std::string where, Resolver resolve,
                 GameObject* self);
@@ -72,7 +72,7 @@ public:
     [[noreturn]] void fail(const std::string& key, const std::string& problem) const;
     const std::string& where() const { return where_; }
 
-private:
+  private:
     const nlohmann::json* take(const char* key);
     Binding readBinding(const char* key, const nlohmann::json& j);
     const nlohmann::json& fields_;

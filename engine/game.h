@@ -20,12 +20,12 @@ class Scene;
 // A scene being loaded in the background. It is done a few frames after it was asked for;
 // the new scene then replaces the current one at the end of that frame.
 class AsyncLoad {
-public:
+  public:
     bool isDone() const { return done_; }
     bool failed() const { return failed_; }
     const std::string& sceneName() const { return name_; }
 
-private:
+  private:
     friend class Game;
     std::string name_;
     std::unique_ptr<Scene> scene_;
@@ -41,7 +41,7 @@ struct Viewport {
 };
 
 class Game {
-public:
+  public:
     static constexpr int kBackgroundLoadFrames = 3;
 
     Game(Services services, SceneLibrary library);
@@ -73,7 +73,7 @@ public:
     // Called after a scene replaced another (the window uses it to reset its caches).
     std::function<void(Scene&)> onSceneStarted;
 
-private:
+  private:
     std::unique_ptr<Scene> build(const std::string& name, std::string* error);
     void activate(std::unique_ptr<Scene> next);
 

@@ -41,10 +41,14 @@ void RectTransform::setInsetAndSizeFromParentEdge(Edge edge, float inset, float 
 
 float RectTransform::insetFromParentEdge(Edge edge) const {
     switch (edge) {
-        case Edge::Left: return offsetMin.x;
-        case Edge::Right: return -offsetMax.x;
-        case Edge::Bottom: return offsetMin.y;
-        case Edge::Top: return -offsetMax.y;
+        case Edge::Left:
+            return offsetMin.x;
+        case Edge::Right:
+            return -offsetMax.x;
+        case Edge::Bottom:
+            return offsetMin.y;
+        case Edge::Top:
+            return -offsetMax.y;
     }
     return 0;
 }

@@ -29,7 +29,7 @@ struct RectTransform {
 };
 
 class GameObject {
-public:
+  public:
     GameObject(Scene& scene, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -100,7 +100,7 @@ public:
     const std::vector<std::unique_ptr<Component>>& components() const { return components_; }
     Component& addComponent(std::unique_ptr<Component> component);
 
-private:
+  private:
     Scene& scene_;
     std::string name_;
     std::string tag_;

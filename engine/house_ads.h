@@ -14,7 +14,7 @@
 namespace engine {
 
 class HouseAds : public Ads {
-public:
+  public:
     enum class Fill { Fill, Fail };
     explicit HouseAds(Fill fill, bool closeByItself) : fill_(fill), closeByItself_(closeByItself) {}
 
@@ -35,7 +35,7 @@ public:
     static constexpr double kRewardedSeconds = 8;
     static constexpr double kLoadSeconds = 0.5;
 
-private:
+  private:
     struct Pending {
         double due;
         AdEventInfo info;

@@ -6,7 +6,7 @@
 namespace engine {
 
 class Input {
-public:
+  public:
     // The device back key (Escape on the desktop), held down.
     bool backHeld() const { return backHeld_; }
     // The primary pointer, in device pixels (y down).
@@ -35,7 +35,7 @@ public:
         swipe_ = {};
     }
 
-private:
+  private:
     bool backHeld_ = false;
     bool pointerHeld_ = false, pressed_ = false, released_ = false;
     Vec2 position_{};

@@ -7,8 +7,8 @@
 
 namespace engine {
 
-inline constexpr std::array<std::string_view, 6> kLayers = {"Default", "Cafe", "HUD", "Character",
-                                                            "Convo", "Foreground"};
+inline constexpr std::array<std::string_view, 6> kLayers = {"Default",   "Cafe",  "HUD",
+                                                            "Character", "Convo", "Foreground"};
 
 // The position of a layer from the back; unknown names count as "Cafe".
 inline int layerRank(std::string_view layer) {
@@ -23,6 +23,8 @@ inline bool isKnownLayer(std::string_view layer) {
     return false;
 }
 
-inline bool isHiddenLayer(std::string_view layer) { return layer == kLayers[0]; }
+inline bool isHiddenLayer(std::string_view layer) {
+    return layer == kLayers[0];
+}
 
 }  // namespace engine

@@ -15,7 +15,8 @@ struct Affine {
     Vec2 apply(Vec2 p) const { return {ax * p.x + bx, ay * p.y + by}; }
     Rect apply(const Rect& r) const {
         Vec2 a = apply(Vec2{r.x, r.y}), b = apply(Vec2{r.x + r.w, r.y + r.h});
-        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x), std::fabs(b.y - a.y)};
+        return {std::fmin(a.x, b.x), std::fmin(a.y, b.y), std::fabs(b.x - a.x),
+                std::fabs(b.y - a.y)};
     }
     // This transform after scaling by s about point p.
     Affine scaledAbout(Vec2 p, Vec2 s) const {
@@ -38,7 +39,7 @@ struct Keyed {
 };
 
 class Builder {
-public:
+  public:
     Builder(const Scene& scene, Viewport vp) : scene_(scene), vp_(vp) {
         if (const Camera* cam = scene.camera()) {
             camSize_ = cam->orthographicSize;
@@ -49,14 +50,16 @@ public:
     }
 
     ScreenFrame run() {
-        for (const GameObject* root : scene_.roots()) visit(*root, Context{});
+        for (const GameObject* root : scene_.roots())
+            visit(*root, Context{});
         sortItems();
         return std::move(frame_);
     }
 
-private:
+  private:
     Vec2 worldToDevice(Vec3 p) const {
-        return {vp_.width / 2.0f + (p.x - camPos_.x) * ppu_, vp_.height / 2.0f - (p.y - camPos_.y) * ppu_};
+        return {vp_.width / 2.0f + (p.x - camPos_.x) * ppu_,
+                vp_.height / 2.0f - (p.y - camPos_.y) * ppu_};
     }
 
     void visit(const GameObject& o, Context ctx) {
@@ -102,7 +105,8 @@ private:
         Context child = ctx;
         child.rect = r;
         child.toDevice = t;
-        for (const GameObject* c : o.children()) visit(*c, child);
+        for (const GameObject* c : o.children())
+            visit(*c, child);
     }
 
     void addUiVisuals(const GameObject& o, const Context& ctx, Keyed key, Rect device, float unit) {
@@ -138,7 +142,8 @@ private:
     }
 
     // A text laid out in `box`; `unit` is device pixels per unit of its font size.
-    static DrawItem textItem(const GameObject& o, const Text& text, Rect box, float unit, float alpha) {
+    static DrawItem textItem(const GameObject& o, const Text& text, Rect box, float unit,
+                             float alpha) {
         DrawItem d;
         d.kind = DrawItem::Kind::Text;
         d.object = &o;
@@ -183,7 +188,8 @@ private:
         if (f > 0) part(s.fillPicture, s.fillColor, fill);
         if (!s.knobPicture.empty()) {
             float k = device.h * 1.4f;
-            part(s.knobPicture, {}, {device.x + device.w * f - k / 2, device.y + device.h / 2 - k / 2, k, k});
+            part(s.knobPicture, {},
+                 {device.x + device.w * f - k / 2, device.y + device.h / 2 - k / 2, k, k});
         }
     }
 
@@ -201,7 +207,8 @@ private:
             d.flipX = sp->flipX != (ls.x < 0);
             d.rotation = o.rotation();
             float sx = std::fabs(ls.x), sy = std::fabs(ls.y);
-            if (const SpriteAnimation* anim = o.get<SpriteAnimation>()) animate(*anim, d, at, sx, sy);
+            if (const SpriteAnimation* anim = o.get<SpriteAnimation>())
+                animate(*anim, d, at, sx, sy);
             if (sp->size.x > 0 && sp->size.y > 0) {
                 float w = sp->size.x * ppu_ * sx, h = sp->size.y * ppu_ * sy;
                 d.rect = {at.x - w / 2, at.y - h / 2, w, h};
@@ -212,17 +219,20 @@ private:
             if (!d.picture.empty()) push(d, key);
         }
         if (const Text* text = o.get<Text>(); text && !text->text.empty()) {
-            float w = text->worldSize.x * ppu_ * std::fabs(ls.x), h = text->worldSize.y * ppu_ * std::fabs(ls.y);
-            DrawItem d = textItem(o, *text, {at.x - w / 2, at.y - h / 2, w, h}, ppu_ / 192.0f * std::fabs(ls.y),
-                                  ctx.alpha);
+            float w = text->worldSize.x * ppu_ * std::fabs(ls.x),
+                  h = text->worldSize.y * ppu_ * std::fabs(ls.y);
+            DrawItem d = textItem(o, *text, {at.x - w / 2, at.y - h / 2, w, h},
+                                  ppu_ / 192.0f * std::fabs(ls.y), ctx.alpha);
             push(d, key);
         }
         if (const TapTarget* tap = o.get<TapTarget>()) {
-            float w = tap->size.x * ppu_ * std::fabs(ls.x), h = tap->size.y * ppu_ * std::fabs(ls.y);
+            float w = tap->size.x * ppu_ * std::fabs(ls.x),
+                  h = tap->size.y * ppu_ * std::fabs(ls.y);
             Vec2 c{at.x + tap->offset.x * ppu_, at.y - tap->offset.y * ppu_};
             addTap(o, {c.x - w / 2, c.y - h / 2, w, h}, std::nullopt, key);
         }
-        for (const GameObject* c : o.children()) visit(*c, ctx);
+        for (const GameObject* c : o.children())
+            visit(*c, ctx);
     }
 
     // The gentle motion of a sprite animation, whose rate follows its speed.
@@ -269,10 +279,14 @@ private:
             if (a.order != b.order) return a.order < b.order;
             return a.seq < b.seq;
         };
-        std::sort(items_.begin(), items_.end(), [&](const auto& a, const auto& b) { return less(a.first, b.first); });
-        std::sort(taps_.begin(), taps_.end(), [&](const auto& a, const auto& b) { return less(b.first, a.first); });
-        for (auto& [k, d] : items_) frame_.items.push_back(std::move(d));
-        for (auto& [k, t] : taps_) frame_.taps.push_back(t);
+        std::sort(items_.begin(), items_.end(),
+                  [&](const auto& a, const auto& b) { return less(a.first, b.first); });
+        std::sort(taps_.begin(), taps_.end(),
+                  [&](const auto& a, const auto& b) { return less(b.first, a.first); });
+        for (auto& [k, d] : items_)
+            frame_.items.push_back(std::move(d));
+        for (auto& [k, t] : taps_)
+            frame_.taps.push_back(t);
     }
 
     const Scene& scene_;
@@ -288,11 +302,14 @@ private:
 
 }  // namespace
 
-ScreenFrame layoutScene(const Scene& scene, Viewport viewport) { return Builder(scene, viewport).run(); }
+ScreenFrame layoutScene(const Scene& scene, Viewport viewport) {
+    return Builder(scene, viewport).run();
+}
 
 std::optional<Rect> canvasRect(const GameObject& object, Viewport vp) {
     std::vector<const GameObject*> chain;
-    for (const GameObject* o = &object; o; o = o->parent()) chain.push_back(o);
+    for (const GameObject* o = &object; o; o = o->parent())
+        chain.push_back(o);
     std::reverse(chain.begin(), chain.end());
     bool ui = false;
     Rect r;
@@ -342,9 +359,13 @@ TapPoint tapPointFor(const Scene& scene, Viewport viewport, const GameObject& ob
             own = &area;
             break;
         }
-    if (!own) return {std::nullopt, "\"" + object.name() + "\" is not visible (hidden, behind the café, or without a tap area)"};
+    if (!own)
+        return {std::nullopt,
+                "\"" + object.name() +
+                    "\" is not visible (hidden, behind the café, or without a tap area)"};
     Rect r = own->clip ? own->rect.intersect(*own->clip) : own->rect;
-    if (r.w <= 0 || r.h <= 0) return {std::nullopt, "\"" + object.name() + "\" is scrolled out of view"};
+    if (r.w <= 0 || r.h <= 0)
+        return {std::nullopt, "\"" + object.name() + "\" is scrolled out of view"};
     Vec2 p = r.center();
     for (const TapArea& area : frame.taps) {
         if (!area.contains(p)) continue;

@@ -43,8 +43,8 @@ struct DrawItem {
 struct TapArea {
     Rect rect;  // device pixels
     std::optional<Rect> clip;
-    const GameObject* object = nullptr;  // what was hit
-    const GameObject* handler = nullptr; // the object whose button or tap target answers, or null
+    const GameObject* object = nullptr;   // what was hit
+    const GameObject* handler = nullptr;  // the object whose button or tap target answers, or null
     bool contains(Vec2 p) const { return rect.contains(p) && (!clip || clip->contains(p)); }
 };
 

@@ -11,7 +11,7 @@ namespace engine {
 class Log;
 
 class PictureCatalog {
-public:
+  public:
     // Reads the index the build writes next to the pictures; without one every name counts
     // as present (nothing to check against).
     void loadIndex(const std::string& indexFile);
@@ -21,7 +21,7 @@ public:
     // Logs "missing picture 'NAME' (WHERE)" the first time a name is missing.
     void check(const std::string& name, const std::string& where, Log& log);
 
-private:
+  private:
     std::set<std::string> names_;
     std::set<std::string> reported_;
 };

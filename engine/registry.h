@@ -34,12 +34,12 @@ struct ComponentType {
 };
 
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& types();
     void add(ComponentType type);
     const ComponentType* find(const std::string& name) const;
 
-private:
+  private:
     std::map<std::string, ComponentType> types_;
 };
 
@@ -51,13 +51,13 @@ bool callOperation(GameObject* target, const std::string& call, const std::strin
 // Helps a component type list its bound operations.
 template <class T>
 class TypeBuilder {
-public:
+  public:
     explicit TypeBuilder(ComponentType& type) : type_(type) {}
 
     template <class R>
     TypeBuilder& op(const std::string& name, R (T::*fn)()) {
-        type_.operations[name] = {ArgKind::None,
-                                  [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }};
+        type_.operations[name] = {
+            ArgKind::None, [fn](Component& c, const std::string&) { (static_cast<T&>(c).*fn)(); }};
         return *this;
     }
     template <class R, class A>
@@ -80,7 +80,7 @@ public:
         return *this;
     }
 
-private:
+  private:
     ComponentType& type_;
 };
 
@@ -88,7 +88,8 @@ template <class T>
 struct ComponentRegistration {
     template <class Describe>
     ComponentRegistration(const char* name, Describe describe) {
-        ComponentType type{name, [name] {
+        ComponentType type{name,
+                           [name] {
                                auto c = std::make_unique<T>();
                                c->setTypeName(name);
                                return c;
@@ -104,6 +105,9 @@ struct ComponentRegistration {
 
 // Registers component class T under its own name, with the operations that scenes may bind:
 //   MARUBEL_COMPONENT(KitchenScript, t.op("EnterKtichen", &KitchenScript::EnterKtichen);)
-#define MARUBEL_COMPONENT(T, ...)                                                           \
-    static const ::engine::ComponentRegistration<T> marubel_registration_##T(              \
-        #T, [](::engine::TypeBuilder<T>& t) { (void)t; __VA_ARGS__ })
+#define MARUBEL_COMPONENT(T, ...)                                             \
+    static const ::engine::ComponentRegistration<T> marubel_registration_##T( \
+        #T, [](::engine::TypeBuilder<T>& t) {                                 \
+            (void)t;                                                          \
+            __VA_ARGS__                                                       \
+        })

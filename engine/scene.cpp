@@ -12,7 +12,9 @@ Scene::Scene(Game& game, std::string name) : game_(game), name_(std::move(name))
 
 Scene::~Scene() = default;
 
-Services& Scene::services() const { return game_.services(); }
+Services& Scene::services() const {
+    return game_.services();
+}
 
 GameObject& Scene::createObject(std::string name, GameObject* parent) {
     objects_.push_back(std::make_unique<GameObject>(*this, std::move(name)));
@@ -75,7 +77,8 @@ Camera* Scene::camera() const {
 }
 
 void Scene::create() {
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->onCreate();
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->onCreate();
 }
 
 void Scene::frame() {
@@ -115,17 +118,21 @@ void Scene::checkContacts() {
             GameObject* oa = &boxes[i]->gameObject();
             GameObject* ob = &boxes[j]->gameObject();
             if (oa == ob) continue;
-            auto key = std::make_pair(std::min<const GameObject*>(oa, ob), std::max<const GameObject*>(oa, ob));
+            auto key = std::make_pair(std::min<const GameObject*>(oa, ob),
+                                      std::max<const GameObject*>(oa, ob));
             now.insert(key);
             if (touching_.count(key)) continue;
-            for (const auto& c : oa->components()) c->onContact(*ob);
-            for (const auto& c : ob->components()) c->onContact(*oa);
+            for (const auto& c : oa->components())
+                c->onContact(*ob);
+            for (const auto& c : ob->components())
+                c->onContact(*oa);
         }
     touching_ = std::move(now);
 }
 
 void Scene::quit() {
-    for (size_t i = 0; i < components_.size(); ++i) components_[i]->onQuit();
+    for (size_t i = 0; i < components_.size(); ++i)
+        components_[i]->onQuit();
 }
 
 }  // namespace engine

@@ -20,7 +20,7 @@ class Game;
 struct Services;
 
 class Scene {
-public:
+  public:
     Scene(Game& game, std::string name);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -56,7 +56,7 @@ public:
     int64_t frameCount() const { return frames_; }
     double time() const { return static_cast<double>(frames_) / 60.0; }
 
-private:
+  private:
     void fixedStep();
     void checkContacts();
     Game& game_;

@@ -11,7 +11,8 @@ SceneLibrary::SceneLibrary(std::string scenesDir) : folder_(std::move(scenesDir)
     std::ifstream in(indexPath);
     if (!in) throw SceneError(indexPath + ": cannot open the scene index");
     auto doc = nlohmann::json::parse(in, nullptr, false);
-    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") || !doc["scenes"].is_object())
+    if (doc.is_discarded() || !doc.is_object() || !doc.contains("scenes") ||
+        !doc["scenes"].is_object())
         throw SceneError(indexPath + ": not a scene index ({\"scenes\": {NAME: FILE, ...}})");
     start_ = doc.value("start", start_);
     for (const auto& [name, entry] : doc["scenes"].items()) {
@@ -35,7 +36,8 @@ const SceneSource* SceneLibrary::find(const std::string& name) const {
 
 std::vector<std::string> SceneLibrary::names() const {
     std::vector<std::string> out;
-    for (const auto& [name, s] : scenes_) out.push_back(name);
+    for (const auto& [name, s] : scenes_)
+        out.push_back(name);
     return out;
 }
 

@@ -18,7 +18,7 @@ struct SceneSource {
 };
 
 class SceneLibrary {
-public:
+  public:
     SceneLibrary() = default;
     // Throws SceneError when the index is missing or malformed.
     explicit SceneLibrary(std::string scenesDir);
@@ -28,7 +28,7 @@ public:
     std::vector<std::string> names() const;
     void add(SceneSource source) { scenes_[source.name] = std::move(source); }
 
-private:
+  private:
     std::string folder_;
     std::string start_ = "Menu";
     std::map<std::string, SceneSource> scenes_;

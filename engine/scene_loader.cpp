@@ -30,8 +30,8 @@ struct PendingFields {
     std::string where;
 };
 
-const std::set<std::string> kObjectKeys = {"name", "tag",      "active",     "layer",
-                                           "order", "position", "scale",      "rotation",
+const std::set<std::string> kObjectKeys = {"name",  "tag",        "active",   "layer",
+                                           "order", "position",   "scale",    "rotation",
                                            "rect",  "components", "children", "comment"};
 
 std::string substitute(const std::string& text, const json& params, const std::string& where);
@@ -39,7 +39,8 @@ std::string substitute(const std::string& text, const json& params, const std::s
 json substituteAll(const json& node, const json& params, const std::string& where) {
     if (node.is_string()) {
         const std::string& s = node.get_ref<const std::string&>();
-        if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' && s.find("${", 2) == std::string::npos) {
+        if (s.size() > 3 && s.rfind("${", 0) == 0 && s.back() == '}' &&
+            s.find("${", 2) == std::string::npos) {
             std::string key = s.substr(2, s.size() - 3);
             if (!params.contains(key)) throw SceneError(where + ": no parameter '" + key + "'");
             return params[key];
@@ -48,12 +49,14 @@ json substituteAll(const json& node, const json& params, const std::string& wher
     }
     if (node.is_array()) {
         json out = json::array();
-        for (const auto& e : node) out.push_back(substituteAll(e, params, where));
+        for (const auto& e : node)
+            out.push_back(substituteAll(e, params, where));
         return out;
     }
     if (node.is_object()) {
         json out = json::object();
-        for (const auto& [k, v] : node.items()) out[k] = substituteAll(v, params, where);
+        for (const auto& [k, v] : node.items())
+            out[k] = substituteAll(v, params, where);
         return out;
     }
     return node;
@@ -69,7 +72,8 @@ std::string substitute(const std::string& text, const json& params, const std::s
             break;
         }
         size_t end = text.find('}', start);
-        if (end == std::string::npos) throw SceneError(where + ": unclosed \"${\" in \"" + text + "\"");
+        if (end == std::string::npos)
+            throw SceneError(where + ": unclosed \"${\" in \"" + text + "\"");
         out += text.substr(i, start - i);
         std::string key = text.substr(start + 2, end - start - 2);
         if (!params.contains(key)) throw SceneError(where + ": no parameter '" + key + "'");
@@ -94,16 +98,18 @@ void readRect(RectTransform& r, const json& j, const std::string& where) {
     if (!j.is_object()) throw SceneError(where + ": rect must be an object");
     if (j.contains("fill")) {
         json f = j["fill"].is_boolean() ? json::array({0, 0, 0, 0}) : j["fill"];
-        if (!f.is_array() || f.size() != 4) throw SceneError(where + ": rect fill must be [left, bottom, right, top]");
+        if (!f.is_array() || f.size() != 4)
+            throw SceneError(where + ": rect fill must be [left, bottom, right, top]");
         r.anchorMin = {0, 0};
         r.anchorMax = {1, 1};
         r.offsetMin = {f[0].get<float>(), f[1].get<float>()};
         r.offsetMax = {-f[2].get<float>(), -f[3].get<float>()};
     } else if (j.contains("size")) {
-        Vec2 anchor = j.contains("anchor") ? (j["anchor"].is_string()
-                                                  ? anchorNamed(j["anchor"].get<std::string>(), where)
-                                                  : jsonVec2(j["anchor"], where + ": rect anchor"))
-                                           : Vec2{0.5f, 0.5f};
+        Vec2 anchor =
+            j.contains("anchor")
+                ? (j["anchor"].is_string() ? anchorNamed(j["anchor"].get<std::string>(), where)
+                                           : jsonVec2(j["anchor"], where + ": rect anchor"))
+                : Vec2{0.5f, 0.5f};
         Vec2 pos = j.contains("pos") ? jsonVec2(j["pos"], where + ": rect pos") : Vec2{0, 0};
         Vec2 size = jsonVec2(j["size"], where + ": rect size");
         Vec2 pivot = j.contains("pivot") ? jsonVec2(j["pivot"], where + ": rect pivot") : anchor;
@@ -119,14 +125,15 @@ void readRect(RectTransform& r, const json& j, const std::string& where) {
     }
     if (j.contains("pivot")) r.pivot = jsonVec2(j["pivot"], where + ": rect pivot");
     for (const auto& [k, v] : j.items())
-        if (k != "fill" && k != "size" && k != "anchor" && k != "pos" && k != "pivot" && k != "anchorMin" &&
-            k != "anchorMax" && k != "offsetMin" && k != "offsetMax")
+        if (k != "fill" && k != "size" && k != "anchor" && k != "pos" && k != "pivot" &&
+            k != "anchorMin" && k != "anchorMax" && k != "offsetMin" && k != "offsetMax")
             throw SceneError(where + ": unknown rect key '" + k + "'");
 }
 
 class Loader {
-public:
-    Loader(Game& game, Scene& scene, std::string dir) : game_(game), scene_(scene), dir_(std::move(dir)) {}
+  public:
+    Loader(Game& game, Scene& scene, std::string dir)
+        : game_(game), scene_(scene), dir_(std::move(dir)) {}
 
     void loadFile(const std::string& file, const json& params, GameObject* parent, int depth) {
         if (depth > 16) throw SceneError(file + ": includes nest too deep");
@@ -134,37 +141,43 @@ public:
         // A file's own "params" are defaults for the parameters it is loaded with; they fill
         // in its objects (templates keep their own parameters).
         json merged = doc.value("params", json::object());
-        for (const auto& [k, v] : params.items()) merged[k] = v;
+        for (const auto& [k, v] : params.items())
+            merged[k] = v;
         if (!merged.empty() && doc.contains("objects"))
             doc["objects"] = substituteAll(doc["objects"], merged, file);
         for (const auto& [k, v] : doc.items())
-            if (k != "include" && k != "templates" && k != "objects" && k != "params" && k != "comment")
+            if (k != "include" && k != "templates" && k != "objects" && k != "params" &&
+                k != "comment")
                 throw SceneError(file + ": unknown key '" + k + "'");
         if (doc.contains("include"))
-            for (const auto& inc : doc["include"]) loadTemplates(inc.get<std::string>(), depth + 1);
+            for (const auto& inc : doc["include"])
+                loadTemplates(inc.get<std::string>(), depth + 1);
         readTemplates(file, doc);
         if (doc.contains("objects")) {
             if (!doc["objects"].is_array()) throw SceneError(file + ": objects must be a list");
-            for (const auto& o : doc["objects"]) build(file, o, parent, depth);
+            for (const auto& o : doc["objects"])
+                build(file, o, parent, depth);
         }
     }
 
     void readAllFields() {
         for (auto& p : pending_) {
-            FieldReader reader(p.fields, p.where, [this](const std::string& n) { return scene_.findPath(n); },
-                               &p.component->gameObject());
+            FieldReader reader(
+                p.fields, p.where, [this](const std::string& n) { return scene_.findPath(n); },
+                &p.component->gameObject());
             p.component->readFields(reader);
             reader.finish();
             checkPictures(*p.component, p.where);
         }
     }
 
-private:
+  private:
     json readJson(const std::string& file) {
         std::ifstream in(dir_ + "/" + file);
         if (!in) throw SceneError(file + ": cannot open scene file");
         json doc = json::parse(in, nullptr, false);
-        if (doc.is_discarded()) throw SceneError(file + ": not valid JSON (check commas, quotes and brackets)");
+        if (doc.is_discarded())
+            throw SceneError(file + ": not valid JSON (check commas, quotes and brackets)");
         if (!doc.is_object()) throw SceneError(file + ": a scene file is a JSON object");
         return doc;
     }
@@ -173,7 +186,8 @@ private:
         if (depth > 16) throw SceneError(file + ": includes nest too deep");
         json doc = readJson(file);
         if (doc.contains("include"))
-            for (const auto& inc : doc["include"]) loadTemplates(inc.get<std::string>(), depth + 1);
+            for (const auto& inc : doc["include"])
+                loadTemplates(inc.get<std::string>(), depth + 1);
         readTemplates(file, doc);
     }
 
@@ -181,15 +195,18 @@ private:
         if (!doc.contains("templates")) return;
         for (const auto& [name, t] : doc["templates"].items()) {
             if (!t.is_object() || !t.contains("object"))
-                throw SceneError(file + ": template '" + name + "': needs {\"params\": {...}, \"object\": {...}}");
+                throw SceneError(file + ": template '" + name +
+                                 "': needs {\"params\": {...}, \"object\": {...}}");
             templates_[name] = {file, t.value("params", json::object()), t["object"]};
         }
     }
 
     void build(const std::string& file, const json& o, GameObject* parent, int depth) {
-        if (!o.is_object()) throw SceneError(file + ": an object must be a JSON object, not " + o.dump());
+        if (!o.is_object())
+            throw SceneError(file + ": an object must be a JSON object, not " + o.dump());
         if (o.contains("include")) {
-            loadFile(o["include"].get<std::string>(), o.value("with", json::object()), parent, depth + 1);
+            loadFile(o["include"].get<std::string>(), o.value("with", json::object()), parent,
+                     depth + 1);
             return;
         }
         if (o.contains("use")) {
@@ -206,15 +223,18 @@ private:
         if (it == templates_.end()) throw SceneError(file + ": unknown template '" + name + "'");
         std::vector<json> sets;
         if (o.contains("for")) {
-            for (const auto& s : o["for"]) sets.push_back(s);
+            for (const auto& s : o["for"])
+                sets.push_back(s);
         } else {
             sets.push_back(json::object());
         }
         const json with = o.value("with", json::object());
         for (const auto& set : sets) {
             json params = it->second.params;
-            for (const auto& [k, v] : with.items()) params[k] = v;
-            for (const auto& [k, v] : set.items()) params[k] = v;
+            for (const auto& [k, v] : with.items())
+                params[k] = v;
+            for (const auto& [k, v] : set.items())
+                params[k] = v;
             std::string where = file + ": template '" + name + "'";
             json obj = substituteAll(it->second.object, params, where);
             for (const auto& [k, v] : o.items())
@@ -235,14 +255,17 @@ private:
             if (o.contains("active")) obj.setActive(o["active"].get<bool>());
             if (o.contains("layer")) obj.setLayer(o["layer"].get<std::string>());
             if (o.contains("order")) {
-                if (!o["order"].is_number_integer()) throw SceneError("order must be a whole number");
+                if (!o["order"].is_number_integer())
+                    throw SceneError("order must be a whole number");
                 obj.setOrder(o["order"].get<int>());
             }
             if (o.contains("position")) obj.setLocalPosition(jsonVec3(o["position"], "position"));
             if (o.contains("scale")) {
                 const json& s = o["scale"];
-                obj.setLocalScale(s.is_number() ? Vec3{s.get<float>(), s.get<float>(), 1} : jsonVec3(s, "scale"));
-                if (s.is_array() && s.size() == 2) obj.setLocalScale({obj.localScale().x, obj.localScale().y, 1});
+                obj.setLocalScale(s.is_number() ? Vec3{s.get<float>(), s.get<float>(), 1}
+                                                : jsonVec3(s, "scale"));
+                if (s.is_array() && s.size() == 2)
+                    obj.setLocalScale({obj.localScale().x, obj.localScale().y, 1});
             }
             if (o.contains("rotation")) {
                 if (!o["rotation"].is_number()) throw SceneError("rotation must be a number");
@@ -257,7 +280,8 @@ private:
         if (o.contains("components")) addComponents(where, o["components"], obj);
         if (o.contains("children")) {
             if (!o["children"].is_array()) throw SceneError(where + ": children must be a list");
-            for (const auto& c : o["children"]) build(file, c, &obj, depth);
+            for (const auto& c : o["children"])
+                build(file, c, &obj, depth);
         }
     }
 
@@ -296,7 +320,8 @@ private:
 
 }  // namespace
 
-std::unique_ptr<Scene> loadScene(Game& game, const SceneSource& source, const std::string& scenesDir) {
+std::unique_ptr<Scene> loadScene(Game& game, const SceneSource& source,
+                                 const std::string& scenesDir) {
     auto scene = std::make_unique<Scene>(game, source.name);
     Loader loader(game, *scene, scenesDir);
     try {

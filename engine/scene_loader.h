@@ -21,6 +21,7 @@ namespace engine {
 class Game;
 class Scene;
 
-std::unique_ptr<Scene> loadScene(Game& game, const SceneSource& source, const std::string& scenesDir);
+std::unique_ptr<Scene> loadScene(Game& game, const SceneSource& source,
+                                 const std::string& scenesDir);
 
 }  // namespace engine

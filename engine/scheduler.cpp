@@ -11,7 +11,8 @@ int64_t Scheduler::framesFor(double seconds) {
     return std::max<int64_t>(frames, 1);
 }
 
-SequenceId Scheduler::afterFrames(const Component* owner, int64_t frames, std::function<void()> fn) {
+SequenceId Scheduler::afterFrames(const Component* owner, int64_t frames,
+                                  std::function<void()> fn) {
     SequenceId id = nextId_++;
     entries_.push_back({id, owner, false, frame_ + std::max<int64_t>(frames, 1), std::move(fn)});
     return id;
@@ -33,7 +34,8 @@ void Scheduler::stopAll(const Component* owner) {
 }
 
 bool Scheduler::isRunning(SequenceId id) const {
-    return std::any_of(entries_.begin(), entries_.end(), [id](const Entry& e) { return e.id == id; });
+    return std::any_of(entries_.begin(), entries_.end(),
+                       [id](const Entry& e) { return e.id == id; });
 }
 
 void Scheduler::runFrame(int64_t frame) {

@@ -13,7 +13,7 @@ class Component;
 using SequenceId = uint64_t;
 
 class Scheduler {
-public:
+  public:
     // A wait in seconds, as frames: the first frame at which that much time has passed.
     static int64_t framesFor(double seconds);
 
@@ -30,7 +30,7 @@ public:
     int64_t fixedStep() const { return fixedStep_; }
     size_t pendingCount() const { return entries_.size(); }
 
-private:
+  private:
     struct Entry {
         SequenceId id;
         const Component* owner;

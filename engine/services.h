@@ -17,13 +17,14 @@ namespace engine {
 
 // Key-value store of small settings that outlives a run (int, float and text keys).
 class PreferenceStore {
-public:
+  public:
     virtual ~PreferenceStore() = default;
     virtual bool hasKey(const std::string& key) const = 0;
     // A missing key, or a key of another kind, gives the default.
     virtual int getInt(const std::string& key, int fallback = 0) const = 0;
     virtual float getFloat(const std::string& key, float fallback = 0) const = 0;
-    virtual std::string getString(const std::string& key, const std::string& fallback = "") const = 0;
+    virtual std::string getString(const std::string& key,
+                                  const std::string& fallback = "") const = 0;
     virtual void setInt(const std::string& key, int value) = 0;
     virtual void setFloat(const std::string& key, float value) = 0;
     virtual void setString(const std::string& key, const std::string& value) = 0;
@@ -35,7 +36,7 @@ public:
 // The app's private data directory. Names are file names with a leading "/", as the game's
 // save files are named ("/coinsave.save"); every file lies directly in the directory.
 class SaveDirectory {
-public:
+  public:
     virtual ~SaveDirectory() = default;
     virtual bool exists(const std::string& name) const = 0;
     virtual std::optional<std::vector<uint8_t>> read(const std::string& name) const = 0;
@@ -51,7 +52,7 @@ public:
 
 // The device clock, in local time.
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     virtual DateTime now() const = 0;
     // Called once per logic frame; a simulated clock moves on with the simulated time.
@@ -59,7 +60,7 @@ public:
 };
 
 class Random {
-public:
+  public:
     virtual ~Random() = default;
     // A uniform integer in [minInclusive, maxExclusive); minInclusive when the range is empty.
     virtual int range(int minInclusive, int maxExclusive) = 0;
@@ -67,14 +68,14 @@ public:
 
 // Plain developer lines, one per call.
 class Log {
-public:
+  public:
     virtual ~Log() = default;
     virtual void line(std::string_view text) = 0;
 };
 
 // Sound output. A voice is one playing clip.
 class AudioOut {
-public:
+  public:
     virtual ~AudioOut() = default;
     virtual int play(const std::string& clip, float volume, bool loop) = 0;
     virtual void stop(int voice) = 0;
@@ -96,7 +97,7 @@ struct AdEventInfo {
 // The advertising SDK as the game uses it. Events reach the listener on the main thread,
 // between frames.
 class Ads {
-public:
+  public:
     virtual ~Ads() = default;
     virtual void initialize(const std::string& appId) = 0;
     virtual void load(AdKind kind, const std::string& unitId) = 0;
@@ -116,24 +117,24 @@ public:
         listener_ = std::move(listener);
     }
 
-protected:
+  protected:
     void emit(const AdEventInfo& info) {
         if (listener_) listener_(info);
     }
 
-private:
+  private:
     std::function<void(const AdEventInfo&)> listener_;
 };
 
 class Browser {
-public:
+  public:
     virtual ~Browser() = default;
     virtual void open(const std::string& url) = 0;
 };
 
 // The phone's screen as the game sees it.
 class Screen {
-public:
+  public:
     virtual ~Screen() = default;
     virtual int widthPixels() const = 0;
     virtual int heightPixels() const = 0;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/registry.h"
 #include "engine/game.h"
+#include "engine/registry.h"
 #include "engine/scene.h"
 
 namespace engine {
@@ -103,7 +103,8 @@ void Button::readFields(FieldReader& f) {
 void Button::click() {
     if (!interactable) return;
     if (onClickCode) onClickCode();
-    for (const auto& b : onClick) b.invoke();
+    for (const auto& b : onClick)
+        b.invoke();
 }
 
 void TapTarget::readFields(FieldReader& f) {
@@ -114,7 +115,8 @@ void TapTarget::readFields(FieldReader& f) {
 
 void TapTarget::tap() {
     if (onTapCode) onTapCode();
-    for (const auto& b : onTap) b.invoke();
+    for (const auto& b : onTap)
+        b.invoke();
 }
 
 void AudioSource::readFields(FieldReader& f) {
@@ -142,7 +144,9 @@ void AudioSource::stop() {
     voice_ = -1;
 }
 
-bool AudioSource::isPlaying() const { return voice_ >= 0 && services().audio.isPlaying(voice_); }
+bool AudioSource::isPlaying() const {
+    return voice_ >= 0 && services().audio.isPlaying(voice_);
+}
 
 void AudioSource::setVolume(float v) {
     volume_ = v;

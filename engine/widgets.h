@@ -14,21 +14,21 @@ namespace engine {
 // The root of a screen-space interface tree ("panel scaler"). Its rectangle is the screen,
 // measured in canvas units: one unit is `scaleFactor` device pixels.
 class Canvas : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override { f.field("scaleFactor", scaleFactor); }
     float scaleFactor = 1;
 };
 
 // Multiplies the opacity of everything under its object (a fading group).
 class CanvasGroup : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override { f.field("alpha", alpha); }
     float alpha = 1;
 };
 
 // The world camera: orthographic, `orthographicSize` world units from the centre to the top.
 class Camera : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     float orthographicSize = 5;
     bool orthographic = true;
@@ -37,7 +37,7 @@ public:
 
 // A picture stretched over an interface rectangle; no picture fills it with the colour.
 class Image : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     std::string picture;
     Color color;
@@ -47,7 +47,7 @@ public:
 };
 
 class Text : public Component {
-public:
+  public:
     enum class Align { Left, Center, Right };
     enum class VAlign { Top, Middle, Bottom };
     void readFields(FieldReader& f) override;
@@ -67,7 +67,7 @@ public:
 
 // A picture in the world, centred on its object.
 class Sprite : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     std::string picture;
     Color color;
@@ -79,7 +79,7 @@ public:
 // (and the animation's frames, if it has several) whose rate follows `speed`; speed 0 holds
 // still.
 class SpriteAnimation : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     void onUpdate() override { phase += speed * kFrameTime; }
     std::string animation;
@@ -90,7 +90,7 @@ public:
 };
 
 class Slider : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     float value() const { return value_; }
     // Clamps to [minValue, maxValue] and tells the listener when the value changes.
@@ -102,7 +102,7 @@ public:
     int slice = 0;
     std::function<void(float)> onValueChanged;
 
-private:
+  private:
     float value_ = 0;
 };
 
@@ -115,7 +115,7 @@ struct ColorBlock {
 
 // A tappable interface object; its image is tinted by the colour set.
 class Button : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     void click();
     ColorBlock colors;
@@ -127,7 +127,7 @@ public:
 
 // A tappable area of a world object, `size` world units around its position.
 class TapTarget : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     void tap();
     Vec2 size{1, 1};
@@ -137,7 +137,7 @@ public:
 };
 
 class AudioSource : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     void onCreate() override;
     void play();
@@ -150,14 +150,14 @@ public:
     bool loop = false;
     bool playOnCreate = false;
 
-private:
+  private:
     float volume_ = 1;
     int voice_ = -1;
 };
 
 // A box for contact events between world objects.
 class Box2D : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     Rect worldBox() const;
     Vec2 size{1, 1};
@@ -166,7 +166,7 @@ public:
 
 // Lays out the shown children of its object in a grid of cells, top to bottom, left to right.
 class GridLayout : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     void onUpdate() override { arrange(); }
     void onCreate() override { arrange(); }
@@ -180,7 +180,7 @@ public:
 
 // Clips its object's children to its rectangle and scrolls `content` with drags.
 class ScrollView : public Component {
-public:
+  public:
     void readFields(FieldReader& f) override;
     void scrollBy(float dy);
     GameObject* content = nullptr;

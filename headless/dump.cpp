@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/layout.h"
 #include "engine/component.h"
+#include "engine/layout.h"
 #include "engine/widgets.h"
 
 namespace headless {
@@ -12,7 +12,9 @@ using nlohmann::json;
 
 namespace {
 
-json vec(engine::Vec3 v) { return json::array({v.x, v.y, v.z}); }
+json vec(engine::Vec3 v) {
+    return json::array({v.x, v.y, v.z});
+}
 
 }  // namespace
 
@@ -49,7 +51,8 @@ std::string dumpObject(const engine::GameObject& o, engine::Viewport viewport) {
         j["interactable"] = b->interactable;
     }
     json comps = json::array();
-    for (const auto& c : o.components()) comps.push_back(c->typeName());
+    for (const auto& c : o.components())
+        comps.push_back(c->typeName());
     j["components"] = comps;
     return j.dump();
 }

@@ -87,13 +87,18 @@ bool Host::start(const std::string& scene) {
     return game_->start(scene.empty() ? game_->library().startScene() : scene);
 }
 
-engine::Scene& Host::scene() const { return *game_->scene(); }
-
-void Host::frames(int64_t n) {
-    for (int64_t i = 0; i < n && !game_->quitRequested(); ++i) game_->frame();
+engine::Scene& Host::scene() const {
+    return *game_->scene();
 }
 
-void Host::seconds(double s) { frames(engine::Scheduler::framesFor(s)); }
+void Host::frames(int64_t n) {
+    for (int64_t i = 0; i < n && !game_->quitRequested(); ++i)
+        game_->frame();
+}
+
+void Host::seconds(double s) {
+    frames(engine::Scheduler::framesFor(s));
+}
 
 engine::GameObject* Host::object(const std::string& path) const {
     return game_ && game_->scene() ? game_->scene()->findPath(path) : nullptr;
@@ -116,7 +121,8 @@ std::string Host::press(const std::string& path, const std::string& call, const 
     if (!o) return "no object \"" + path + "\"";
     auto dot = call.find('.');
     if (dot == std::string::npos) return "call must be Type.operation";
-    const engine::ComponentType* type = engine::ComponentRegistry::types().find(call.substr(0, dot));
+    const engine::ComponentType* type =
+        engine::ComponentRegistry::types().find(call.substr(0, dot));
     if (!type) return "unknown component type in \"" + call + "\"";
     auto op = type->operations.find(call.substr(dot + 1));
     if (op == type->operations.end()) return "unknown operation \"" + call + "\"";
@@ -135,7 +141,9 @@ void Host::swipe(float dx, float dy) {
     frames(1);
 }
 
-void Host::quit() { game_->quit(); }
+void Host::quit() {
+    game_->quit();
+}
 
 std::string Host::dump(const std::string& path) const {
     engine::GameObject* o = object(path);
@@ -146,10 +154,12 @@ std::string Host::tree(const std::string& path) const {
     std::string out;
     auto walk = [&](auto&& self, const engine::GameObject& o) -> void {
         out += dumpObject(o, game_->viewport()) + "\n";
-        for (const engine::GameObject* c : o.children()) self(self, *c);
+        for (const engine::GameObject* c : o.children())
+            self(self, *c);
     };
     if (path.empty()) {
-        for (const engine::GameObject* r : scene().roots()) walk(walk, *r);
+        for (const engine::GameObject* r : scene().roots())
+            walk(walk, *r);
     } else if (engine::GameObject* o = object(path)) {
         walk(walk, *o);
     }

@@ -18,7 +18,7 @@ namespace headless {
 
 struct HostOptions {
     std::string resourceDir;  // holds scenes/, pictures/, sounds/
-    std::string dataDir;      // saves in DATA/saves, preferences in DATA/prefs; "" = a fresh temp dir
+    std::string dataDir;  // saves in DATA/saves, preferences in DATA/prefs; "" = a fresh temp dir
     uint32_t seed = 1;
     engine::HouseAds::Fill ads = engine::HouseAds::Fill::Fill;
     double clockOffsetSeconds = 0;
@@ -29,17 +29,17 @@ struct HostOptions {
 
 // Sends log lines to the capture and, when asked, to standard output.
 class HostLog : public engine::Log {
-public:
+  public:
     explicit HostLog(bool echo) : echo_(echo) {}
     void line(std::string_view text) override;
     engine::CaptureLog capture;
 
-private:
+  private:
     bool echo_;
 };
 
 class Host {
-public:
+  public:
     explicit Host(HostOptions options);
     ~Host();
 
@@ -51,7 +51,8 @@ public:
     // Taps an object the way a player's finger would; returns "" or why it could not.
     std::string tap(const std::string& objectPath);
     // Calls a bound operation "Type.operation" of a component on an object, as a button would.
-    std::string press(const std::string& objectPath, const std::string& call, const std::string& arg = "");
+    std::string press(const std::string& objectPath, const std::string& call,
+                      const std::string& arg = "");
     // Holds the back key for one frame.
     void backKey();
     void swipe(float dx, float dy);
@@ -76,7 +77,7 @@ public:
     engine::FixedScreen& screen() { return screen_; }
     const std::string& dataDir() const { return dataDir_; }
 
-private:
+  private:
     HostOptions options_;
     std::string dataDir_;
     bool ownsDataDir_ = false;

@@ -59,8 +59,10 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
         } else if (a == "--ads") {
             auto v = value("fill or fail");
             if (!v) return std::nullopt;
-            if (*v == "fill") o.ads = engine::HouseAds::Fill::Fill;
-            else if (*v == "fail") o.ads = engine::HouseAds::Fill::Fail;
+            if (*v == "fill")
+                o.ads = engine::HouseAds::Fill::Fill;
+            else if (*v == "fail")
+                o.ads = engine::HouseAds::Fill::Fail;
             else {
                 *error = "--ads needs fill or fail, not \"" + std::string(*v) + "\"";
                 return std::nullopt;
@@ -70,7 +72,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             if (!v) return std::nullopt;
             auto s = engine::parseFloat(*v);
             if (!s) {
-                *error = "--clock-offset needs a number of seconds, not \"" + std::string(*v) + "\"";
+                *error =
+                    "--clock-offset needs a number of seconds, not \"" + std::string(*v) + "\"";
                 return std::nullopt;
             }
             o.clockOffsetSeconds = *s;
@@ -88,7 +91,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             int& w = a == "--screen" ? o.screenWidth : o.windowWidth;
             int& h = a == "--screen" ? o.screenHeight : o.windowHeight;
             if (!parseSize(*v, w, h)) {
-                *error = std::string(a) + " needs WIDTHxHEIGHT such as 1080x1920, not \"" + std::string(*v) + "\"";
+                *error = std::string(a) + " needs WIDTHxHEIGHT such as 1080x1920, not \"" +
+                         std::string(*v) + "\"";
                 return std::nullopt;
             }
         } else {

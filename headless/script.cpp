@@ -28,7 +28,8 @@ std::vector<std::string> words(const std::string& s) {
     std::vector<std::string> out;
     size_t i = 0;
     while (i < s.size()) {
-        while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+        while (i < s.size() && (s[i] == ' ' || s[i] == '\t'))
+            ++i;
         if (i >= s.size()) break;
         if (s[i] == '"') {
             size_t end = s.find('"', i + 1);
@@ -46,7 +47,7 @@ std::vector<std::string> words(const std::string& s) {
 }
 
 class Runner {
-public:
+  public:
     Runner(Host& host, ScriptIo& io) : host_(host), io_(io) {}
 
     // Returns "" on success, "quit" to stop, or an error.
@@ -74,7 +75,7 @@ public:
         return "unknown command \"" + command + "\"";
     }
 
-private:
+  private:
     std::string advance(const std::string& arg, bool seconds) {
         std::string a = trim(arg);
         if (seconds) {
@@ -91,9 +92,12 @@ private:
     }
 
     std::string swipe(const std::string& dir) {
-        if (dir == "left") host_.swipe(-400, 0);
-        else if (dir == "right") host_.swipe(400, 0);
-        else return "swipe needs left or right, not \"" + dir + "\"";
+        if (dir == "left")
+            host_.swipe(-400, 0);
+        else if (dir == "right")
+            host_.swipe(400, 0);
+        else
+            return "swipe needs left or right, not \"" + dir + "\"";
         return "";
     }
 
@@ -105,13 +109,16 @@ private:
 
     std::string screenshot(const std::string& file) {
         if (file.empty()) return "screenshot needs a file name";
-        if (!io_.screenshot) return "screenshot needs a window (run without --headless; SDL_VIDEODRIVER=offscreen works without a display)";
+        if (!io_.screenshot)
+            return "screenshot needs a window (run without --headless; SDL_VIDEODRIVER=offscreen "
+                   "works without a display)";
         return io_.screenshot(file);
     }
 
     std::string dump(const std::string& path) {
         std::string line = host_.dump(path);
-        if (line.empty()) return "no object \"" + path + "\" in scene \"" + host_.sceneName() + "\"";
+        if (line.empty())
+            return "no object \"" + path + "\" in scene \"" + host_.sceneName() + "\"";
         io_.out << line << '\n';
         return "";
     }

@@ -15,7 +15,7 @@
 namespace state {
 
 class SaveStore {
-public:
+  public:
     SaveStore(engine::SaveDirectory& dir, engine::Log& log) : dir_(dir), log_(log) {}
     explicit SaveStore(const engine::Component& owner)
         : SaveStore(owner.services().saves, owner.services().log) {}
@@ -52,7 +52,7 @@ public:
         dir_.remove(std::string(R::fileName));
     }
 
-private:
+  private:
     void setAside(const std::string& name, const std::string& error);
     engine::SaveDirectory& dir_;
     engine::Log& log_;

@@ -17,9 +17,10 @@ std::optional<headless::Options> parse(std::vector<const char*> args, std::strin
 
 TEST(CommandLine, ReadsEveryOption) {
     std::string error;
-    auto o = parse({"--data-dir", "/tmp/d", "--headless", "--seed", "7", "--ads", "fail", "--clock-offset",
-                    "-90.5", "--script", "-", "--screen", "720x1280", "--scene", "Level1"},
-                   &error);
+    auto o = parse(
+        {"--data-dir", "/tmp/d", "--headless", "--seed", "7", "--ads", "fail", "--clock-offset",
+         "-90.5", "--script", "-", "--screen", "720x1280", "--scene", "Level1"},
+        &error);
     ASSERT_TRUE(o) << error;
     EXPECT_EQ(o->dataDir, "/tmp/d");
     EXPECT_TRUE(o->headless);
@@ -36,13 +37,14 @@ TEST(CommandLine, BadArgumentsSayWhat) {
         std::vector<const char*> args;
         const char* expected;
     };
-    for (const Case& c : std::vector<Case>{{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
-                                           {{"--seed"}, "--seed needs a number"},
-                                           {{"--seed", "x1"}, "--seed needs a whole number"},
-                                           {{"--ads", "maybe"}, "--ads needs fill or fail"},
-                                           {{"--clock-offset", "soon"}, "--clock-offset needs a number"},
-                                           {{"--screen", "big"}, "--screen needs WIDTHxHEIGHT"},
-                                           {{"--headless"}, "--headless needs --script"}}) {
+    for (const Case& c :
+         std::vector<Case>{{{"--frobnicate"}, "unknown argument \"--frobnicate\""},
+                           {{"--seed"}, "--seed needs a number"},
+                           {{"--seed", "x1"}, "--seed needs a whole number"},
+                           {{"--ads", "maybe"}, "--ads needs fill or fail"},
+                           {{"--clock-offset", "soon"}, "--clock-offset needs a number"},
+                           {{"--screen", "big"}, "--screen needs WIDTHxHEIGHT"},
+                           {{"--headless"}, "--headless needs --script"}}) {
         std::string error;
         EXPECT_FALSE(parse(c.args, &error));
         EXPECT_NE(error.find(c.expected), std::string::npos) << error;
@@ -69,8 +71,9 @@ TEST(Scripts, DriveTheGameInSimulatedTime) {
     ASSERT_TRUE(host.start("Basic"));
     std::string out, err;
     auto before = host.clock().now();
-    EXPECT_EQ(run(host, "# a comment\nwait 60\nframes 6\ntap btn_ok\ndump btn_ok\nscene\n"
-                        "press \"Main Camera\" Probe.hit pressed\nquit\nwait 1\n",
+    EXPECT_EQ(run(host,
+                  "# a comment\nwait 60\nframes 6\ntap btn_ok\ndump btn_ok\nscene\n"
+                  "press \"Main Camera\" Probe.hit pressed\nquit\nwait 1\n",
                   out, err),
               0)
         << err;
@@ -87,13 +90,13 @@ TEST(Scripts, StopAtTheFirstErrorWithOneLine) {
         const char* script;
         const char* expected;
     };
-    for (const Case& c : std::vector<Case>{
-             {"wait 1\njump 3\n", "script line 2: unknown command \"jump\""},
-             {"tap btn_hidden\n", "script line 1: \"btn_hidden\" is not visible"},
-             {"tap nobody\n", "no object \"nobody\""},
-             {"wait soon\n", "wait needs a number of seconds"},
-             {"swipe up\n", "swipe needs left or right"},
-             {"screenshot a.png\n", "screenshot needs a window"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"wait 1\njump 3\n", "script line 2: unknown command \"jump\""},
+                           {"tap btn_hidden\n", "script line 1: \"btn_hidden\" is not visible"},
+                           {"tap nobody\n", "no object \"nobody\""},
+                           {"wait soon\n", "wait needs a number of seconds"},
+                           {"swipe up\n", "swipe needs left or right"},
+                           {"screenshot a.png\n", "screenshot needs a window"}}) {
         headless::Host host(testOptions());
         ASSERT_TRUE(host.start("Basic"));
         std::string out, err;

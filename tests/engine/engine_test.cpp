@@ -21,7 +21,9 @@ headless::HostOptions testOptions() {
     return o;
 }
 
-Probe& probe(headless::Host& host) { return *host.object("Main Camera")->get<Probe>(); }
+Probe& probe(headless::Host& host) {
+    return *host.object("Main Camera")->get<Probe>();
+}
 
 TEST(Objects, FindingSeesOnlyActiveObjectsButChildrenByIndexSeeAll) {
     headless::Host host(testOptions());
@@ -37,7 +39,7 @@ TEST(Objects, FindingSeesOnlyActiveObjectsButChildrenByIndexSeeAll) {
     EXPECT_EQ(row->child(4), nullptr);
     EXPECT_EQ(s.findPath("row/3"), row->child(3));
     EXPECT_EQ(row->child(2)->position().x, 2.0f);  // templates stamped with their parameters
-    ASSERT_NE(s.find("cell_7"), nullptr);             // a template inside a template
+    ASSERT_NE(s.find("cell_7"), nullptr);          // a template inside a template
     EXPECT_EQ(s.find("cell_7")->parent()->name(), "wrap_7");
     row->setActive(false);
     EXPECT_EQ(s.find("cell_0"), nullptr);
@@ -137,22 +139,29 @@ TEST_P(BadScenes, FailWithOneLineNamingFileObjectAndProblem) {
     headless::Host host(testOptions());
     EXPECT_FALSE(host.start(GetParam().scene));
     ASSERT_EQ(host.log().lines.size(), 1u);
-    EXPECT_NE(host.log().lines[0].find(GetParam().expected), std::string::npos) << host.log().lines[0];
+    EXPECT_NE(host.log().lines[0].find(GetParam().expected), std::string::npos)
+        << host.log().lines[0];
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Engine, BadScenes,
-    ::testing::Values(BadScene{"BadComponent", "bad_component.json: object 'btn_play': unknown component 'Buton'"},
-                      BadScene{"BadOperation", "unknown operation \"Probe.nothing\""},
-                      BadScene{"BadTarget", "object that does not exist: \"Main Kamera\""},
-                      BadScene{"BadNumber", "object 'Main Camera': Camera: field 'orthographicSize': must be a number"},
-                      BadScene{"BadJson", "bad_json.json: not valid JSON"},
-                      BadScene{"NoSuchScene", "no scene named \"NoSuchScene\""}));
+    ::testing::Values(
+        BadScene{"BadComponent",
+                 "bad_component.json: object 'btn_play': unknown component 'Buton'"},
+        BadScene{"BadOperation", "unknown operation \"Probe.nothing\""},
+        BadScene{"BadTarget", "object that does not exist: \"Main Kamera\""},
+        BadScene{"BadNumber",
+                 "object 'Main Camera': Camera: field 'orthographicSize': must be a number"},
+        BadScene{"BadJson", "bad_json.json: not valid JSON"},
+        BadScene{"NoSuchScene", "no scene named \"NoSuchScene\""}));
 
 TEST(Scenes, MissingPictureIsReportedOnceAndTheSceneStillLoads) {
     headless::Host host(testOptions());
     ASSERT_TRUE(host.start("MissingPicture"));
-    EXPECT_EQ(host.log().count("missing picture 'no_such_picture' (missing_picture.json: object 'logo': Sprite)"), 1u);
+    EXPECT_EQ(
+        host.log().count(
+            "missing picture 'no_such_picture' (missing_picture.json: object 'logo': Sprite)"),
+        1u);
 }
 
 TEST(Files, AtomicWriteLeavesTheOldFileWhenItCrashesMidway) {

@@ -11,7 +11,7 @@ namespace enginetest {
 
 // Records what happens to it: bound presses, and the frames at which its sequences ran.
 class Probe : public engine::Component {
-public:
+  public:
     void onCreate() override { created = true; }
     void onQuit() override { quitCount++; }
     void hit(std::string what) { hits.push_back(what); }
@@ -23,7 +23,7 @@ public:
 
 // Keeps a timed sequence running, as game components do.
 class Ticker : public engine::Component {
-public:
+  public:
     void onCreate() override { tick(); }
     void onUpdate() override { work += gameObject().position().x + 1; }
     void tick() {

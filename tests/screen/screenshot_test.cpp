@@ -42,18 +42,20 @@ Stats measure(const std::string& file, SDL_Rect region) {
     if (n == 0) return st;
     st.mean = sum / n;
     st.spread = std::sqrt(std::max(0.0, sum2 / n - st.mean * st.mean));
-    for (int c : seen) st.distinctColours += c;
+    for (int c : seen)
+        st.distinctColours += c;
     return st;
 }
 
 class Screens : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         headless::HostOptions o;
         host_ = std::make_unique<headless::Host>(o);
         std::string error;
-        window_ = backend::Window::open(270, 480, headless::defaultResourceDir(), host_->log(), false, &error);
+        window_ = backend::Window::open(270, 480, headless::defaultResourceDir(), host_->log(),
+                                        false, &error);
         ASSERT_TRUE(window_) << error;
         dir_ = headless::makeTempDir("marubel-shots");
     }
