@@ -126,7 +126,10 @@ void CharacterScript::ActivatingConvButton(int chairposition, int /*characterpos
 
 // A tap on the chapter balloon: the chapter counter moves on and the chapter's conversation
 // scene loads. The customer stays seated; back in the café it checks for a chapter again.
-void CharacterScript::startChapter(int /*seat*/, int row) {
+void CharacterScript::startChapter(int seat, int row) {
+    // The café runs a few frames more while the chapter loads; the balloon it was opened
+    // with must not open it twice.
+    if (seat >= 0 && seat < kSeats && baloonList[seat]) baloonList[seat]->setActive(false);
     SaveChara();
     const int counter = cellNumber(character, row, kChapter) + 1;
     character[row][kChapter] = std::to_string(counter);

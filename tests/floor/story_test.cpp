@@ -110,6 +110,7 @@ TEST_P(ChapterBalloon, AnnouncesTheChapterAndItsTapOpensTheChapterSceneWhichLead
                                     std::to_string(c.nextChapter) + walkFront));
     auto saved = cafetest::store(host).load<nrbf::SaveChara>();
     EXPECT_EQ(rowOf(*saved, c.visit.row)[kChapter], std::to_string(c.nextChapter));
+    EXPECT_EQ(request(host, 0), "");  // one tap opens one chapter
     host.frames(1);
     EXPECT_EQ(cafetest::layerOf(host, "ara_hp_loading"), "Convo");
     EXPECT_EQ(cafetest::layerOf(host, "canvas_loading"), "Convo");
