@@ -1,0 +1,477 @@
+// Thirty minutes of play: a scripted player keeps cooking and serving in the café (it taps the
+// balloons it can serve, makes what the kitchen offers, opens the chapters and comes back), the
+// game is closed and opened again on the way, and at every look the roster, the seats' balloons
+// and plates, the counter, the production queue, coins, energy and experience must agree with
+// each other, with what the player did and with their save files.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+#include <set>
+
+#include "economy/exp_table.h"
+#include "economy/fill_bar_exp.h"
+#include "engine/registry.h"
+#include "kitchen/food_catalogue.h"
+#include "kitchen/make_food_button.h"
+#include "kitchen/upgrade_script.h"
+#include "tests/floor/visit_support.h"
+
+namespace {
+
+using namespace visittest;
+using kitchentest::covered;
+using kitchentest::energy;
+using kitchentest::kitchenOf;
+using kitchentest::makeButtonShown;
+using roster::Column;
+using roster::Row;
+
+constexpr int kLookFrames = 30;  // the player looks at the café twice a second
+constexpr std::array<int, 8> kFirstCaps = {6, 9, 12, 9, 9, 12, 6, 9};
+
+FillBarExp& expBar(headless::Host& h) {
+    return *h.object("uiexp")->child(0)->get<FillBarExp>();
+}
+
+Column slotForOrdersLeft(int n) {
+    return n == 2 ? roster::kOrder2 : n == 1 ? roster::kOrder1 : roster::kOrder3;
+}
+
+int number(const std::string& cell) {
+    return engine::parseInt(cell).value_or(-1);
+}
+
+// What the player has done so far, kept apart from the game so that the game can be checked
+// against it.
+struct Ledger {
+    int coins = 200;   // the starting balance, less what makes cost, plus the bills paid
+    int cookings = 0;  // makes the production bar accepted
+    int payments = 0;  // coin balloons tapped
+    int chapters = 0;  // chapter balloons tapped
+    int served = 0;    // portions served
+    std::map<std::string, int> lastSatisfaction;  // per walk-front name: it never goes down
+};
+
+class Soak : public kitchentest::CafeTest {
+  protected:
+    headless::Host& h() { return *host_; }
+    CharacterScript& floor() { return floorOf(h()); }
+    bool inCafe() { return h().sceneName() == "Level1"; }
+
+    headless::Host& open(double away) {
+        headless::Host& host = startCafe(away);
+        host.frames(1);
+        return host;
+    }
+
+    // Plays for `seconds`, looking at the café twice a second and checking it every look.
+    void play(double seconds) {
+        const int looks = static_cast<int>(seconds * 60 / kLookFrames);
+        for (int i = 0; i < looks && !HasFailure(); ++i) {
+            h().frames(kLookFrames);
+            if (!inCafe()) {
+                backToCafe();
+                continue;
+            }
+            checkCafe();
+            if (!HasFailure()) serve();
+            if (!HasFailure() && inCafe()) cook();
+        }
+    }
+
+    // A chapter is a stand-in screen for now; its button leads back to the café.
+    void backToCafe() {
+        if (h().object("btn_next")) {
+            EXPECT_EQ(h().tap("btn_next"), "") << h().sceneName();
+        }
+    }
+
+    void tapBalloonOf(int seat) {
+        // A balloon partly under another is tapped where it shows; one wholly under another
+        // (or under a banner) is reached through its binding, as the tap area would be.
+        if (tapBalloon(h(), seat).empty()) return;
+        ASSERT_EQ(h().press("Main Camera", "CharacterScript.GiveFood", std::to_string(seat)), "");
+    }
+
+    void serve() {
+        for (int seat = 0; seat < roster::kSeats && inCafe(); ++seat) {
+            const std::string asked = request(h(), seat);
+            if (asked.empty()) continue;
+            const int row = rowAt(seat);
+            ASSERT_GE(row, 0) << "a balloon over the empty seat " << seat;
+            if (asked == "coin") {
+                pay(seat, row);
+            } else if (asked == "conv") {
+                ++ledger_.chapters;
+                tapBalloonOf(seat);
+                return;  // the chapter's scene is on its way
+            } else if (readyPortions(asked) > 0) {
+                const int before = readyPortions(asked);
+                tapBalloonOf(seat);
+                EXPECT_EQ(readyPortions(asked), before - 1) << asked;
+                EXPECT_EQ(plate(h(), seat), asked);
+                ++ledger_.served;
+            }
+        }
+    }
+
+    void pay(int seat, int row) {
+        const Row cells = floor().character[row];
+        int bill = 0;
+        for (Column c : {roster::kOrder1, roster::kOrder2, roster::kOrder3})
+            if (const kitchen::FoodInfo* f = kitchen::findFood(cells[c])) bill += f->price;
+        ledger_.coins += bill;
+        ++ledger_.payments;
+        tapBalloonOf(seat);
+        EXPECT_EQ(floor().character[row][roster::kBill], std::to_string(bill));
+        EXPECT_EQ(request(h(), seat), "");
+    }
+
+    // Keeps two cookings on the way, taking the foods the kitchen offers in turn.
+    void cook() {
+        if (bar(h()).foodName.size() >= 2) return;
+        for (size_t tried = 0; tried < kitchen::kFoods.size(); ++tried) {
+            const std::string food(kitchen::kFoods[nextFood_++ % kitchen::kFoods.size()].id);
+            if (covered(h(), food) || !makeButtonShown(h(), food)) continue;
+            if (kitchenOf(h()).checkActiveServe(food) != 1) continue;
+            const int cost = h().object("btn_make_" + food)->get<MakeFoodButton>()->coins;
+            const size_t queued = bar(h()).foodName.size();
+            ASSERT_EQ(kitchentest::make(h(), food), "");
+            ASSERT_EQ(bar(h()).foodName.size(), queued + 1) << food;
+            ledger_.coins -= cost;
+            ++ledger_.cookings;
+            return;
+        }
+    }
+
+    int rowAt(int seat) {
+        for (int r = 0; r < roster::kRows; ++r)
+            if (floor().character[r][roster::kSeat] == std::to_string(seat)) return r;
+        return -1;
+    }
+
+    // Portions of a food ready on the counter.
+    int readyPortions(const std::string& food) {
+        int n = 0;
+        for (int s = 1; s <= 6; ++s) {
+            engine::GameObject* slot = h().object("foodserve" + std::to_string(s));
+            if (slot->activeSelf() && slot->localScale().x > 0.1f &&
+                engine::pictureOf(*slot) == food)
+                n += number(text(h(), "countFoodServe" + std::to_string(s)));
+        }
+        return n;
+    }
+
+    void checkCafe() {
+        SCOPED_TRACE("at " + h().clock().now().toString());
+        checkRoster();
+        checkSeats();
+        checkNobodyIsForgotten();
+        checkCounterAndQueue();
+        checkWallet();
+    }
+
+    void checkRoster() {
+        CharacterScript& f = floor();
+        std::set<std::string> seats;
+        int active = 0;
+        for (int r = 0; r < roster::kRows; ++r) {
+            const Row& row = f.character[r];
+            SCOPED_TRACE(row[roster::kWalkFront]);
+            const int satisfaction = number(row[roster::kSatisfaction]);
+            EXPECT_GE(satisfaction, ledger_.lastSatisfaction[row[roster::kWalkFront]]);
+            ledger_.lastSatisfaction[row[roster::kWalkFront]] = satisfaction;
+            const bool story = r >= roster::kFirstStoryRow;
+            EXPECT_TRUE(satisfaction < 28 || row[roster::kUnlock2] == "unlocked2") << satisfaction;
+            EXPECT_TRUE(!story || row[roster::kUnlock1] == "unlocked1" ||
+                        satisfaction < kFirstCaps[r - roster::kFirstStoryRow])
+                << satisfaction;
+            // A chapter is opened only while the story level is ahead of the counter.
+            EXPECT_TRUE(!story ||
+                        number(row[roster::kChapter]) <= number(row[roster::kStoryLevel]) + 1);
+            if (row[roster::kPresence] != "active") {
+                EXPECT_EQ(row[roster::kPresence], "not_active");
+                Row away = row;
+                roster::clearVisit(away);
+                EXPECT_EQ(row, away) << "a customer away keeps visit cells";
+                continue;
+            }
+            ++active;
+            auto seat = roster::seatIndex(row[roster::kSeat]);
+            ASSERT_TRUE(seat) << row[roster::kSeat];
+            EXPECT_TRUE(seats.insert(row[roster::kSeat]).second) << "two customers on one seat";
+            EXPECT_NE(h().object(f.chairList[*seat]), nullptr);
+            EXPECT_TRUE(h().object(f.chairList[*seat])->activeInHierarchy())
+                << "seated on a seat not bought";
+            const int left = number(row[roster::kOrdersLeft]);
+            EXPECT_TRUE(left >= 0 && left <= 2) << row[roster::kOrdersLeft];
+            const bool paid = row[roster::kBill] != "total0";
+            const bool leaving = std::count(f.charsitselectL.begin(), f.charsitselectL.end(), r);
+            EXPECT_EQ(paid, leaving) << "paid customers, and only they, queue to leave";
+        }
+        EXPECT_LE(active, static_cast<int>(seats.size()));
+        std::set<int> queued(f.charsitselectL.begin(), f.charsitselectL.end());
+        EXPECT_EQ(queued.size(), f.charsitselectL.size()) << "queued twice to leave";
+        checkRosterFile();
+    }
+
+    // The file may lag behind only where the game lets it: a customer still walking in is
+    // written when it sits down, and the unlock flags and story levels with the next save.
+    void checkRosterFile() {
+        auto saved = cafetest::store(h()).load<nrbf::SaveChara>();
+        ASSERT_TRUE(saved);
+        nrbf::SaveChara now = floor().CreateSaveCharaObject();
+        for (int r = 0; r < roster::kRows; ++r) {
+            auto file = rowOf(*saved, r);
+            const auto& mem = rowOf(now, r);
+            const std::string name = *mem[roster::kWalkFront];
+            SCOPED_TRACE("saved row of " + name);
+            for (Column c : {roster::kUnlock1, roster::kUnlock2, roster::kStoryLevel})
+                file[c] = mem[c];
+            if (floor().charactergoingin == name) continue;
+            EXPECT_EQ(file, mem);
+        }
+    }
+
+    void checkSeats() {
+        CharacterScript& f = floor();
+        std::map<std::string, int> asking;
+        for (int seat = 0; seat < roster::kSeats; ++seat) {
+            SCOPED_TRACE("seat " + std::to_string(seat));
+            const std::string asked = request(h(), seat);
+            const std::string eaten = plate(h(), seat);
+            const int row = rowAt(seat);
+            const bool seated =
+                row >= 0 && f.character[row][roster::kWalkFront] != f.charactergoingin;
+            if (!seated) {
+                EXPECT_EQ(asked, "") << "a balloon with nobody seated";
+                EXPECT_EQ(eaten, "") << "a plate with nobody seated";
+                continue;
+            }
+            const Row& cells = f.character[row];
+            EXPECT_TRUE(asked.empty() || eaten.empty()) << "asking while eating";
+            EXPECT_TRUE(asked.empty() || cells[roster::kBill] == "total0") << "asks after paying";
+            if (asked == "coin") {
+                EXPECT_EQ(cells[roster::kOrdersLeft], "0");
+            } else if (asked == "conv") {
+                EXPECT_GE(row, roster::kFirstStoryRow);
+                EXPECT_GT(number(cells[roster::kStoryLevel]), number(cells[roster::kChapter]));
+            } else if (!asked.empty()) {
+                const int left = number(cells[roster::kOrdersLeft]);
+                EXPECT_GE(left, 1);
+                EXPECT_EQ(cells[slotForOrdersLeft(left)], asked) << "the order slot of the balloon";
+                ++asking[asked];
+            }
+            if (!eaten.empty()) {
+                const bool ordered = cells[roster::kOrder1] == eaten ||
+                                     cells[roster::kOrder2] == eaten ||
+                                     cells[roster::kOrder3] == eaten;
+                EXPECT_TRUE(ordered) << "eats " << eaten << " it never ordered";
+            }
+        }
+        for (const auto& [food, balloons] : asking)
+            EXPECT_LE(balloons, readyPortions(food)) << "more asked for than is ready: " << food;
+    }
+
+    // Liveness: a seated customer who has not paid is always asking, eating, or about to.
+    // Waiting with nothing shown lasts the order wait (7 s at most) and the 1 s waits, or as long
+    // as the kitchen has nothing it could order; a paid customer queued to leave has a walker
+    // out ahead of it, or is the walker.
+    void checkNobodyIsForgotten() {
+        CharacterScript& f = floor();
+        const bool foodOnOffer = !kitchenOf(h()).checkavailableFood().empty();
+        for (int r = 0; r < roster::kRows; ++r) {
+            const Row& row = f.character[r];
+            auto seat = roster::seatIndex(row[roster::kSeat]);
+            const bool waiting = row[roster::kPresence] == "active" && seat &&
+                                 row[roster::kWalkFront] != f.charactergoingin &&
+                                 row[roster::kBill] == "total0" && request(h(), *seat).empty() &&
+                                 plate(h(), *seat).empty();
+            const bool couldAsk = foodOnOffer || row[roster::kOrdersLeft] == "0";
+            idleLooks_[r] = waiting && couldAsk ? idleLooks_[r] + 1 : 0;
+            EXPECT_LE(idleLooks_[r] * kLookFrames, 10 * 60)
+                << row[roster::kWalkFront] << " sits forgotten on seat " << row[roster::kSeat];
+        }
+        EXPECT_TRUE(f.charsitselectL.empty() || f.charactergoingout != "none")
+            << "nobody walks out";
+    }
+
+    void checkCounterAndQueue() {
+        KitchenScript& k = kitchenOf(h());
+        FillBar& b = bar(h());
+        auto counterFile = cafetest::store(h()).load<nrbf::SaveFood>();
+        if (counterFile)
+            EXPECT_EQ(*counterFile, k.CreateFoodObject());
+        else
+            EXPECT_TRUE(counter(h()).empty());
+        std::set<std::string> readyFoods;
+        int slotsInUse = 0;
+        for (int s = 0; s < KitchenScript::kSlots; ++s) {
+            engine::GameObject* slot = k.ObjFoodServe[s];
+            if (!slot->activeSelf()) continue;
+            ++slotsInUse;
+            const std::string food = engine::pictureOf(*slot);
+            EXPECT_TRUE(kitchen::findFood(food)) << food;
+            EXPECT_NE(std::find(k.activateFood.begin(), k.activateFood.end(), food),
+                      k.activateFood.end())
+                << food;
+            if (slot->localScale().x > 0.1f) {
+                EXPECT_GE(number(k.ObjTxtFoodServe[s]->text), 1) << food;
+                EXPECT_TRUE(readyFoods.insert(food).second) << "two ready slots of " << food;
+            }
+        }
+        EXPECT_LE(slotsInUse, k.checkActiveTable());
+
+        const std::vector<int> types = k.getTypeFood(), slots = k.getIndexFood();
+        ASSERT_EQ(types.size(), b.foodName.size());
+        ASSERT_EQ(slots.size(), b.foodName.size());
+        EXPECT_EQ(b.numberofqueue, static_cast<int>(b.foodName.size()));
+        for (size_t i = 0; i < slots.size(); ++i) {
+            ASSERT_TRUE(slots[i] >= 0 && slots[i] < KitchenScript::kSlots);
+            EXPECT_EQ(engine::pictureOf(*k.ObjFoodServe[slots[i]]), b.foodName[i])
+                << "cooking " << i << " lands on a slot of another food";
+        }
+        if (auto queueFile = cafetest::store(h()).load<nrbf::SaveQueueFood>()) {
+            std::vector<std::optional<std::string>> names(b.foodName.begin(), b.foodName.end());
+            EXPECT_EQ(queueFile->foodQueue, names);
+            EXPECT_EQ(queueFile->typeFood, types);
+            EXPECT_EQ(queueFile->indexFood, slots);
+        }
+    }
+
+    void checkWallet() {
+        EXPECT_EQ(text(h(), "txtCoin"), std::to_string(ledger_.coins));
+        auto coins = cafetest::store(h()).load<nrbf::SaveCoin>();
+        EXPECT_EQ(coins ? coins->jumlahCoin : 200, ledger_.coins);
+
+        const float e = energy(h()).CurrentValue();
+        EXPECT_TRUE(e >= 0 && e <= 1) << e;
+        EXPECT_FLOAT_EQ(h().object("staminaslider")->get<engine::Slider>()->value(), e);
+        // An empty bar reads as 0 when a hair of float noise is left; the file keeps the hair.
+        auto stamina = cafetest::store(h()).load<nrbf::SaveStamina>();
+        EXPECT_NEAR(stamina ? stamina->stamina : 0.8f, e, 1e-4);
+
+        FillBarExp& exp = expBar(h());
+        const int completed = ledger_.cookings - static_cast<int>(bar(h()).foodName.size());
+        EXPECT_EQ(exp.currentExp, completed + ledger_.payments)
+            << "a point per cooking and payment";
+        EXPECT_EQ(exp.countlevel, economy::levelForTotal(exp.currentExp, exp.countlevel).level);
+        EXPECT_EQ(text(h(), "lvlTxt"), std::to_string(exp.countlevel));
+        if (auto saved = cafetest::store(h()).load<nrbf::ExpSave>()) {
+            EXPECT_EQ(saved->exp, exp.currentExp);
+            EXPECT_EQ(saved->level, exp.countlevel);
+        }
+    }
+
+    // What a start right after closing must show again.
+    struct Snapshot {
+        std::string coins, level;
+        int exp = 0;
+        float energy = 0;
+        std::vector<std::string> counter, queue;
+        std::vector<int> types, slots;
+        roster::Table table;
+        std::string walkingIn;
+    };
+    static void expectSame(const Snapshot& after, const Snapshot& before) {
+        EXPECT_EQ(after.coins, before.coins);
+        EXPECT_EQ(after.level, before.level);
+        EXPECT_EQ(after.exp, before.exp);
+        EXPECT_NEAR(after.energy, before.energy, 1e-4);
+        EXPECT_EQ(after.counter, before.counter);
+        EXPECT_EQ(after.queue, before.queue);
+        EXPECT_EQ(after.types, before.types);
+        EXPECT_EQ(after.slots, before.slots);
+        for (int r = 0; r < roster::kRows; ++r)
+            EXPECT_EQ(after.table[r], before.table[r]) << "roster row " << r;
+    }
+    Snapshot snapshot() {
+        return {text(h(), "txtCoin"),
+                text(h(), "lvlTxt"),
+                expBar(h()).currentExp,
+                energy(h()).CurrentValue(),
+                counter(h()),
+                bar(h()).foodName,
+                kitchenOf(h()).getTypeFood(),
+                kitchenOf(h()).getIndexFood(),
+                floor().character,
+                floor().charactergoingin};
+    }
+
+    // Closes the game and opens it a second later: everything comes back as it was. A
+    // customer on its way in comes back away or seated; an open order count may be drawn
+    // again; flags and story levels set since the last save may be missing.
+    void closeAndReopenAtOnce() {
+        while (!inCafe()) {
+            backToCafe();
+            h().frames(kLookFrames);
+        }
+        Snapshot before = snapshot();
+        startCafe(1);
+        Snapshot after = snapshot();
+        for (int r = 0; r < roster::kRows; ++r) {
+            Row& was = before.table[r];
+            Row& is = after.table[r];
+            for (Column c : {roster::kUnlock1, roster::kUnlock2, roster::kStoryLevel})
+                is[c] = was[c];
+            if (was[roster::kWalkFront] == before.walkingIn) {
+                if (is[roster::kPresence] == "not_active") roster::clearVisit(was);
+                is[roster::kSeat] = was[roster::kSeat];
+            }
+            if (was[roster::kOrder1] == "order1")
+                is[roster::kOrdersLeft] = was[roster::kOrdersLeft];
+        }
+        expectSame(after, before);
+    }
+
+    Ledger ledger_;
+    size_t nextFood_ = 0;
+    std::array<int, roster::kRows> idleLooks_{};
+
+    // Thirty minutes in three parts: closed and opened again at once after the first, left for
+    // 200 s after the second (customers come meanwhile and the kitchen goes on cooking).
+    void thirtyMinutes() {
+        play(10 * 60);
+        closeAndReopenAtOnce();
+        play(10 * 60);
+        ASSERT_FALSE(HasFailure());
+        open(200);
+        play(10 * 60);
+        closeAndReopenAtOnce();
+        checkCafe();
+
+        // The player did play: the café was busy all along.
+        EXPECT_GT(ledger_.payments, 20);
+        EXPECT_GT(ledger_.cookings, 20);
+        EXPECT_GT(ledger_.served, ledger_.payments);
+        RecordProperty("payments", ledger_.payments);
+        RecordProperty("cookings", ledger_.cookings);
+        RecordProperty("chapters", ledger_.chapters);
+    }
+};
+
+TEST_F(Soak, ANewCafeKeepsEverythingConsistentOverThirtyMinutes) {
+    open(0);
+    thirtyMinutes();
+}
+
+// Every seat, six counter slots, the menu board and the coffee machine: more customers at once,
+// every route, shorter order waits and faster coffee.
+TEST_F(Soak, AFullyBuiltCafeKeepsEverythingConsistentOverThirtyMinutes) {
+    open(0);
+    std::vector<std::optional<std::string>> bought;
+    for (std::string_view item : UpgradeScript::kUpgradeableItems)
+        bought.emplace_back(item);
+    for (std::string_view chair : UpgradeScript::kUpgradeableChairs)
+        bought.emplace_back(chair);
+    nrbf::SaveUpgrades upgrades;
+    upgrades.activatedUpgrade = bought;
+    ASSERT_TRUE(cafetest::store(h()).save(upgrades));
+    open(1);
+    ASSERT_NE(h().object("chair_1_12"), nullptr);
+    ASSERT_EQ(kitchenOf(h()).checkActiveTable(), 6);
+    thirtyMinutes();
+}
+
+}  // namespace
