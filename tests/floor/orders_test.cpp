@@ -144,6 +144,20 @@ TEST(Orders, TheFirstOrderComesAfterTheOrderWait) {
     }
 }
 
+TEST(Orders, InRushHourACustomerEatsForThreeSeconds) {
+    headless::Host h(cafetest::options());
+    started(h);
+    cook(h, "sandwich");
+    ASSERT_EQ(h.press("Main Camera", "CharacterScript.activaterushhour"), "");
+    seat(h, kNpc, 0, 2);
+    ASSERT_EQ(waitForRequest(h, 0, 2), "sandwich");
+    ASSERT_EQ(tapBalloon(h, 0), "");
+    h.frames(3 * 60 + 60 - 1);  // eating, then the short wait
+    EXPECT_EQ(request(h, 0), "");
+    h.frames(1);
+    EXPECT_EQ(request(h, 0), "sandwich");
+}
+
 TEST(Orders, TwoCustomersAndOnePortionOfEspressoOnlyOneIsAskedForIt) {
     headless::Host h(cafetest::options());
     started(h);
