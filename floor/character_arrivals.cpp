@@ -97,43 +97,54 @@ std::vector<int> CharacterScript::freeSeats() const {
     return free;
 }
 
-// Picks who comes and where they sit, marks them inside and returns their row, or -1 when the
-// café is full or nobody may come. An offline arrival ignores the drawn customer limit, has no
-// preference for story characters and does not open the door.
-int CharacterScript::chooseArrival(bool offline) {
+// Room for one more: fewer customers inside than the rows whose gate is open, the seats
+// present, and (except for an offline arrival) the drawn customer limit.
+bool CharacterScript::roomForOneMore(bool offline) const {
     int active = 0, activeClosed = 0;
     for (int r = 0; r < kRows; ++r)
         if (isActive(character[r])) {
             ++active;
             activeClosed += !gateOpen(character, r);
         }
-    const std::vector<int> free = freeSeats();
-    if (active >= kRows - activeClosed || active >= seatsPresent() ||
-        (!offline && active >= maximalchar) || free.empty()) {
-        log().line("PENUH");
-        return -1;
-    }
+    return active < kRows - activeClosed && active < seatsPresent() &&
+           (offline || active < maximalchar);
+}
+
+// An away customer who may come, or -1. Customers whose gate is closed stay away; a story
+// character is preferred while none is inside, unless `preferStory` is off.
+int CharacterScript::pickCustomer(bool preferStory) {
     std::vector<int> candidates, storyCandidates;
     bool storyInside = false;
     for (int r = 0; r < kRows; ++r) {
         if (isActive(character[r])) {
             storyInside = storyInside || isStory(r);
-            continue;
+        } else if (gateOpen(character, r)) {
+            candidates.push_back(r);
+            if (isStory(r)) storyCandidates.push_back(r);
         }
-        if (!gateOpen(character, r)) continue;
-        candidates.push_back(r);
-        if (isStory(r)) storyCandidates.push_back(r);
     }
-    if (candidates.empty()) {
+    if (candidates.empty()) return -1;
+    const std::vector<int>& pool =
+        preferStory && !storyCandidates.empty() && !storyInside ? storyCandidates : candidates;
+    return pool[services().random.range(0, static_cast<int>(pool.size()))];
+}
+
+// Picks who comes and where they sit, marks them inside and returns their row, or -1 when the
+// café is full or nobody may come. An offline arrival ignores the drawn customer limit, has no
+// preference for story characters and does not open the door.
+int CharacterScript::chooseArrival(bool offline) {
+    const std::vector<int> free = freeSeats();
+    if (!roomForOneMore(offline) || free.empty()) {
+        log().line("PENUH");
+        return -1;
+    }
+    const int row = pickCustomer(!offline);
+    if (row < 0) {
         log().line("PENUH2");
         return -1;
     }
     if (!offline)
         if (auto* door = findComponent<SlidingScript>("door")) door->slide();
-    // A story character is preferred while none is inside.
-    const std::vector<int>& pool =
-        !offline && !storyCandidates.empty() && !storyInside ? storyCandidates : candidates;
-    const int row = pool[services().random.range(0, static_cast<int>(pool.size()))];
     character[row][kPresence] = kActive;
     const int seat = free[services().random.range(0, static_cast<int>(free.size()))];
     character[row][kSeat] = std::to_string(seat);

@@ -125,6 +125,8 @@ class CharacterScript : public engine::Component {
     // character_seating.cpp).
     void offlineArrivals();
     int chooseArrival(bool offline);
+    bool roomForOneMore(bool offline) const;
+    int pickCustomer(bool preferStory);
     std::vector<int> freeSeats() const;
     int seatsPresent() const;
     void startWalkIn(int row, int seat);
@@ -138,6 +140,7 @@ class CharacterScript : public engine::Component {
     // Story unlocks (character_story.cpp): the chapter check when a story character has eaten
     // everything, and the chapter start when its "conv" balloon is tapped.
     void chapterCheck(int seat, int row);
+    void announceChapter(int row);
     void startChapter(int seat, int row);
 
     // Orders, serving, eating and payment (character_orders.cpp).

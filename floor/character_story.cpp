@@ -91,37 +91,32 @@ void CharacterScript::chapterCheck(int seat, int row) {
 // the character's red dot in the customer panel.
 void CharacterScript::ActivatingConvButton(int chairposition, int /*characterposition*/) {
     after(kChapterBalloonWait, [this, chairposition] {
-        const std::string seat = std::to_string(chairposition);
-        int row = -1;
-        for (int r = kFirstStoryRow; r < kRows && row < 0; ++r)
-            if (character[r][kSeat] == seat) row = r;
-        if (row < 0) return;  // the character left in the meantime
-        const Row& cells = character[row];
-        const bool english = lang == 1;
-        auto* banner = notifCanvas ? notifCanvas->get<NotifScript>() : nullptr;
-        if (banner) {
-            banner->receiveNotification(english ? "STORY UNLOCKED!" : "CERITA BARU TERBUKA!",
-                                        upper(kPrefixes[row]) + " CHAPTER " + cells[kChapter] +
-                                            (english ? " UNLOCKED" : " TERBUKA"),
-                                        cells[kWalkFront]);
-            for (const NewCharacter& n : kNewCharacters)
-                if (n.row == row && cells[kChapter] == n.counter)
-                    banner->receiveNotification(
-                        english ? "NEW CHARACTER UNLOCKED!" : "KARAKTER BARU TERBUKA!", n.content,
-                        character[n.newRow][kWalkFront]);
-        }
-        if (auto* dots = mainCamera ? mainCamera->get<reddotscript>() : nullptr)
-            dots->activate("dot_cust_" + std::string(kPrefixes[row]));
-        for (Column c : {kSeatedFront, kSeatedBack})
-            if (engine::GameObject* o = picture(row, c))
-                if (auto* anim = o->get<engine::SpriteAnimation>()) anim->speed = 0;
+        const int row = rowAtSeat(chairposition);
+        if (row < kFirstStoryRow) return;  // the character left in the meantime
+        announceChapter(row);
+        setSeatedSpeed(row, 0);
         if (engine::GameObject* plate = foodEatList[chairposition]) plate->setActive(false);
-        if (engine::GameObject* balloon = baloonList[chairposition]) {
-            balloon->setActive(true);
-            if (engine::GameObject* request = balloon->child(0))
-                engine::setPicture(*request, "conv");
-        }
+        showBaloon(chairposition, "conv");
     });
+}
+
+// The number shown is the chapter about to open, so the first one is chapter 1.
+void CharacterScript::announceChapter(int row) {
+    const Row& cells = character[row];
+    const bool english = lang == 1;
+    if (auto* banner = notifCanvas ? notifCanvas->get<NotifScript>() : nullptr) {
+        banner->receiveNotification(english ? "STORY UNLOCKED!" : "CERITA BARU TERBUKA!",
+                                    upper(kPrefixes[row]) + " CHAPTER " + cells[kChapter] +
+                                        (english ? " UNLOCKED" : " TERBUKA"),
+                                    cells[kWalkFront]);
+        for (const NewCharacter& n : kNewCharacters)
+            if (n.row == row && cells[kChapter] == n.counter)
+                banner->receiveNotification(
+                    english ? "NEW CHARACTER UNLOCKED!" : "KARAKTER BARU TERBUKA!", n.content,
+                    character[n.newRow][kWalkFront]);
+    }
+    if (auto* dots = mainCamera ? mainCamera->get<reddotscript>() : nullptr)
+        dots->activate("dot_cust_" + std::string(kPrefixes[row]));
 }
 
 // A tap on the chapter balloon: the chapter counter moves on and the chapter's conversation

@@ -489,24 +489,29 @@ TEST(RushHour, StartedDuringTheFirstWaitTheFirstCustomerStillWaits20s) {
 // A visit is paid once: a customer who had paid when the game closed sits down again only to
 // get up and leave, without asking for the coin again.
 TEST(Leaving, ACustomerWhoHadPaidBeforeARestartIsSeatedAndSentOutWithoutPayingAgain) {
-    headless::Host host(cafetest::options());
-    nrbf::SaveChara record = initialRecord();
-    seatIn(record, kEvan, 0);
-    rowOf(record, kEvan)[kOrder1] = "espresso";
-    rowOf(record, kEvan)[kBill] = "25";
-    rowOf(record, kEvan)[kSatisfaction] = "1";
-    ASSERT_TRUE(cafetest::store(host).save(record));
-    ASSERT_TRUE(host.start("Level1"));
-    CharacterScript& floor = floorOf(host);
-    EXPECT_TRUE(isSeatedAt(host, kEvan, 0));
-    host.frames(1);
-    EXPECT_EQ(floor.charactergoingout, "evan_w_b");
-    host.seconds(3);
-    EXPECT_EQ(floor.character[kEvan][kPresence], "not_active");
-    EXPECT_EQ(floor.character[kEvan][kBill], "total0");
-    EXPECT_EQ(floor.character[kEvan][kSatisfaction], "1");
-    EXPECT_FALSE(host.object("baloon1")->activeSelf());
-    EXPECT_FALSE(host.saves().exists("/coinsave.save"));
+    for (auto [row, seat] : {std::pair{1, 0}, {kEvan, 3}}) {
+        SCOPED_TRACE("row " + std::to_string(row));
+        headless::Host host(cafetest::options());
+        nrbf::SaveChara record = initialRecord();
+        seatIn(record, row, seat);
+        rowOf(record, row)[kOrder1] = "espresso";
+        rowOf(record, row)[kBill] = "25";
+        rowOf(record, row)[kSatisfaction] = "1";
+        ASSERT_TRUE(cafetest::store(host).save(record));
+        ASSERT_TRUE(host.start("Level1"));
+        CharacterScript& floor = floorOf(host);
+        EXPECT_TRUE(isSeatedAt(host, row, seat));
+        host.frames(1);
+        EXPECT_EQ(floor.charactergoingout, floor.character[row][kWalkBack]);
+        for (int f = 0; f < 4 * 60; ++f) {
+            host.frames(1);
+            ASSERT_FALSE(host.object("baloon" + std::to_string(seat + 1))->activeSelf());
+        }
+        EXPECT_EQ(floor.character[row][kPresence], "not_active");
+        EXPECT_EQ(floor.character[row][kBill], "total0");
+        EXPECT_EQ(floor.character[row][kSatisfaction], "1");
+        EXPECT_FALSE(host.saves().exists("/coinsave.save"));
+    }
 }
 
 }  // namespace
