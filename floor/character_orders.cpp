@@ -107,6 +107,8 @@ void CharacterScript::orderNow(int seat, int row) {
             foods[static_cast<size_t>(services().random.range(0, static_cast<int>(foods.size())))];
         showBaloon(seat, food);
         character[row][slotForOrdersLeft(n)] = food;
+        // Written at once, so the file always holds what the balloons ask: after a restart the
+        // seating sees the order and keeps the count, and the customer orders into that slot anew.
         SaveChara();
         return;
     }
