@@ -90,7 +90,7 @@ void CharacterScript::chapterCheck(int seat, int row) {
 // The chapter balloon, with the banner announcing the chapter (and a newly met character) and
 // the character's red dot in the customer panel.
 void CharacterScript::ActivatingConvButton(int chairposition, int /*characterposition*/) {
-    after(kChapterBalloonWait, [this, chairposition] {
+    afterForSeat(chairposition, kChapterBalloonWait, [this, chairposition] {
         const int row = rowAtSeat(chairposition);
         if (row < kFirstStoryRow) return;  // the character left in the meantime
         announceChapter(row);

@@ -32,7 +32,8 @@ void orderScript::readFields(engine::FieldReader& f) {
 
 void orderScript::onCreate() {
     show(baloon, false);
-    for (auto* hint : {txt4, txt5, txt6, txt7}) show(hint, false);
+    for (auto* hint : {txt4, txt5, txt6, txt7})
+        show(hint, false);
 }
 
 void orderScript::showRequest(const std::string& picture, engine::GameObject* hint) {
@@ -52,9 +53,13 @@ void orderScript::activatePayBaloon() {
     showRequest("coin", txt5);
 }
 
-void orderScript::activateConvBaloon() { showRequest("conv", txt7); }
+void orderScript::activateConvBaloon() {
+    showRequest("conv", txt7);
+}
 
-void orderScript::activatetxt6() { show(txt6, true); }
+void orderScript::activatetxt6() {
+    show(txt6, true);
+}
 
 void orderScript::closeBaloon() {
     show(baloon, false);
@@ -71,7 +76,8 @@ void orderScript::closeBaloon() {
     } else {
         show(txt4, false);
         if (customer) customer->activate("food");
-        if (auto* amount = foodAmount ? foodAmount->get<foodAmountController>() : nullptr) amount->decreaseamount();
+        if (auto* amount = foodAmount ? foodAmount->get<foodAmountController>() : nullptr)
+            amount->decreaseamount();
     }
 }
 
@@ -89,7 +95,8 @@ void foodCustomer::onCreate() {
 }
 
 void foodCustomer::setEvanSpeed(float speed) {
-    if (auto* anim = evansit ? evansit->get<engine::SpriteAnimation>() : nullptr) anim->speed = speed;
+    if (auto* anim = evansit ? evansit->get<engine::SpriteAnimation>() : nullptr)
+        anim->speed = speed;
 }
 
 void foodCustomer::activate(std::string param) {
@@ -99,7 +106,8 @@ void foodCustomer::activate(std::string param) {
         after(5, [this] {
             setEvanSpeed(0);
             show(foodserved, false);
-            if (auto* order = ordercanvas ? ordercanvas->get<orderScript>() : nullptr) order->activateConvBaloon();
+            if (auto* order = ordercanvas ? ordercanvas->get<orderScript>() : nullptr)
+                order->activateConvBaloon();
         });
     } else if (param != "conv") {
         show(evansit, false);
@@ -114,5 +122,6 @@ MARUBEL_COMPONENT(orderScript, t.op("callBaloon", &orderScript::callBaloon);
                   t.op("activateBaloon", &orderScript::activateBaloon);
                   t.op("activatePayBaloon", &orderScript::activatePayBaloon);
                   t.op("activateConvBaloon", &orderScript::activateConvBaloon);
-                  t.op("activatetxt6", &orderScript::activatetxt6); t.op("closeBaloon", &orderScript::closeBaloon););
+                  t.op("activatetxt6", &orderScript::activatetxt6);
+                  t.op("closeBaloon", &orderScript::closeBaloon););
 MARUBEL_COMPONENT(foodCustomer, t.op("activate", &foodCustomer::activate););

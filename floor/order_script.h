@@ -11,7 +11,7 @@
 class foodCustomer;
 
 class orderScript : public engine::Component {
-public:
+  public:
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
 
@@ -32,12 +32,12 @@ public:
     engine::GameObject* foodAmount = nullptr;
     std::string itemselected;
 
-private:
+  private:
     void showRequest(const std::string& picture, engine::GameObject* hint);
 };
 
 class foodCustomer : public engine::Component {
-public:
+  public:
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void activate(std::string param);
@@ -48,6 +48,6 @@ public:
     engine::GameObject* door = nullptr;
     engine::GameObject* evanout = nullptr;
 
-private:
+  private:
     void setEvanSpeed(float speed);
 };

@@ -9,7 +9,7 @@
 namespace {
 
 class TutorialVisit : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         headless::HostOptions o;
         o.resourceDir = std::string(MARUBEL_TEST_DATA) + "/tutorial_loop";
@@ -17,7 +17,9 @@ protected:
         ASSERT_TRUE(host->start());
     }
     bool shown(const std::string& name) { return host->object(name)->activeInHierarchy(); }
-    std::string text(const std::string& name) { return host->object(name)->get<engine::Text>()->text; }
+    std::string text(const std::string& name) {
+        return host->object(name)->get<engine::Text>()->text;
+    }
     std::string request() { return engine::pictureOf(*host->object("order_picture")); }
     std::unique_ptr<headless::Host> host;
 };
