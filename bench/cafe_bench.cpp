@@ -19,7 +19,8 @@ std::unique_ptr<headless::Host> busyCafe() {
 
 void BM_CafeFrame(benchmark::State& state) {
     auto host = busyCafe();
-    for (auto _ : state) host->frames(1);
+    for (auto _ : state)
+        host->frames(1);
     state.counters["objects"] = static_cast<double>(host->scene().objects().size());
     state.counters["components"] = static_cast<double>(host->scene().components().size());
 }
