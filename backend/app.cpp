@@ -21,6 +21,7 @@
 #include "engine/disk_services.h"
 #include "engine/scene.h"
 #include "headless/host.h"
+#include "headless/run_headless.h"
 #include "headless/script.h"
 
 namespace backend {
@@ -145,15 +146,8 @@ int runWindowed(const headless::Options& o) {
 }
 
 int runScriptWindowed(const headless::Options& o) {
-    headless::HostOptions ho;
+    headless::HostOptions ho = headless::hostOptionsFrom(o);
     ho.resourceDir = resourceDir();
-    ho.dataDir = o.dataDir;
-    ho.seed = o.seed.value_or(1);
-    ho.ads = o.ads;
-    ho.clockOffsetSeconds = o.clockOffsetSeconds;
-    ho.screenWidth = o.screenWidth;
-    ho.screenHeight = o.screenHeight;
-    ho.echoLog = true;
     headless::Host host(ho);
     engine::StreamLog windowLog(std::cout);
     auto window = openWindow(o, ho.resourceDir, windowLog, false);
@@ -168,17 +162,7 @@ int runScriptWindowed(const headless::Options& o) {
             window->pump(host.game());
             window->draw(host.game());
         }};
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (o.script != "-") {
-        file.open(o.script);
-        if (!file) {
-            std::cerr << "marubel: cannot open script " << o.script << '\n';
-            return 1;
-        }
-        in = &file;
-    }
-    return headless::runScript(host, *in, io);
+    return headless::runScriptFrom(host, o.script, io);
 }
 
 }  // namespace backend

@@ -3,12 +3,9 @@
 #include <fstream>
 #include <iostream>
 
-#include "headless/host.h"
-#include "headless/script.h"
-
 namespace headless {
 
-int runHeadless(const Options& o) {
+HostOptions hostOptionsFrom(const Options& o) {
     HostOptions ho;
     ho.dataDir = o.dataDir;
     ho.seed = o.seed.value_or(1);
@@ -17,19 +14,23 @@ int runHeadless(const Options& o) {
     ho.screenWidth = o.screenWidth;
     ho.screenHeight = o.screenHeight;
     ho.echoLog = true;
-    Host host(ho);
-    if (!host.start(o.scene)) return 1;
-    std::ifstream file;
-    std::istream* in = &std::cin;
-    if (o.script != "-") {
-        file.open(o.script);
-        if (!file) {
-            std::cerr << "marubel: cannot open script " << o.script << '\n';
-            return 1;
-        }
-        in = &file;
+    return ho;
+}
+
+int runScriptFrom(Host& host, const std::string& script, ScriptIo io) {
+    if (script == "-") return runScript(host, std::cin, io);
+    std::ifstream file(script);
+    if (!file) {
+        io.err << "marubel: cannot open script " << script << '\n';
+        return 1;
     }
-    return runScript(host, *in, ScriptIo{std::cout, std::cerr, nullptr, nullptr});
+    return runScript(host, file, io);
+}
+
+int runHeadless(const Options& o) {
+    Host host(hostOptionsFrom(o));
+    if (!host.start(o.scene)) return 1;
+    return runScriptFrom(host, o.script, ScriptIo{std::cout, std::cerr, nullptr, nullptr});
 }
 
 }  // namespace headless
