@@ -17,7 +17,19 @@ class Input {
     // A swipe that ended this frame: its distance in device pixels (x right, y down).
     Vec2 swipe() const { return swipe_; }
 
-    void setBackHeld(bool held) { backHeld_ = held; }
+    // A press and release that both come before the next logic frame still count as one frame
+    // held, so a quick tap of the key is never lost.
+    void setBackHeld(bool held) {
+        if (held) {
+            backHeld_ = true;
+            backSeen_ = false;
+            releaseAfterFrame_ = false;
+        } else if (backSeen_) {
+            backHeld_ = false;
+        } else {
+            releaseAfterFrame_ = true;
+        }
+    }
     void pointerDown(Vec2 p) {
         pointerHeld_ = pressed_ = true;
         position_ = p;
@@ -33,10 +45,14 @@ class Input {
     void endFrame() {
         pressed_ = released_ = false;
         swipe_ = {};
+        if (backHeld_) backSeen_ = true;
+        if (releaseAfterFrame_) backHeld_ = releaseAfterFrame_ = false;
     }
 
   private:
     bool backHeld_ = false;
+    bool backSeen_ = false;           // a logic frame has seen the key held
+    bool releaseAfterFrame_ = false;  // released before any frame saw it
     bool pointerHeld_ = false, pressed_ = false, released_ = false;
     Vec2 position_{};
     Vec2 swipe_{};

@@ -3,6 +3,7 @@
 
 #include <sstream>
 
+#include "engine/input.h"
 #include "headless/host.h"
 #include "headless/options.h"
 #include "headless/script.h"
@@ -104,6 +105,24 @@ TEST(Scripts, StopAtTheFirstErrorWithOneLine) {
         EXPECT_NE(err.find(c.expected), std::string::npos) << err;
         EXPECT_EQ(std::count(err.begin(), err.end(), '\n'), 1);
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(Input, AQuickTapOfTheBackKeyIsHeldForOneFrame) {
+    engine::Input input;
+    input.setBackHeld(true);
+    input.setBackHeld(false);  // released before any frame ran
+    EXPECT_TRUE(input.backHeld());
+    input.endFrame();
+    EXPECT_FALSE(input.backHeld());
+    input.setBackHeld(true);
+    input.endFrame();
+    EXPECT_TRUE(input.backHeld());  // held across frames while down
+    input.setBackHeld(false);
+    EXPECT_FALSE(input.backHeld());
 }
 
 }  // namespace
