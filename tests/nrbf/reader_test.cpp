@@ -8,7 +8,7 @@
 
 #include "state/nrbf/records.h"
 #include "tests/nrbf/test_data.h"
-#include "tools/saveinspect/record_json.h"
+#include "tools/savedump/record_json.h"
 
 namespace {
 
@@ -79,11 +79,11 @@ TEST_P(RefusedStream, NamesTheProblem) {
 
 INSTANTIATE_TEST_SUITE_P(Edits, RefusedStream, testing::ValuesIn(refusals()), refusalName);
 
-saveinspect::Json fieldsOf(const Bytes& stream) {
+savedump::Json fieldsOf(const Bytes& stream) {
     std::string error;
     const auto record = nrbf::read(stream, &error);
     EXPECT_TRUE(record) << error;
-    return record ? saveinspect::fieldsJson(*record) : saveinspect::Json();
+    return record ? savedump::fieldsJson(*record) : savedump::Json();
 }
 
 TEST(AcceptedStream, ListWrittenInlineInsteadOfReferenced) {
@@ -119,7 +119,7 @@ TEST(AcceptedStream, HugeIdGap) {
 TEST(AcceptedStream, NullElementBeforeOthers) {
     // disableUpgrade's boxed 2 (6 bytes at 0x16D) replaced by a null: [null, 3] in 4 slots.
     const Bytes edited = splice(upgrades(), 0x16D, 6, {0x0A});
-    EXPECT_EQ(fieldsOf(edited)["disableUpgrade"], saveinspect::Json::parse("[null, 3]"));
+    EXPECT_EQ(fieldsOf(edited)["disableUpgrade"], savedump::Json::parse("[null, 3]"));
     const auto typed = nrbf::decode<nrbf::SaveUpgrades>(edited);
     ASSERT_TRUE(typed);
     EXPECT_EQ(typed->disableUpgrade, (nrbf::BoxedInts{{std::nullopt, 3}}));

@@ -6,7 +6,7 @@
 #include "state/nrbf/reader.h"
 #include "state/nrbf/writer.h"
 #include "tests/nrbf/test_data.h"
-#include "tools/saveinspect/record_json.h"
+#include "tools/savedump/record_json.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST_P(VectorRead, GivesTheListedContents) {
     const auto record = nrbf::read(loadBytes(testCase.at("file")), &error);
     ASSERT_TRUE(record) << error;
     EXPECT_EQ(record->className, testCase.at("record"));
-    EXPECT_EQ(saveinspect::fieldsJson(*record), testCase.at("fields"));
+    EXPECT_EQ(savedump::fieldsJson(*record), testCase.at("fields"));
 }
 
 INSTANTIATE_TEST_SUITE_P(AllVectors, VectorRead, testing::ValuesIn(caseList()), caseName);

@@ -20,7 +20,7 @@ namespace fs = std::filesystem;
 // The inspector built next to the game's resources; empty when it was not built.
 std::string inspector() {
     const fs::path tool =
-        fs::path(build_settings::kResourceDir).parent_path() / "tools" / "saveinspect";
+        fs::path(build_settings::kResourceDir).parent_path() / "tools" / "savedump";
     return fs::exists(tool) ? tool.string() : "";
 }
 
@@ -47,7 +47,7 @@ std::string quoted(const std::string& path) {
 
 TEST(SaveInspect, PrintsEveryVectorAsItsRecordAndFields) {
     const std::string tool = inspector();
-    if (tool.empty()) GTEST_SKIP() << "build the saveinspect target to run this test";
+    if (tool.empty()) GTEST_SKIP() << "build the savedump target to run this test";
     const std::string data = std::string(MARUBEL_TEST_DATA) + "/nrbf/";
     std::ifstream in(data + "cases.json");
     const auto cases = nlohmann::json::parse(in).at("cases");
@@ -66,7 +66,7 @@ TEST(SaveInspect, PrintsEveryVectorAsItsRecordAndFields) {
 
 TEST(SaveInspect, RefusesADamagedFileWithAMessage) {
     const std::string tool = inspector();
-    if (tool.empty()) GTEST_SKIP() << "build the saveinspect target to run this test";
+    if (tool.empty()) GTEST_SKIP() << "build the savedump target to run this test";
     const std::string dir = headless::makeTempDir("marubel-inspect");
     const std::string file = dir + "/coinsave.save";
     std::ofstream(file, std::ios::binary) << "not a save file";

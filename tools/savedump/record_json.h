@@ -10,7 +10,7 @@
 
 #include "state/nrbf/record.h"
 
-namespace saveinspect {
+namespace savedump {
 
 using Json = nlohmann::ordered_json;
 
@@ -62,4 +62,4 @@ inline Json fieldsJson(const nrbf::Record& record) {
     return fields;
 }
 
-}  // namespace saveinspect
+}  // namespace savedump

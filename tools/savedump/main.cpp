@@ -1,4 +1,4 @@
-// saveinspect FILE...: prints each save file as one line of JSON,
+// savedump FILE...: prints each save file as one line of JSON,
 //   {"file": ..., "record": "<class name>", "fields": {...}}
 // and for a file the game could not load, a one-line reason on stderr. Exits with 1 if any
 // file could not be shown or loaded, with 2 on wrong usage.
@@ -16,7 +16,7 @@
 
 #include "state/nrbf/reader.h"
 #include "state/nrbf/records.h"
-#include "tools/saveinspect/record_json.h"
+#include "tools/savedump/record_json.h"
 
 namespace {
 
@@ -36,7 +36,7 @@ std::string oneLine(const std::string& text) {
 }
 
 void report(const std::string& file, const std::string& problem) {
-    std::cerr << "saveinspect: " << oneLine(file) << ": " << oneLine(problem) << '\n';
+    std::cerr << "savedump: " << oneLine(file) << ": " << oneLine(problem) << '\n';
 }
 
 // The whole file, or nothing and the reason.
@@ -76,10 +76,10 @@ bool inspect(const std::string& path) {
         report(path, "unknown record: " + error);
         return false;
     }
-    const saveinspect::Json shown = {{"file", path},
+    const savedump::Json shown = {{"file", path},
                                      {"record", record->className},
-                                     {"fields", saveinspect::fieldsJson(*record)}};
-    std::cout << shown.dump(-1, ' ', false, saveinspect::Json::error_handler_t::replace) << '\n';
+                                     {"fields", savedump::fieldsJson(*record)}};
+    std::cout << shown.dump(-1, ' ', false, savedump::Json::error_handler_t::replace) << '\n';
 
     const std::string name = std::filesystem::path(path).filename().string();
     const std::string_view expected = nrbf::recordClassForFile(name);
@@ -95,7 +95,7 @@ bool inspect(const std::string& path) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::cerr << "usage: saveinspect FILE...\n";
+        std::cerr << "usage: savedump FILE...\n";
         return 2;
     }
     bool allLoaded = true;
