@@ -130,9 +130,15 @@ void AudioSource::onCreate() {
     if (playOnCreate) play();
 }
 
+AudioSource::~AudioSource() {
+    if (out_ && voice_ >= 0) out_->stop(voice_);
+}
+
 void AudioSource::play() {
     stop();
-    if (!clip.empty()) voice_ = services().audio.play(clip, volume_, loop);
+    if (clip.empty()) return;
+    out_ = &services().audio;
+    voice_ = out_->play(clip, volume_, loop);
 }
 
 void AudioSource::playOneShot(const std::string& clipName, float volumeScale) {

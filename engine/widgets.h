@@ -138,6 +138,8 @@ class TapTarget : public Component {
 
 class AudioSource : public Component {
   public:
+    // A sound the source started (its music) ends with the source, so it ends with its scene.
+    ~AudioSource() override;
     void readFields(FieldReader& f) override;
     void onCreate() override;
     void play();
@@ -153,6 +155,7 @@ class AudioSource : public Component {
   private:
     float volume_ = 1;
     int voice_ = -1;
+    AudioOut* out_ = nullptr;  // where voice_ plays; it outlives every scene
 };
 
 // A box for contact events between world objects.

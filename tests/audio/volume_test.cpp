@@ -243,3 +243,34 @@ TEST(MakeFoodSound, AMakeRequestNeverCutsOffAnEffectThatIsPlaying) {
 }
 
 }  // namespace
+
+namespace {
+
+size_t loopsPlaying(headless::Host& host) {
+    size_t n = 0;
+    for (const auto& v : host.audio().voices)
+        if (v.loop && v.playing) ++n;
+    return n;
+}
+
+// Each scene's music ends with its scene: going from the menu to another scene and back never
+// leaves an earlier track looping under the new one.
+TEST(Music, EndsWithItsScene) {
+    headless::Host host(menutest::options());
+    ASSERT_TRUE(host.start("Menu"));
+    ASSERT_EQ(loopsPlaying(host), 1u);
+    ASSERT_EQ(host.press("Main Camera", "HalamanManager.KeChat"), "");
+    host.seconds(2);
+    ASSERT_EQ(host.sceneName(), "SceneConversation1");
+    EXPECT_FALSE(voicesOf(host, "music_menu").at(0).playing);
+    EXPECT_TRUE(voicesOf(host, "music_story").at(0).playing);
+    EXPECT_EQ(loopsPlaying(host), 1u);
+    ASSERT_EQ(host.press("Main Camera", "HalamanManager.KembaliKeMenu"), "");
+    host.seconds(1);
+    ASSERT_EQ(host.sceneName(), "Menu");
+    EXPECT_FALSE(voicesOf(host, "music_story").at(0).playing);
+    EXPECT_EQ(voicesOf(host, "music_menu").size(), 2u);
+    EXPECT_EQ(loopsPlaying(host), 1u);
+}
+
+}  // namespace
