@@ -21,7 +21,9 @@ void nextStep(const std::shared_ptr<Walk>& walk) {
         return;
     }
     walk->t += walk->step;
-    walker.setPosition(engine::lerp(walk->a, walk->b, walk->t));
+    // The step that passes the end lands on b itself: a + (b - a) is often not exactly b, and
+    // the arrival is recognised by exact equality.
+    walker.setPosition(walk->t >= 1 ? walk->b : engine::lerp(walk->a, walk->b, walk->t));
     walk->owner->nextFixedStep([walk] {
         if (!walk->arrivedDone && walk->owner->gameObject().position() == walk->b) {
             walk->arrivedDone = true;

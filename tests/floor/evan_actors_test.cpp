@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "engine/widgets.h"
+#include "floor/evan_go_in.h"
+#include "floor/evan_go_out.h"
 #include "tests/floor/small_scene_support.h"
 
 namespace {
@@ -41,6 +43,28 @@ TEST(EvanGoOut, WalksFromHisTableOutOfTheDoorAndLeaves) {
     host.seconds(0.2);
     EXPECT_FALSE(host.object("evan_w_b")->activeSelf());
     EXPECT_EQ(host.object("evan_w_b")->position(), (Vec3{4.07f, 2.51f, 0}));
+}
+
+// The walks' points are scene fields. For many pairs of points a + (b - a) is not exactly b in
+// floating point, yet the walk must end on b and its arrival must run.
+TEST(StraightWalk, EndsExactlyOnItsEndPointWhereverTheSceneSetsThePoints) {
+    const Vec3 far{-5.0f, 2.51f, 0}, near{-1.91f, 1.16f, 0};
+    headless::Host host(floortest::options());
+    ASSERT_TRUE(host.start("EvanWalk"));
+    auto* in = host.object("evan_w_f")->get<evanGoIn>();
+    in->awal = far;
+    in->akhir = near;
+    auto* out = host.object("evan_w_b")->get<evanGoOut>();
+    out->akhir = far;
+    out->awal = near;
+    ASSERT_EQ(host.press("evan_w_f", "evanGoIn.goin"), "");
+    ASSERT_EQ(host.press("evan_w_b", "evanGoOut.goout"), "");
+    host.seconds((far - near).length() + 0.2);
+    for (const char* walker : {"evan_w_f", "evan_w_b"}) {
+        EXPECT_EQ(host.object(walker)->position(), near) << walker;
+        EXPECT_FALSE(host.object(walker)->activeSelf()) << walker << " never arrived";
+    }
+    EXPECT_TRUE(host.object("txt_container_2")->activeSelf());
 }
 
 TEST(StartConvEvan, MarksTheTutorialAndLoadsEvansIntroductionBehindTheLoadingPanel) {
