@@ -143,7 +143,7 @@ void FillBar::LoadQueueFood() {
         if (KitchenScript* k = kitchen()) {
             k->setIndexFood(record->indexFood.value_or(std::vector<std::int32_t>{}));
             k->setTypeFood(record->typeFood.value_or(std::vector<std::int32_t>{}));
-            k->restoreCookingSlots();
+            k->restoreCookingSlots(foodName);
         }
         increasedValue = kFastSpeed;
     }

@@ -113,12 +113,20 @@ void KitchenScript::receiveOrder(std::string order) {
     }
 }
 
-// After a restart: slots whose first cooking has not landed yet are invisible again.
-void KitchenScript::restoreCookingSlots() {
+// After a restart, with `foods` the production queue the placements belong to: slots whose
+// first cooking has not landed yet are invisible again, and a slot emptied while more of its
+// food was on the way (not in the counter save, which keeps shown slots only) is that food's
+// slot again, so a new cooking of the food still joins it.
+void KitchenScript::restoreCookingSlots(const std::vector<std::string>& foods) {
     for (size_t i = 0; i < queueTypeFood.size() && i < queueIndexFood.size(); ++i) {
         const int s = queueIndexFood[i];
-        if (queueTypeFood[i] == NewSlot && s >= 0 && s < kSlots && ObjFoodServe[s])
-            ObjFoodServe[s]->setLocalScale(kCookingSize);
+        if (s < 0 || s >= kSlots || !ObjFoodServe[s]) continue;
+        if (queueTypeFood[i] == NewSlot) ObjFoodServe[s]->setLocalScale(kCookingSize);
+        if (queueTypeFood[i] == AddToSlot && !shown(s) && i < foods.size()) {
+            engine::setPicture(*ObjFoodServe[s], foods[i]);
+            setCount(s, 0);
+            noteActive(foods[i]);
+        }
     }
 }
 

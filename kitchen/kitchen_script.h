@@ -48,7 +48,7 @@ class KitchenScript : public engine::Component {
     std::vector<int> getTypeFood() const { return queueTypeFood; }
     void setIndexFood(std::vector<int> indexes) { queueIndexFood = std::move(indexes); }
     void setTypeFood(std::vector<int> types) { queueTypeFood = std::move(types); }
-    void restoreCookingSlots();
+    void restoreCookingSlots(const std::vector<std::string>& foods);
     void SaveFood();
     void LoadFood();
     nrbf::SaveFood CreateFoodObject() const;

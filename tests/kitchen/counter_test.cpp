@@ -189,6 +189,30 @@ TEST(Counter, ASlotEmptiedWhileItsFoodIsOnTheWayStaysThatFoodsSlot) {
     EXPECT_TRUE(kitchenOf(h).getIndexFood().empty());
 }
 
+// The emptied slot is not in the counter save (it is hidden), yet after a restart it is still
+// the slot of the food on its way: a new cooking of that food joins it instead of being refused
+// as if the counter were full.
+TEST_F(CafeTest, ASlotEmptiedWhileItsFoodIsOnTheWayIsStillItsSlotAfterARestart) {
+    headless::Host& before = startCafe();
+    ASSERT_EQ(request(before, "espresso"), "");
+    before.frames(kCookFrames);
+    ASSERT_EQ(request(before, "iced tea"), "");
+    ASSERT_EQ(request(before, "espresso"), "");  // behind the iced tea, for the emptied slot
+    ASSERT_TRUE(kitchenOf(before).GetFood("espresso"));
+    ASSERT_TRUE(kitchenOf(before).GetFood("espresso"));
+    ASSERT_EQ(kitchenOf(before).checkActiveServe("espresso"), 1);
+
+    headless::Host& h = startCafe(1);  // too short for a catch-up: the espresso still cooks
+    h.frames(2);
+    EXPECT_EQ(counter(h), Counter{"iced tea:2"});
+    EXPECT_EQ(kitchenOf(h).checkActiveServe("espresso"), 1);
+    ASSERT_EQ(request(h, "espresso"), "");
+    EXPECT_FALSE(h.object("cannot_make_notice")->activeSelf());
+    EXPECT_EQ(kitchenOf(h).getIndexFood(), (std::vector<int>{0, 0}));
+    h.frames(2 * kCookFrames);
+    EXPECT_EQ(counter(h), (Counter{"espresso:4", "iced tea:2"}));
+}
+
 TEST(Counter, TheCoffeeMachineCooksCoffeeTwiceAsFast) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
