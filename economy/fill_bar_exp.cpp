@@ -1,5 +1,6 @@
 #include "economy/fill_bar_exp.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "economy/exp_table.h"
@@ -91,9 +92,12 @@ void FillBarExp::LoadExp() {
     }
     currentExp = saved->exp;
     countlevel = std::clamp(saved->level, 1, kMaxPlayerLevel);
-    setCurrentValue(saved->cvalue);
     economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
     countlevel = p.level;
+    // The saved fraction is shown as it is; a damaged one (not a number) is made from the total.
+    setCurrentValue(std::isfinite(saved->cvalue)
+                        ? saved->cvalue
+                        : static_cast<float>(p.remaining) / kPointsToPass[countlevel - 1]);
     showLevel(p.remaining);
     log().line("Exp Loaded");
 }

@@ -1,6 +1,7 @@
 #include "economy/fill_bar_stamina.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "economy/energy_levels.h"
 #include "economy/stamina_timer.h"
@@ -103,7 +104,11 @@ void FillBarStamina::LoadStamina() {
         setCurrentValue(state::defaults::kStamina);
         return;
     }
-    setCurrentValue(record->stamina);
+    // A damaged number (not finite, or outside the bar) would show a nonsense caption and make
+    // buttons until the next change; the bar holds 0 to 1 and a new game's value otherwise.
+    const float saved = record->stamina;
+    setCurrentValue(std::isfinite(saved) ? std::clamp(saved, 0.0f, 1.0f)
+                                         : state::defaults::kStamina);
     log().line("Stamina Loaded");
 }
 

@@ -2,6 +2,8 @@
 // and the countdown kept over a restart.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "tests/kitchen/kitchen_test_support.h"
 
 namespace {
@@ -89,6 +91,27 @@ TEST(Energy, ALevelUpFillsTheBarAndShowsTheMakeButtonsAgain) {
     h.frames(1);
     EXPECT_FALSE(makeButtonShown(h, "cappucino"));  // ... until its own check (20 coins)
     EXPECT_TRUE(makeButtonShown(h, "espresso"));
+}
+
+// A damaged save holds the bar within empty and full, and a value that is not a number at a new
+// game's eight tenths, so the caption and the make buttons make sense from the first second.
+TEST(Energy, ADamagedSavedValueIsHeldWithinTheBar) {
+    struct Case {
+        float saved;
+        float loaded;
+        const char* caption;
+    };
+    for (const Case& c : {Case{std::numeric_limits<float>::quiet_NaN(), 0.8f, "8/10Next: 60s"},
+                          Case{std::numeric_limits<float>::infinity(), 0.8f, "8/10Next: 60s"},
+                          Case{-3.0f, 0.0f, "0/10Next: 60s"}, Case{7.5f, 1.0f, "10/10Next: 0s"}}) {
+        SCOPED_TRACE(c.saved);
+        headless::Host h(options());
+        ASSERT_TRUE(store(h).save(nrbf::SaveStamina{.stamina = c.saved}));
+        ASSERT_TRUE(h.start("Level1"));
+        EXPECT_EQ(energy(h).CurrentValue(), c.loaded);
+        h.seconds(1);
+        EXPECT_EQ(text(h, "uienergytxt"), c.caption);
+    }
 }
 
 TEST(Energy, TheCountdownResumesWhereItStopped) {

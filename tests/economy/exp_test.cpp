@@ -3,6 +3,8 @@
 // a reload shows, which the energy bar already uses when it makes up for the time away.
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "economy/fill_bar_exp.h"
 #include "tests/floor/visit_support.h"
 
@@ -109,6 +111,17 @@ TEST_F(Reload, AReloadShowsTheLevelOfTheTotalAndTheNextPointFollowsOn) {
         EXPECT_EQ(text(h, "exptext"), c.afterOnePoint);
         EXPECT_EQ(bannerTitle(h) == "PLAYER LVL UP!", c.levelUp);
     }
+}
+
+// The saved fraction is shown as saved; one that is not a number is made from the total.
+TEST_F(Reload, ABarFractionThatIsNotANumberIsMadeFromTheTotal) {
+    headless::Host h(cafetest::options());
+    ASSERT_TRUE(cafetest::store(h).save(nrbf::ExpSave{
+        .level = 2, .exp = 11, .maxExp = 0, .cvalue = std::numeric_limits<float>::quiet_NaN()}));
+    ASSERT_TRUE(h.start("Level1"));
+    EXPECT_FLOAT_EQ(expBar(h).CurrentValue(), 6.0f / 12);
+    EXPECT_EQ(text(h, "expslider_fifths"), "5/5");
+    EXPECT_EQ(text(h, "exptext"), "6/12");
 }
 
 // The energy bar reads the level label when it makes up for the time away, so the experience
