@@ -2,6 +2,8 @@
 // and banners asked for meanwhile follow in arrival order, those of the warm-up included.
 #include <gtest/gtest.h>
 
+#include "engine/game.h"
+#include "engine/layout.h"
 #include "tests/kitchen/kitchen_test_support.h"
 
 namespace {
@@ -50,6 +52,32 @@ TEST(Banners, ThreeAskedTogetherFollowOneAnotherFourSecondsApart) {
     h.seconds(4);
     EXPECT_EQ(h.object("notifCanvas")->layer(), "Default");
     EXPECT_EQ(banner.timer, ui::Banner::Idle);
+}
+
+// A food level that unlocks another food shows both banners at once (espresso Lv. 3 and the
+// americano); the unlock banner must not hide the level banner's lines.
+TEST(Banners, ALevelBannerAndAnUnlockBannerShownTogetherDoNotOverlap) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    h.seconds(2.5);
+    for (int i = 0; i < 12; ++i)
+        ASSERT_EQ(request(h, "espresso"), "");
+    h.frames(21);  // the americano's unlock, a frame later, has slid in too
+    ASSERT_EQ(h.object("notifCanvas")->layer(), "Convo");
+    ASSERT_EQ(h.object("unlockCanvas")->layer(), "Convo");
+    ASSERT_EQ(engine::pictureOf(*h.object("unlock_picture")), "americano");
+    const engine::ScreenFrame frame = engine::layoutScene(h.scene(), h.game().viewport());
+    auto drawnRect = [&](const std::string& name) {
+        for (const engine::DrawItem& item : frame.items)
+            if (item.object && item.object->name() == name) return item.rect;
+        ADD_FAILURE() << name << " is not drawn";
+        return engine::Rect{};
+    };
+    const engine::Rect message = drawnRect("notif_box"), unlock = drawnRect("unlock_box");
+    const bool apart = message.y + message.h <= unlock.y || unlock.y + unlock.h <= message.y ||
+                       message.x + message.w <= unlock.x || unlock.x + unlock.w <= message.x;
+    EXPECT_TRUE(apart) << "message box y " << message.y << "+" << message.h << ", unlock box y "
+                       << unlock.y << "+" << unlock.h;
 }
 
 TEST(Banners, NoneLeavesTheLabelsEmptyAndThePictureAsItWas) {
