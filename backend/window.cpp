@@ -10,8 +10,9 @@
 namespace backend {
 
 namespace {
-constexpr float kTapSlop = 30;    // device pixels a finger may move and still tap
-constexpr float kSwipeMin = 120;  // device pixels of a horizontal swipe
+constexpr float kTapSlop = 30;     // device pixels a finger may move and still tap
+constexpr float kSwipeMin = 120;   // device pixels of a horizontal swipe
+constexpr float kWheelStep = 160;  // device pixels a list moves per wheel notch
 }  // namespace
 
 std::unique_ptr<Window> Window::open(int width, int height, const std::string& resourceDir,
@@ -179,6 +180,14 @@ bool Window::pump(engine::Game& game) {
                 if (e.button.button == SDL_BUTTON_LEFT)
                     pointerUp(game, toDevice(game, e.button.x, e.button.y));
                 break;
+            case SDL_MOUSEWHEEL: {
+                int mx = 0, my = 0;
+                SDL_GetMouseState(&mx, &my);
+                game.input().pointerMove(
+                    toDevice(game, static_cast<float>(mx), static_cast<float>(my)));
+                game.input().addWheel(-e.wheel.preciseY * kWheelStep);
+                break;
+            }
             case SDL_MOUSEMOTION:
                 if (pointerDown_) game.input().pointerMove(toDevice(game, e.motion.x, e.motion.y));
                 break;

@@ -16,6 +16,8 @@ class Input {
     Vec2 pointerPosition() const { return position_; }
     // A swipe that ended this frame: its distance in device pixels (x right, y down).
     Vec2 swipe() const { return swipe_; }
+    // Mouse-wheel scrolling this frame, in device pixels (positive: towards the end of a list).
+    float wheel() const { return wheel_; }
 
     // A press and release that both come before the next logic frame still count as one frame
     // held, so a quick tap of the key is never lost.
@@ -41,10 +43,12 @@ class Input {
         position_ = p;
     }
     void addSwipe(Vec2 distance) { swipe_ = distance; }
+    void addWheel(float devicePixels) { wheel_ += devicePixels; }
     // The per-frame events are over once a logic frame has seen them.
     void endFrame() {
         pressed_ = released_ = false;
         swipe_ = {};
+        wheel_ = 0;
         if (backHeld_) backSeen_ = true;
         if (releaseAfterFrame_) backHeld_ = releaseAfterFrame_ = false;
     }
@@ -56,6 +60,7 @@ class Input {
     bool pointerHeld_ = false, pressed_ = false, released_ = false;
     Vec2 position_{};
     Vec2 swipe_{};
+    float wheel_ = 0;
 };
 
 }  // namespace engine

@@ -60,6 +60,8 @@ void KitchenListScroll::onUpdate() {
         dragFrom_ = now;
     }
     if (!input().pointerHeld()) dragFrom_.reset();
+    if (input().wheel() != 0 && view_ && pressedInside())
+        view_->scrollBy(input().wheel() / devicePixelsPerUnit());
     clamp();
 }
 

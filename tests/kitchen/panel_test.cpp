@@ -88,6 +88,10 @@ TEST(KitchenPanel, TheListScrollsBetweenItsEndsAndAFilterTakesItBackToTheStart) 
     input.pointerUp({540, 900});
     h.frames(1);
     EXPECT_FLOAT_EQ(list->localPosition().y, 300);  // the finger lifted the list
+    input.pointerMove({540, 1200});
+    input.addWheel(160);  // a wheel notch over the list moves it on
+    h.frames(1);
+    EXPECT_FLOAT_EQ(list->localPosition().y, 460);
 
     list->setLocalPosition({0, 1e6f, 0});
     h.frames(1);
