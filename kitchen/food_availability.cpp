@@ -27,7 +27,7 @@ void FoodAvailability::onCreate() {
     buttonbuy = gameObject().child(kMakeButton);
 }
 
-void FoodAvailability::onUpdate() {
+void FoodAvailability::check() {
     if (food().unlock != UnlockRule::FromStart) ceklevel();
     cekRequirement();
 }

@@ -22,7 +22,10 @@ namespace kitchen {
 class FoodAvailability : public engine::Component {
   public:
     void onCreate() override;
-    void onUpdate() override;
+    void onUpdate() override { check(); }
+    // This frame's checks: availability, then the make button. The kitchen runs them for
+    // entries a filter hides, which get no frame of their own.
+    void check();
     void ceklevel();
     void cekRequirement();
 

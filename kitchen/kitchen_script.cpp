@@ -2,6 +2,7 @@
 
 #include "engine/registry.h"
 #include "engine/scene.h"
+#include "kitchen/food_availability.h"
 #include "kitchen/kitchen_words.h"
 #include "state/settings.h"
 
@@ -46,6 +47,17 @@ void KitchenScript::onCreate() {
     sendBehind(scene().findAny(kKitchenPanel), true);
     LoadFood();
     after(kReorderDelay, [this] { checkallorder(); });
+}
+
+// A filter hides the entries of the other categories, and hidden objects get no frame; their
+// foods must still become available (cover, banner, red dot) the moment their condition holds.
+void KitchenScript::onUpdate() {
+    for (engine::GameObject* entry : ObjFoodName) {
+        if (!entry || entry->activeSelf() || !entry->parent() ||
+            !entry->parent()->activeInHierarchy())
+            continue;
+        if (auto* food = entry->get<kitchen::FoodAvailability>()) food->check();
+    }
 }
 
 void KitchenScript::LoadSetting() {

@@ -23,6 +23,7 @@ class KitchenScript : public engine::Component {
     enum Placement { AddToSlot = 1, NewSlot = 2 };
 
     void onCreate() override;
+    void onUpdate() override;
 
     // The panel.
     void EnterKtichen();

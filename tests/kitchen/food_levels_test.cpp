@@ -148,6 +148,26 @@ TEST_F(Unlocks, KueCubitAtLevelThreeUnlocksThreeFoodsWithBannersAndDotsOnce) {
     EXPECT_TRUE(again.object("dot_btnFood")->activeSelf());
 }
 
+// A kitchen filter hides the other categories' entries, yet their foods still become available
+// in the frame their condition holds, with banner and red dot, not only once they are listed.
+TEST_F(Unlocks, AFoodHiddenByAFilterUnlocksOnTimeAllTheSame) {
+    headless::Host& h = startCafe();
+    h.seconds(2.5);
+    ASSERT_EQ(h.press("Main Camera", "KitchenScript.selectedFilter", "kitchencake_a"), "");
+    ASSERT_FALSE(h.object("americano")->activeSelf());
+    gain(h, "espresso", 12);
+    h.frames(1);
+    EXPECT_FALSE(covered(h, "americano"));
+    EXPECT_EQ(h.prefs().getInt("americano", 0), 1);
+    EXPECT_EQ(engine::pictureOf(*h.object("unlock_picture")), "americano");
+    EXPECT_EQ(unlockBanner(h).timer, ui::Banner::Showing);
+    EXPECT_EQ(dots(h).foodcount, 1);
+    ASSERT_EQ(h.press("Main Camera", "KitchenScript.selectedFilter", "kitchencoffee_a"), "");
+    h.frames(1);
+    EXPECT_TRUE(makeButtonShown(h, "americano"));
+    EXPECT_EQ(dots(h).foodcount, 1);  // announced once
+}
+
 TEST_F(Unlocks, TheBreadGlassUnlocksDonutInTheNextFrame) {
     headless::Host& h = startCafe();
     h.frames(2);
