@@ -8,43 +8,10 @@ the bottom/right side.
 
 from pathlib import Path
 
-INK = "#5A3A2E"
-CREAM = "#FFF4E0"
-LATTE = "#E8C9A0"
-CARAMEL = "#C98B4F"
-COFFEE = "#7A4B32"
-ESPRESSO = "#4A2E22"
-TOMATO = "#E4574B"
-MINT = "#7CC6A4"
-BUTTER = "#F6C85F"
-SKY = "#8EC5E8"
-ROSE = "#F29CB0"
-LEAF = "#8DBF6A"
-WHITE = "#FFFFFF"
-
-OUTLINE_LARGE = 6
-OUTLINE_SMALL = 4
-FONT_FAMILY = "Quicksand"
-
-
-def _rgb(colour):
-    value = colour.lstrip("#")
-    return [int(value[i : i + 2], 16) for i in (0, 2, 4)]
-
-
-def mix(first, second, amount):
-    """Blends two colours; amount 0 gives first, 1 gives second."""
-    a, b = _rgb(first), _rgb(second)
-    channels = (round(x + (y - x) * amount) for x, y in zip(a, b))
-    return "#" + "".join(f"{c:02X}" for c in channels)
-
-
-def darken(colour, amount=0.15):
-    return mix(colour, "#000000", amount)
-
-
-def lighten(colour, amount=0.3):
-    return mix(colour, WHITE, amount)
+# The house palette and colour helpers are shared with every other picture.
+from style import (  # noqa: F401  (re-exported for foods.py)
+    BUTTER, CARAMEL, COFFEE, CREAM, ESPRESSO, FONT_FAMILY, INK, LATTE, LEAF, MINT, OUTLINE_LARGE,
+    OUTLINE_SMALL, ROSE, SKY, TOMATO, WHITE, darken, lighten, mix)
 
 
 def _number(value):
