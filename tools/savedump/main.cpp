@@ -76,9 +76,8 @@ bool inspect(const std::string& path) {
         report(path, "unknown record: " + error);
         return false;
     }
-    const savedump::Json shown = {{"file", path},
-                                     {"record", record->className},
-                                     {"fields", savedump::fieldsJson(*record)}};
+    const savedump::Json shown = {
+        {"file", path}, {"record", record->className}, {"fields", savedump::fieldsJson(*record)}};
     std::cout << shown.dump(-1, ' ', false, savedump::Json::error_handler_t::replace) << '\n';
 
     const std::string name = std::filesystem::path(path).filename().string();
