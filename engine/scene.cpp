@@ -70,10 +70,14 @@ std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
     return out;
 }
 
+void Scene::addComponent(Component& c) {
+    components_.push_back(&c);
+    if (auto* cam = dynamic_cast<Camera*>(&c); cam && !camera_) camera_ = cam;
+    if (auto* box = dynamic_cast<Box2D*>(&c)) boxes_.push_back(box);
+}
+
 Camera* Scene::camera() const {
-    for (Component* c : components_)
-        if (auto* cam = dynamic_cast<Camera*>(c)) return cam;
-    return nullptr;
+    return camera_;
 }
 
 void Scene::create() {
@@ -107,8 +111,8 @@ void Scene::fixedStep() {
 
 void Scene::checkContacts() {
     std::vector<Box2D*> boxes;
-    for (Component* c : components_)
-        if (auto* b = dynamic_cast<Box2D*>(c); b && b->isActiveAndEnabled()) boxes.push_back(b);
+    for (Box2D* b : boxes_)
+        if (b->isActiveAndEnabled()) boxes.push_back(b);
     if (boxes.size() < 2) return;
     std::set<std::pair<const GameObject*, const GameObject*>> now;
     for (size_t i = 0; i < boxes.size(); ++i)

@@ -14,6 +14,7 @@
 
 namespace engine {
 
+class Box2D;
 class Camera;
 class Component;
 class Game;
@@ -44,7 +45,7 @@ class Scene {
     Camera* camera() const;
 
     // Components in scene order; the loader adds each as it creates it.
-    void addComponent(Component& c) { components_.push_back(&c); }
+    void addComponent(Component& c);
     const std::vector<Component*>& components() const { return components_; }
 
     Scheduler& scheduler() { return scheduler_; }
@@ -65,6 +66,8 @@ class Scene {
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::vector<Component*> components_;
+    Camera* camera_ = nullptr;   // the first camera added
+    std::vector<Box2D*> boxes_;  // every contact box, checked each fixed step
     Scheduler scheduler_;
     int64_t frames_ = 0;
     int64_t fixedSteps_ = 0;

@@ -52,11 +52,14 @@ float KitchenListScroll::devicePixelsPerUnit() const {
 }
 
 void KitchenListScroll::onUpdate() {
-    if (input().pointerPressed() && pressedInside()) dragFrom_ = input().pointerPosition();
+    if (input().pointerPressed() && pressedInside()) {
+        dragFrom_ = input().pointerPosition();
+        dragScale_ = devicePixelsPerUnit();
+    }
     if (dragFrom_ && input().pointerHeld() && view_) {
         const engine::Vec2 now = input().pointerPosition();
         // Device y grows downwards, canvas y upwards: a finger moving up lifts the list.
-        view_->scrollBy((dragFrom_->y - now.y) / devicePixelsPerUnit());
+        view_->scrollBy((dragFrom_->y - now.y) / dragScale_);
         dragFrom_ = now;
     }
     if (!input().pointerHeld()) dragFrom_.reset();

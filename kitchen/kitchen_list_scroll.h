@@ -22,4 +22,5 @@ class KitchenListScroll : public engine::Component {
     float devicePixelsPerUnit() const;
     engine::ScrollView* view_ = nullptr;
     std::optional<engine::Vec2> dragFrom_;
+    float dragScale_ = 1;  // device pixels per canvas unit, measured when the drag starts
 };
