@@ -35,7 +35,7 @@ def expression_marks(p, look, hy, mood, dx=0):
     if mood == "sad":
         _tear(p, -EYE_SPACING + dx - 3, eye_y + 14)
     if mood == "worried":
-        _sweat(p, 50 + dx, hy - 14)
+        _sweat(p, -50 + dx, hy - 14)
 
 
 def _eye(p, look, x, y, side, mood):
@@ -51,7 +51,8 @@ def _eye(p, look, x, y, side, mood):
         p.add(el("ellipse", cx=x, cy=y + 3, rx=7, ry=7.5, fill=INK))
         p.add(el("circle", cx=x + 2.5, cy=y + 1, r=2.6, fill=WHITE))
         p.add(el("circle", cx=x - 2.5, cy=y + 6, r=1.4, fill=WHITE))
-        p.stroke(f"M{pt(x - 9, y - 4 + side * 2)} L{pt(x + 9, y - 4 - side * 2)}", INK, width=4)
+        # The upper lid droops towards the outer corner.
+        p.stroke(f"M{pt(x - 9, y - 4 - side * 3)} L{pt(x + 9, y - 4 + side * 3)}", INK, width=4)
         return
     wide = 1.1 if mood == "worried" else 1.0
     p.add(el("ellipse", cx=x, cy=y, rx=7 * wide, ry=9 * wide, fill=INK))

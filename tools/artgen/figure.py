@@ -19,12 +19,15 @@ from style import (
     ESPRESSO,
     INK,
     LATTE,
+    LEAF,
     ROSE,
     SKY,
     TOMATO,
     WHITE,
     circle_d,
     darken,
+    heart_d,
+    star_d,
     el,
     ellipse_d,
     lighten,
@@ -55,13 +58,16 @@ class Look:
     hair: str = COFFEE
     hair_style: str = "short"  # short, neat, bob, long, curly, bun, ponytail, wavy, elder
     top: str = SKY
-    top_style: str = "tshirt"  # tshirt, hoodie, blazer, cardigan, shirt, uniform, jacket, dress, sweater
-    inner: str = CREAM  # shirt under a blazer/cardigan/jacket
+    top_style: str = "tshirt"  # tshirt, hoodie, blazer, cardigan, shirt, uniform, jacket, dress, sweater, coat, varsity
+    inner: str = CREAM  # shirt under a blazer/cardigan/jacket/coat
+    sleeve: str = ""  # sleeves of another colour than the top (a varsity jacket's); empty: the top's
+    pattern: str = ""  # plaid (checks over the whole top), controller (a game-pad print on the chest)
     bottom: str = COFFEE
     skirt: bool = False
     shoes: str = ESPRESSO
     extras: tuple = ()  # backpack, glasses, headphones, sunglasses, camera, beard, guitar, bandana, tie,
-    #                     beanie, helmet, apron, strawhat, scarf_band, mustache, cap
+    #                     beanie, helmet, apron, strawhat, scarf_band, mustache, cap, stethoscope, ribbon,
+    #                     neckphones, satchel, handbag, tote, pen, earrings
     extra_colour: dict = field(default_factory=dict)
     eyes: str = "round"  # round, happy (closed arcs), calm (half-lidded)
     lashes: bool = False
@@ -124,7 +130,16 @@ def torso_d(shoulder=40, hem=46, top=SHOULDER_Y, bottom=HIP_Y + 2):
     )
 
 
-def torso(p, look, back=False):
+OPEN_FRONT = ("blazer", "cardigan", "jacket", "coat", "varsity")
+COAT_HEM = 40  # a long coat ends this far below the hip line; seated, it folds over the lap
+COAT_HEM_SEATED = 14
+
+
+def coat_bottom(seated):
+    return HIP_Y + (COAT_HEM_SEATED if seated else COAT_HEM)
+
+
+def torso(p, look, back=False, seated=False):
     """The upper body in the look's top, with its collar, zip or lapels."""
     style = look.top_style
     if style == "dress":
@@ -136,12 +151,16 @@ def torso(p, look, back=False):
             for x, y in ((-24, HIP_Y + 10), (18, HIP_Y + 22), (-4, HIP_Y - 46), (28, HIP_Y - 4), (-36, HIP_Y + 30)):
                 p.add(el("circle", cx=x, cy=y, r=5, fill=CREAM, opacity=0.9))
         return
-    d = torso_d()
-    extra = []
-    if style in ("blazer", "cardigan", "jacket") and not back:
-        # The open front shows the inner shirt.
+    coat = style == "coat"
+    d = torso_d(hem=52, bottom=coat_bottom(seated)) if coat else torso_d()
+    extra = top_pattern(look)
+    if style in OPEN_FRONT and not back:
+        # The open front shows the inner shirt (and, under a long coat, the trousers or skirt below it).
         extra.append(el("path", d=f"M-16,{num(SHOULDER_Y - 2)} L16,{num(SHOULDER_Y - 2)} L10,{num(HIP_Y + 4)} L-10,{num(HIP_Y + 4)} Z",
                         fill=look.inner))
+        if coat:
+            extra.append(el("path", d=f"M-10,{num(HIP_Y + 4)} L10,{num(HIP_Y + 4)} L12,{num(coat_bottom(seated) + 4)} L-12,{num(coat_bottom(seated) + 4)} Z",
+                            fill=look.bottom))
     p.shaded(d, look.top, shift=(-4, -7), extra=extra)
     if back:
         if style == "hoodie":
@@ -150,7 +169,9 @@ def torso(p, look, back=False):
         p.stroke(f"M0,{num(SHOULDER_Y + 14)} L0,{num(HIP_Y - 8)}", darken(look.top, 0.12), width=3)
         return
     line = darken(look.top, 0.28)
-    if style == "hoodie":
+    if style in ("coat", "varsity"):
+        open_front_details(p, look, seated)
+    elif style == "hoodie":
         p.path(f"M-30,{num(SHOULDER_Y)} Q0,{num(SHOULDER_Y + 26)} 30,{num(SHOULDER_Y)}", "none", width=4)
         p.stroke(f"M-10,{num(SHOULDER_Y + 12)} l-2,26 M10,{num(SHOULDER_Y + 12)} l2,26", CREAM, width=4)
         p.path(rrect_d(-26, HIP_Y - 34, 52, 22, 8), darken(look.top, 0.08), width=3, line_colour=line)
@@ -179,10 +200,63 @@ def torso(p, look, back=False):
         p.stroke(f"M-42,{num(HIP_Y - 10)} Q0,{num(HIP_Y - 2)} 42,{num(HIP_Y - 10)}", line, width=3)
     else:  # tshirt
         p.stroke(f"M-18,{num(SHOULDER_Y - 2)} Q0,{num(SHOULDER_Y + 16)} 18,{num(SHOULDER_Y - 2)}", line, width=4)
+    if look.pattern == "controller":
+        controller_print(p, 0, SHOULDER_Y + 46)
+
+
+def top_pattern(look):
+    """Checks laid over the whole top, clipped to it (a flannel shirt)."""
+    if look.pattern != "plaid":
+        return []
+    dark, light = darken(look.top, 0.22), lighten(look.top, 0.35)
+    marks = []
+    for x in range(-60, 61, 24):
+        marks.append(el("rect", x=x - 5, y=SHOULDER_Y - 10, width=10, height=140, fill=dark, opacity=0.55))
+        marks.append(el("rect", x=x + 8, y=SHOULDER_Y - 10, width=2.5, height=140, fill=light, opacity=0.7))
+    for y in range(SHOULDER_Y + 8, HIP_Y + 50, 24):
+        marks.append(el("rect", x=-70, y=y - 5, width=140, height=10, fill=dark, opacity=0.45))
+        marks.append(el("rect", x=-70, y=y + 8, width=140, height=2.5, fill=light, opacity=0.7))
+    return marks
+
+
+def open_front_details(p, look, seated):
+    """Lapels and pockets of a long coat; rib collar, hem and a star patch of a varsity jacket."""
+    if look.top_style == "coat":
+        for side in (-1, 1):
+            p.stroke(f"M{pt(side * 16, SHOULDER_Y - 2)} L{pt(side * 24, SHOULDER_Y + 28)} L{pt(side * 10, HIP_Y + 4)}", INK, width=4)
+        bottom = coat_bottom(seated)
+        p.stroke(f"M-10,{num(HIP_Y + 4)} L-12,{num(bottom + 2)} M10,{num(HIP_Y + 4)} L12,{num(bottom + 2)}", INK, width=4)
+        if not seated:
+            for side in (-1, 1):
+                p.stroke(f"M{pt(side * 24, HIP_Y + 8)} h{num(side * 16.0)}", darken(look.top, 0.3), width=3.5)
+        return
+    rib = look.colour("varsity_rib", CREAM)
+    p.stroke(f"M-22,{num(SHOULDER_Y - 3)} Q0,{num(SHOULDER_Y + 12)} 22,{num(SHOULDER_Y - 3)}", rib, width=6)
+    for side in (-1, 1):
+        p.stroke(f"M{pt(side * 16, SHOULDER_Y + 2)} L{pt(side * 10, HIP_Y + 2)}", INK, width=4)
+    p.stroke(f"M-44,{num(HIP_Y - 8)} Q-24,{num(HIP_Y - 2)} -11,{num(HIP_Y - 1)} M11,{num(HIP_Y - 1)} Q24,{num(HIP_Y - 2)} 44,{num(HIP_Y - 8)}",
+             rib, width=5)
+    for y in (SHOULDER_Y + 28, SHOULDER_Y + 50, SHOULDER_Y + 72):
+        p.add(el("circle", cx=-15, cy=y, r=3, fill=rib, stroke=INK, stroke_width=1.5))
+    p.path(circle_d(26, SHOULDER_Y + 34, 11), rib, width=3)
+    p.add(el("path", d=star_d(26, SHOULDER_Y + 34, 8, 3.6, corner=1), fill=look.colour("varsity_patch", TOMATO)))
+
+
+def controller_print(p, x, y):
+    """A game pad printed on a T-shirt."""
+    body = (f"M{pt(x - 14, y - 9)} H{num(float(x + 14))} Q{pt(x + 26, y - 9)} {pt(x + 27, y + 4)} Q{pt(x + 28, y + 14)} {pt(x + 19, y + 13)} "
+            f"Q{pt(x + 13, y + 12)} {pt(x + 9, y + 5)} H{num(float(x - 9))} Q{pt(x - 13, y + 12)} {pt(x - 19, y + 13)} "
+            f"Q{pt(x - 28, y + 14)} {pt(x - 27, y + 4)} Q{pt(x - 26, y - 9)} {pt(x - 14, y - 9)} Z")
+    p.path(body, CREAM, width=3)
+    p.add(el("path", d=f"M{pt(x - 17, y - 1)} h8 M{pt(x - 13, y - 5)} v8", stroke=INK, stroke_width=3, stroke_linecap="round"))
+    p.add(el("circle", cx=x + 12, cy=y - 3, r=2.6, fill=TOMATO))
+    p.add(el("circle", cx=x + 17, cy=y + 2, r=2.6, fill=SKY))
 
 
 def sleeve_colour(look):
-    return look.top if look.top_style != "dress" else look.skin
+    if look.top_style == "dress":
+        return look.skin
+    return look.sleeve or look.top
 
 
 def arm(p, look, points, sleeve_to=None):
@@ -393,7 +467,8 @@ def head_extras(p, look, hy, back=False):
         p.path(rrect_d(-68, hy - 26, 136, 24, 12), darken(c, 0.08), width=p.outline)
         for i in range(-5, 6):
             p.stroke(f"M{pt(i * 11, hy - 22)} l0,16", darken(c, 0.25), width=2.5)
-        p.path(circle_d(0, hy - 80, 12), CREAM)
+        if look.colour("beanie_pompom", CREAM):
+            p.path(circle_d(0, hy - 80, 12), look.colour("beanie_pompom", CREAM))
     if "bandana" in x:
         c = look.colour("bandana", TOMATO)
         d = f"M{pt(-64, hy - 14)} C{pt(-60, hy - 66)} {pt(-28, hy - 70)} {pt(0, hy - 70)} C{pt(28, hy - 70)} {pt(60, hy - 66)} {pt(64, hy - 14)} Q0,{num(hy - 32)} {pt(-64, hy - 14)} Z"
@@ -445,6 +520,15 @@ def head_extras(p, look, hy, back=False):
             p.path(rrect_d(side * 24 - 17, hy - 66, 34, 22, 10), mix(ESPRESSO, ROSE, 0.25), width=4)
             p.add(el("path", d=rrect_d(side * 24 - 11, hy - 62, 10, 6, 3), fill=WHITE, opacity=0.6))
         p.stroke(f"M-8,{num(hy - 58)} L8,{num(hy - 58)}", INK, width=4)
+    if "earrings" in x:
+        for side in (-1, 1):
+            p.add(el("circle", cx=side * 58, cy=hy + 26, r=6.5, fill="none", stroke=INK, stroke_width=7))
+            p.add(el("circle", cx=side * 58, cy=hy + 26, r=6.5, fill="none", stroke=look.colour("earrings", BUTTER), stroke_width=3.5))
+    if "pen" in x:
+        # A red pen tucked behind the ear (her left ear, so the viewer's right from the front).
+        side = -1 if back else 1
+        p.tube(f"M{pt(side * 46, hy - 26)} L{pt(side * 68, hy + 4)}", look.colour("pen", TOMATO), 7, outline=3)
+        p.tube(f"M{pt(side * 46, hy - 26)} L{pt(side * 50, hy - 20)}", CREAM, 7, outline=3)
 
 
 def face_extras(p, look, hy):
@@ -479,6 +563,14 @@ def front_straps(p, look):
         mark = look.colour("apron_mark", CREAM)
         p.add(el("path", d=f"M-7,{num(SHOULDER_Y + 46)} h14 v7 q0,8 -7,8 q-7,0 -7,-8 Z M7,{num(SHOULDER_Y + 49)} q6,0 5,4 q-1,3 -5,3",
                  fill=mark, stroke=mark, stroke_width=2, stroke_linejoin="round"))
+    if "stethoscope" in x:
+        stethoscope(p, look)
+    if "ribbon" in x:
+        ribbon(p, look.colour("ribbon", TOMATO), 0, SHOULDER_Y + 10)
+    if "neckphones" in x:
+        neckphones(p, look)
+    if "satchel" in x or "handbag" in x:
+        cross_bag(p, look)
     if "tie" in x:
         c = look.colour("tie", TOMATO)
         p.path(f"M-6,{num(SHOULDER_Y + 6)} H6 L9,{num(SHOULDER_Y + 44)} L0,{num(SHOULDER_Y + 54)} L-9,{num(SHOULDER_Y + 44)} Z", c, width=3.5)
@@ -503,9 +595,107 @@ def front_straps(p, look):
             p.add(el("circle", cx=px, cy=py, r=2.5, fill=TOMATO))
 
 
+def stethoscope(p, look):
+    """Draped round the neck: the chest piece hangs on one side, the ear tips on the other."""
+    tube = look.colour("stethoscope", mix(SKY, INK, 0.45))
+    metal = mix(WHITE, SKY, 0.25)
+    p.tube(f"M-20,{num(SHOULDER_Y - 2)} Q-34,{num(SHOULDER_Y + 30)} -14,{num(SHOULDER_Y + 54)}", tube, 5, outline=2.5)
+    p.tube(f"M20,{num(SHOULDER_Y - 2)} Q32,{num(SHOULDER_Y + 20)} 20,{num(SHOULDER_Y + 36)}", tube, 5, outline=2.5)
+    p.path(circle_d(-12, SHOULDER_Y + 60, 8), metal, width=3)
+    p.add(el("circle", cx=-12, cy=SHOULDER_Y + 60, r=3.5, fill=mix(metal, INK, 0.3)))
+    for dx in (-5, 5):
+        p.path(circle_d(20 + dx, SHOULDER_Y + 40, 3.5), metal, width=2.5)
+
+
+def ribbon(p, colour, x, y):
+    """A school uniform's bow at the collar."""
+    for side in (-1, 1):
+        p.path(f"M{pt(x, y)} L{pt(x + side * 16, y - 8)} L{pt(x + side * 16, y + 8)} Z", colour, width=3)
+        p.path(f"M{pt(x + side * 2, y + 2)} L{pt(x + side * 10, y + 24)} L{pt(x + side * 3, y + 22)} Z", darken(colour, 0.1), width=3)
+    p.path(rrect_d(x - 5, y - 5, 10, 10, 3), darken(colour, 0.15), width=3)
+
+
+def neckphones(p, look, back=False):
+    """Headphones worn round the neck: the band behind, a cup on each collarbone."""
+    c = look.colour("neckphones", ESPRESSO)
+    pad = look.colour("neckphones_pad", TOMATO)
+    band = f"M-32,{num(SHOULDER_Y + 4)} Q0,{num(SHOULDER_Y + 16)} 32,{num(SHOULDER_Y + 4)}" if back else \
+        f"M-32,{num(SHOULDER_Y)} Q0,{num(SHOULDER_Y - 30)} 32,{num(SHOULDER_Y)}"
+    p.tube(band, c, 7, outline=3)
+    for side in (-1, 1):
+        cx = side * 32
+        p.path(rrect_d(cx - 11, SHOULDER_Y - 8, 22, 26, 10), c, width=3.5,
+               transform=f"rotate({num(side * -18.0)} {num(float(cx))} {num(float(SHOULDER_Y + 5))})")
+        if not back:
+            p.add(el("path", d=rrect_d(cx - 6, SHOULDER_Y - 3, 12, 16, 6), fill=pad,
+                     transform=f"rotate({num(side * -18.0)} {num(float(cx))} {num(float(SHOULDER_Y + 5))})"))
+
+
+def cross_bag(p, look, back=False):
+    """A bag on a strap across the body: a canvas satchel with a pixel pin, or a small handbag on a chain."""
+    small = "handbag" in look.extras
+    c = look.colour("handbag" if small else "satchel", CARAMEL)
+    side = -1 if back else 1
+    top = HIP_Y - (20 if small else 28)
+    strap = f"M{pt(-side * 32, SHOULDER_Y)} L{pt(side * 46, top + 4)}"
+    if small:
+        p.stroke(strap, INK, width=6)
+        p.stroke(strap, BUTTER, width=3, stroke_dasharray="4 3")
+        w, h = 34, 26
+    else:
+        p.tube(strap, darken(c, 0.2), 7, outline=3)
+        w, h = 46, 38
+    x = side * 50 - w / 2
+    p.shaded(rrect_d(x, top, w, h, 8 if small else 9), c, shift=(-2, -4))
+    p.path(f"M{pt(x, top + 4)} Q{pt(x + w / 2, top + h * 0.7)} {pt(x + w, top + 4)}", darken(c, 0.1), width=3)
+    if small:
+        p.add(el("circle", cx=x + w / 2, cy=top + h * 0.45, r=3, fill=BUTTER, stroke=INK, stroke_width=1.5))
+    elif not back:
+        # A pixel-heart pin.
+        for px, py in ((0, 0), (2, 0), (-1, 1), (0, 1), (1, 1), (2, 1), (3, 1), (0, 2), (1, 2), (2, 2), (1, 3)):
+            p.add(el("rect", x=x + w / 2 - 9 + px * 4.5, y=top + h - 19 + py * 4.5, width=4.5, height=4.5, fill=TOMATO))
+
+
+def tote(p, look, back=False):
+    """A tote bag heavy with exercise books, hanging from one shoulder beside the arm."""
+    c = look.colour("tote", CREAM)
+    side = 1 if back else -1
+    x, top = side * 74, HIP_Y - 34
+    for dx in (-12, 12):
+        p.stroke(f"M{pt(x + dx, top + 2)} Q{pt(side * 48 + dx * 0.3, SHOULDER_Y - 10)} {pt(side * 36, SHOULDER_Y + 2)}", INK, width=8)
+        p.stroke(f"M{pt(x + dx, top + 2)} Q{pt(side * 48 + dx * 0.3, SHOULDER_Y - 10)} {pt(side * 36, SHOULDER_Y + 2)}", darken(c, 0.15),
+                 width=4)
+    for i, colour in enumerate((SKY, TOMATO, LEAF)):
+        p.path(rrect_d(x - 16 + i * 10, top - 10 + i * 3, 12, 24, 2), colour, width=3)
+    p.shaded(rrect_d(x - 20, top, 40, 44, 7), c, shift=(-2, -4))
+    p.add(el("path", d=heart_d(x, top + 22, 14, 12), fill=look.colour("tote_mark", TOMATO), opacity=0.85))
+
+
+def guitar_neck(p, look):
+    """The neck and head of a guitar slung on the back, showing over the right shoulder."""
+    if "guitar" in look.extras:
+        p.begin()
+        p.path(rrect_d(-7, -96, 14, 100, 6), COFFEE, width=4)
+        p.path(rrect_d(-10, -118, 20, 26, 6), ESPRESSO, width=4)
+        for y in (-110, -100):
+            for side in (-1, 1):
+                p.add(el("circle", cx=side * 13, cy=y, r=3, fill=CREAM, stroke=INK, stroke_width=1.5))
+        p.end(transform=f"translate(40,{num(SHOULDER_Y + 20)}) rotate(24)")
+
+
+def side_bags(p, look, back=False):
+    """Bags that hang beside the body, drawn over the arm."""
+    if "tote" in look.extras:
+        tote(p, look, back)
+
+
 def back_items(p, look):
     """Things seen on a figure's back (backpack, guitar, apron bow)."""
     x = look.extras
+    if "neckphones" in x:
+        neckphones(p, look, back=True)
+    if "satchel" in x or "handbag" in x:
+        cross_bag(p, look, back=True)
     if "backpack" in x:
         c = look.colour("backpack", TOMATO)
         p.shaded(rrect_d(-36, SHOULDER_Y + 6, 72, 80, 20), c, shift=(-3, -6))
@@ -540,8 +730,7 @@ def stand_front(p, look, arms="down", walk=False, mood="smile", held=None):
     p.ground(0, -2, 56, 12)
     hy = HEAD_Y
     hair_back(p, look, hy)
-    if "guitar" in look.extras:
-        p.path(rrect_d(34, SHOULDER_Y - 50, 14, 100, 6), COFFEE, width=4)
+    guitar_neck(p, look)
     legs(p, look, "walk" if walk else "stand")
     hips(p, look)
     torso(p, look)
@@ -555,6 +744,7 @@ def stand_front(p, look, arms="down", walk=False, mood="smile", held=None):
     hand(p, *right[-1], look)
     if held:
         held(p, *right[-1])
+    side_bags(p, look)
     ears(p, look, hy)
     head_skin(p, look, hy)
     face(p, look, hy, mood=mood)
@@ -602,6 +792,7 @@ def stand_back(p, look, walk=False):
     hand(p, *right[-1], look)
     torso(p, look, back=True)
     back_items(p, look)
+    side_bags(p, look, back=True)
     ears(p, look, hy)
     head_skin(p, look, hy)
     back_of_head(p, look, hy)
@@ -609,7 +800,7 @@ def stand_back(p, look, walk=False):
 
 
 SIT_RAISE = 20  # a seated figure's upper body sits this much higher in its picture than a standing one
-SIT_RAISE_TALL_HAT = 8  # ... less under a tall hat, so the hat stays inside the picture
+SIT_RAISE_TALL_HAT = 8  # ... less under a tall hat or a cloud of curls, so the head stays inside the picture
 # Where the hands rest on the table's far rim, in the seated picture's frame (right hand, left hand).
 SIT_HANDS = ((29, -150), (-27, -125))
 SIT_BACK_LOWER = 56  # ... and a figure seen from behind sits this much lower, so the table shows past it
@@ -617,14 +808,16 @@ SIT_BACK_LOWER = 56  # ... and a figure seen from behind sits this much lower, s
 
 def sit_front(p, look, mood="smile"):
     """Seated facing the viewer: lap on the chair, lower legs hanging, hands resting forward on the table."""
-    raise_by = SIT_RAISE_TALL_HAT if "beanie" in look.extras else SIT_RAISE
+    tall = "beanie" in look.extras or look.hair_style == "curly"
+    raise_by = SIT_RAISE_TALL_HAT if tall else SIT_RAISE
     hair_back(p, look, HEAD_Y - raise_by)
     for side in (-1, 1):
         p.tube(f"M{pt(side * 24, -56)} L{pt(side * 25, -14)}", look.skin if look.skirt else look.bottom, 24)
         shoe(p, side * 27, 0, look.shoes)
     p.shaded(rrect_d(-50, -102, 100, 48, 20), look.bottom, shift=(0, -6))
     p.begin()
-    torso(p, look)
+    guitar_neck(p, look)
+    torso(p, look, seated=True)
     front_straps(p, look)
     sy = SHOULDER_Y + 12
     # The table stands to the lower right (the seats of a pair sit on a diagonal), so the hands rest
@@ -653,7 +846,7 @@ def sit_back(p, look):
     for side in (-1, 1):
         colour = look.skin if look.top_style in ("tshirt", "dress") else sleeve_colour(look)
         p.tube(f"M{pt(side * 40, sy)} Q{pt(side * 56, sy + 30)} {pt(side * 42, sy + 52)}", colour, 22)
-    torso(p, look, back=True)
+    torso(p, look, back=True, seated=True)
     back_items(p, look)
     ears(p, look, HEAD_Y)
     head_skin(p, look, HEAD_Y)
@@ -666,6 +859,7 @@ def portrait(p, look, mood="smile"):
     """Head and shoulders, for panels and banners (drawn in the figure frame)."""
     hy = HEAD_Y
     hair_back(p, look, hy)
+    guitar_neck(p, look)
     torso(p, look)
     front_straps(p, look)
     ears(p, look, hy)

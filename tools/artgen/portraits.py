@@ -29,6 +29,7 @@ def bust(p, look, mood):
     """Head and shoulders in the figure frame, with the chat expression's face."""
     hy = figure.HEAD_Y
     figure.hair_back(p, look, hy)
+    figure.guitar_neck(p, look)
     figure.torso(p, look)
     figure.front_straps(p, look)
     figure.ears(p, look, hy)
