@@ -78,10 +78,10 @@ LOOKS = {
     "dona": Look(skin=SKIN_LIGHT, hair=BLACK_HAIR, hair_style="long", top=mix(WHITE, CREAM, 0.3), top_style="shirt",
                  bottom=mix(GRAY, INK, 0.3), skirt=True, shoes=ESPRESSO, extras=("ribbon", "headphones"), eyes="calm",
                  lashes=True, extra_colour={"ribbon": NAVY, "headphones": mix(ESPRESSO, INK, 0.2), "headphones_pad": MINT}),
-    # Stefan, the fashionable photographer: a camel coat over a dark roll-neck, his camera on his chest.
+    # Stefan, the fashionable photographer: a camel coat over a dark roll-neck, a long scarf, his camera on his chest.
     "stefan": Look(skin=SKIN_WARM, hair=mix(ESPRESSO, COFFEE, 0.4), hair_style="neat", top=mix(CARAMEL, LATTE, 0.35),
                    top_style="coat", inner=mix(ESPRESSO, INK, 0.2), bottom=mix(ESPRESSO, INK, 0.35), shoes=mix(COFFEE, TOMATO, 0.2),
-                   extras=("camera",), extra_colour={"camera_strap": TOMATO}),
+                   extras=("scarf", "camera"), extra_colour={"scarf": mix(TOMATO, BUTTER, 0.25), "camera_strap": ESPRESSO}),
     # Tania, the teacher: hair in a bun, glasses, a soft cardigan, a red pen behind her ear, a tote full of books.
     "tania": Look(skin=SKIN_TAN, hair=COFFEE, hair_style="bun", top=mix(LEAF, MINT, 0.4), top_style="cardigan",
                   inner=CREAM, bottom=mix(COFFEE, CARAMEL, 0.3), skirt=True, shoes=ESPRESSO, extras=("glasses", "pen", "tote"),

@@ -67,7 +67,7 @@ class Look:
     shoes: str = ESPRESSO
     extras: tuple = ()  # backpack, glasses, headphones, sunglasses, camera, beard, guitar, bandana, tie,
     #                     beanie, helmet, apron, strawhat, scarf_band, mustache, cap, stethoscope, ribbon,
-    #                     neckphones, satchel, handbag, tote, pen, earrings
+    #                     neckphones, satchel, handbag, tote, pen, earrings, scarf
     extra_colour: dict = field(default_factory=dict)
     eyes: str = "round"  # round, happy (closed arcs), calm (half-lidded)
     lashes: bool = False
@@ -520,7 +520,7 @@ def head_extras(p, look, hy, back=False):
             p.path(rrect_d(side * 24 - 17, hy - 66, 34, 22, 10), mix(ESPRESSO, ROSE, 0.25), width=4)
             p.add(el("path", d=rrect_d(side * 24 - 11, hy - 62, 10, 6, 3), fill=WHITE, opacity=0.6))
         p.stroke(f"M-8,{num(hy - 58)} L8,{num(hy - 58)}", INK, width=4)
-    if "earrings" in x:
+    if "earrings" in x and not back:
         for side in (-1, 1):
             p.add(el("circle", cx=side * 58, cy=hy + 26, r=6.5, fill="none", stroke=INK, stroke_width=7))
             p.add(el("circle", cx=side * 58, cy=hy + 26, r=6.5, fill="none", stroke=look.colour("earrings", BUTTER), stroke_width=3.5))
@@ -563,6 +563,8 @@ def front_straps(p, look):
         mark = look.colour("apron_mark", CREAM)
         p.add(el("path", d=f"M-7,{num(SHOULDER_Y + 46)} h14 v7 q0,8 -7,8 q-7,0 -7,-8 Z M7,{num(SHOULDER_Y + 49)} q6,0 5,4 q-1,3 -5,3",
                  fill=mark, stroke=mark, stroke_width=2, stroke_linejoin="round"))
+    if "scarf" in x:
+        scarf(p, look)
     if "stethoscope" in x:
         stethoscope(p, look)
     if "ribbon" in x:
@@ -593,6 +595,21 @@ def front_straps(p, look):
         for t in (0.25, 0.5, 0.75):
             px, py = 36 - 72 * t, SHOULDER_Y - 2 + (HIP_Y - 2 - SHOULDER_Y) * t
             p.add(el("circle", cx=px, cy=py, r=2.5, fill=TOMATO))
+
+
+def scarf(p, look, back=False):
+    """A long knit scarf looped once round the neck, its fringed ends hanging down the chest."""
+    c = look.colour("scarf", TOMATO)
+    if not back:
+        for x0, lean in ((-24, -4), (-10, 2)):
+            end = f"M{pt(x0, SHOULDER_Y + 2)} L{pt(x0 + 14, SHOULDER_Y + 2)} L{pt(x0 + 14 + lean, SHOULDER_Y + 62)} L{pt(x0 + lean, SHOULDER_Y + 62)} Z"
+            p.shaded(end, c, shift=(-2, -3))
+            p.stroke(f"M{pt(x0 + lean + 2, SHOULDER_Y + 52)} h10", darken(c, 0.25), width=2.5)
+            for k in range(3):
+                p.stroke(f"M{pt(x0 + lean + 3 + k * 4, SHOULDER_Y + 64)} v7", c, width=3)
+    p.shaded(rrect_d(-34, SHOULDER_Y - 10, 68, 20, 10), c, shift=(-2, -4))
+    for dx in (-20, -8, 4, 16):
+        p.stroke(f"M{pt(dx, SHOULDER_Y - 4)} l6,8", darken(c, 0.2), width=2.5)
 
 
 def stethoscope(p, look):
@@ -694,6 +711,12 @@ def back_items(p, look):
     x = look.extras
     if "neckphones" in x:
         neckphones(p, look, back=True)
+    if "scarf" in x:
+        scarf(p, look, back=True)
+    if "camera" in x:
+        strap = f"M30,{num(SHOULDER_Y)} Q10,{num(HIP_Y - 40)} -18,{num(HIP_Y - 28)}"
+        p.stroke(strap, INK, width=9)
+        p.stroke(strap, look.colour("camera_strap", ESPRESSO), width=5)
     if "satchel" in x or "handbag" in x:
         cross_bag(p, look, back=True)
     if "backpack" in x:
