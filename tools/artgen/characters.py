@@ -34,6 +34,7 @@ from style import (
     num,
     pictures_folder,
     rrect_d,
+    save_all,
 )
 
 NAVY = mix(darken(SKY, 0.5), INK, 0.2)
@@ -249,10 +250,7 @@ def pictures():
 
 
 def write_all(folder):
-    table = pictures()
-    for name, picture in table.items():
-        picture.save(folder, name)
-    return len(table)
+    return save_all(pictures(), folder)
 
 
 if __name__ == "__main__":

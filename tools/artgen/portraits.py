@@ -10,7 +10,7 @@ import sys
 import figure
 from characters import ARA, LOOKS, STORY
 from expressions import EXPRESSIONS, expression_face, expression_marks
-from style import BUTTER, LEAF, MINT, ROSE, SKY, TOMATO, WHITE, Svg, el, lighten, num, pictures_folder, rrect_d
+from style import BUTTER, LEAF, MINT, ROSE, SKY, TOMATO, WHITE, Svg, el, lighten, num, pictures_folder, rrect_d, save_all
 
 SIZE = 360
 SCALE = 1.7  # figure frame units to picture pixels: the head fills about 60 % of the tile's width
@@ -63,10 +63,7 @@ def pictures():
 
 
 def write_all(folder):
-    table = pictures()
-    for name, picture in table.items():
-        picture.save(folder, name)
-    return len(table)
+    return save_all(pictures(), folder)
 
 
 if __name__ == "__main__":

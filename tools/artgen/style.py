@@ -377,6 +377,13 @@ def _stops(stops):
     return "".join(parts)
 
 
+def save_all(table, folder):
+    """Writes every picture of a {name: Svg} table into the folder; returns how many."""
+    for name, picture in table.items():
+        picture.save(folder, name)
+    return len(table)
+
+
 def pictures_folder(argv):
     """The output folder: argv[1] if given, else the repo's assets/pictures."""
     root = Path(__file__).resolve().parents[2]
