@@ -6,8 +6,16 @@
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
-#include "state/save_defaults.h"
-#include "state/save_store.h"
+#include "menu/panels.h"
+#include "state/settings.h"
+
+namespace {
+
+constexpr const char* kPanel = "upgradecanvas";
+constexpr const char* kCoffeeMachine = "mesin kopi";
+constexpr const char* kGrinder = "grinderset";
+
+}  // namespace
 
 void UpgradeScript::readFields(engine::FieldReader& f) {
     engine::GameObject* label = nullptr;
@@ -15,14 +23,62 @@ void UpgradeScript::readFields(engine::FieldReader& f) {
     if (label) totalCoin = label->get<engine::Text>();
 }
 
+// Creation rebuilds the room before anyone else looks at it: the save first, then the panel's
+// prices and sold-out items, then the room itself, then the coin label.
 void UpgradeScript::onCreate() {
+    upgradeCanvas = scene().findAny(kPanel);
+    LoadSetting();
     LoadUpgrades();
+    findPanel();
+    writeTablePrices();
+    hideSoldOutItems();
     LoadCoin();
+    findRoom();
     hideWhatIsNotBought();
     if (!totalCoin) totalCoin = economy::findCoinLabel(*this);
     economy::writeCoins(totalCoin, countCoin);
-    if (find("mesin kopi"))
-        if (engine::GameObject* grinder = find("grinderset")) grinder->setActive(false);
+    checkEveryPrice();
+    menu::setPanelLayer(scene(), kPanel, menu::kPanelHidden);
+    hideGrinder();
+}
+
+void UpgradeScript::onUpdate() {
+    checkEveryPrice();
+}
+
+void UpgradeScript::findPanel() {
+    for (std::string_view name : kButtonList)
+        ButtonActive.push_back(scene().findAny(name));
+    for (std::string_view name : kPriceList) {
+        engine::GameObject* o = scene().findAny(name);
+        PriceActive.push_back(o ? o->get<engine::Text>() : nullptr);
+    }
+    for (std::string_view name : kDisableItems)
+        ItemSold.push_back(scene().findAny(name));
+}
+
+// The upgrade objects and chairs are all shown in the scene, so that they can be found here.
+void UpgradeScript::findRoom() {
+    for (std::string_view name : kUpgradeableItems)
+        ObjectsUpgradable.push_back(find(name));
+    for (std::string_view name : kUpgradeableChairs)
+        ChairsUpgradable.push_back(find(name));
+}
+
+void UpgradeScript::writeTablePrices() {
+    if (engine::Text* bar = PriceActive[kBarTableItem])
+        bar->text = std::to_string(kBarTablePrice * (jumlahMejaDepan + 1));
+    if (engine::Text* customer = PriceActive[kCustomerTableItem])
+        customer->text = std::to_string(kCustomerTablePrice * (jumlahMejaCust + 1));
+}
+
+void UpgradeScript::hideSoldOutItems() {
+    for (int item : disableUpgrade) {
+        if (engine::GameObject* o = ItemSold[static_cast<size_t>(item)])
+            o->setActive(false);
+        else
+            log().line("No upgrade panel item " + std::string(kDisableItems[item]) + " to hide");
+    }
 }
 
 bool UpgradeScript::bought(std::string_view name) const {
@@ -31,42 +87,66 @@ bool UpgradeScript::bought(std::string_view name) const {
 }
 
 void UpgradeScript::hideWhatIsNotBought() {
-    auto hide = [this](std::string_view name) {
-        if (bought(name)) return;
-        if (engine::GameObject* o = find(name)) o->setActive(false);
-    };
-    for (std::string_view name : kUpgradeableItems)
-        hide(name);
-    for (std::string_view name : kUpgradeableChairs)
-        hide(name);
+    for (size_t i = 0; i < kUpgradeableItems.size(); ++i)
+        if (ObjectsUpgradable[i] && !bought(kUpgradeableItems[i]))
+            ObjectsUpgradable[i]->setActive(false);
+    for (size_t i = 0; i < kUpgradeableChairs.size(); ++i)
+        if (ChairsUpgradable[i] && !bought(kUpgradeableChairs[i]))
+            ChairsUpgradable[i]->setActive(false);
 }
 
-void UpgradeScript::LoadUpgrades() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveUpgrades>();
-    if (!record) {
-        log().line(state::defaults::kNoUpgradeLine);
-        return;
+// The coffee machine stands where the hand grinder stood.
+void UpgradeScript::hideGrinder() {
+    if (!find(kCoffeeMachine)) return;
+    if (engine::GameObject* grinder = find(kGrinder)) grinder->setActive(false);
+}
+
+void UpgradeScript::CheckPrice(int index) {
+    if (index < 0 || index >= static_cast<int>(kButtonList.size())) return;
+    engine::GameObject* button = ButtonActive[static_cast<size_t>(index)];
+    const engine::Text* price = PriceActive[static_cast<size_t>(index)];
+    if (!button || !price) return;
+    const auto amount = engine::parseInt(price->text);
+    button->setActive(amount && economy::readCoins(totalCoin) >= *amount);
+}
+
+void UpgradeScript::checkEveryPrice() {
+    for (int i = 0; i < static_cast<int>(kButtonList.size()); ++i)
+        CheckPrice(i);
+}
+
+void UpgradeScript::CallCanvasUpgrade() {
+    playSound();
+    const bool hidden = !upgradeCanvas || upgradeCanvas->layer() == menu::kPanelHidden;
+    menu::setPanelLayer(scene(), kPanel, hidden ? menu::kPanelShown : menu::kPanelHidden);
+    for (const char* other : {"customercanvas", "kitchencanvas", "Options", "shopitemcanvas"})
+        menu::setPanelLayer(scene(), other, menu::kPanelHidden);
+    if (engine::GameObject* shop = scene().findAny("frontshop")) {
+        shop->setLayer(std::string(menu::kPanelHidden));
+        shop->setOrder(0);
     }
-    if (record->disableUpgrade)
-        for (const auto& item : *record->disableUpgrade)
-            if (item) disableUpgrade.push_back(*item);
-    if (record->activatedUpgrade)
-        for (const auto& name : *record->activatedUpgrade)
-            if (name) activatedUpgrade.push_back(*name);
-    jumlahMejaDepan = record->jumlahMejaDepan;
-    jumlahMejaCust = record->jumlahMejaCust;
-    log().line("Upgrade Item Data Loaded");
+    checkEveryPrice();
 }
 
-void UpgradeScript::LoadCoin() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveCoin>();
-    if (!record) {
-        countCoin = state::defaults::kCoins;
-        log().line(state::defaults::kNoCoinLine);
-        return;
-    }
-    countCoin = record->jumlahCoin;
-    log().line("Coin Loaded");
+void UpgradeScript::DisableObject(std::string gameobjectname) {
+    playSound();
+    menu::setPanelLayer(scene(), gameobjectname, menu::kPanelHidden);
+    hideGrinder();
 }
 
-MARUBEL_COMPONENT(UpgradeScript);
+void UpgradeScript::LoadSetting() {
+    sound = state::loadSettings(*this, {.shown = state::SettingShown::Sound}).sound;
+}
+
+// The click at the effects volume the options panel has set.
+void UpgradeScript::playSound() {
+    engine::callOperation(scene().findAny("slidervolume"), "FillBarSound.playSound");
+}
+
+MARUBEL_COMPONENT(UpgradeScript, t.op("CallCanvasUpgrade", &UpgradeScript::CallCanvasUpgrade);
+                  t.op("DisableObject", &UpgradeScript::DisableObject);
+                  t.op("UpgradeItems", &UpgradeScript::UpgradeItems);
+                  t.op("CheckPrice", &UpgradeScript::CheckPrice);
+                  t.op("setPrice", &UpgradeScript::setPrice);
+                  t.op("DisableUpgradeMenu", &UpgradeScript::DisableUpgradeMenu);
+                  t.op("playSound", &UpgradeScript::playSound););

@@ -1,8 +1,9 @@
-// The café upgrade controller on "Main Camera". For now it does its start-up duties for the
-// rest of the café: it rebuilds the room from "/upgradessave.save" (every upgrade object and
-// upgrade chair not bought is hidden, so the counter, the seats and the foods see the café as
-// bought) and puts the coin balance saved in "/coinsave.save" (200 in a new game) onto the coin
-// label before anyone reads it. The upgrade panel and buying come with the upgrades.
+// The café upgrade controller on "Main Camera": the upgrade panel "upgradecanvas" with its five
+// items (food menu, coffee machine, bar tables, customer tables, bread glass), their prices and
+// buy buttons; the purchase, which charges the coin label, shows the bought objects and hides
+// sold-out items; and the room rebuilt from "/upgradessave.save" at creation, before any other
+// part of the café looks for the upgrade objects. It also puts the coin balance saved in
+// "/coinsave.save" (200 in a new game) onto the coin label.
 #pragma once
 
 #include <array>
@@ -14,6 +15,8 @@
 #include "engine/widgets.h"
 #include "state/nrbf/records.h"
 
+class UpgradeCelebration;
+
 class UpgradeScript : public engine::Component {
   public:
     static constexpr std::array<std::string_view, 9> kUpgradeableItems = {
@@ -22,20 +25,68 @@ class UpgradeScript : public engine::Component {
     static constexpr std::array<std::string_view, 8> kUpgradeableChairs = {
         "chair_1_3", "chair_1_6",  "chair_1_7",  "chair_1_8",
         "chair_1_9", "chair_1_10", "chair_1_11", "chair_1_12"};
+    // Item index: the position in these three lists.
+    static constexpr std::array<std::string_view, 5> kDisableItems = {
+        "UpgradeMenuMakan", "UpgradeCoffe", "UpgradeFrontTable1", "UpgradeCustomerTable1",
+        "UpgradeBread"};
+    static constexpr std::array<std::string_view, 5> kPriceList = {
+        "upgrTextMenu", "upgrTextCoffee", "upgrTextFrontTable", "upgrTextCustTable",
+        "upgrTextBread"};
+    static constexpr std::array<std::string_view, 5> kButtonList = {
+        "upgrButtonMenu", "upgrButtonCoffee", "upgrButtonFrontTable", "upgrButtonCustTable",
+        "upgrButtonBread"};
+
+    static constexpr int kBarTableItem = 2, kCustomerTableItem = 3, kBreadItem = 4;
+    static constexpr int kBarTableObject = 2, kCustomerTableObject = 4, kBreadObject = 8;
+    static constexpr int kMaxBarTables = 2, kMaxCustomerTables = 4;
+    static constexpr int kBarTablePrice = 4000, kCustomerTablePrice = 1500;
 
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
+    void onUpdate() override;
+
+    void CallCanvasUpgrade();
+    void DisableObject(std::string gameobjectname);
+    void UpgradeItems(std::string amount);
+    void CheckPrice(int index);
+    void SaveUpgrades();
     void LoadUpgrades();
+    nrbf::SaveUpgrades CreateSaveUpgradesObject() const;
+    void SaveCoin();
     void LoadCoin();
+    nrbf::SaveCoin CreateSaveCoinObject() const;
+    void LoadSetting();
+    void playSound();
+    void setPrice() {}
+    void DisableUpgradeMenu() {}
 
     engine::Text* totalCoin = nullptr;  // the coin label "txtCoin"
+    int sound = 1;
     int countCoin = 200;
     std::vector<std::string> activatedUpgrade;
     std::vector<int> disableUpgrade;
     int jumlahMejaDepan = 0;
     int jumlahMejaCust = 0;
 
+    engine::GameObject* upgradeCanvas = nullptr;
+    std::vector<engine::GameObject*> ObjectsUpgradable, ChairsUpgradable, ItemSold, ButtonActive;
+    std::vector<engine::Text*> PriceActive;
+
   private:
+    void findPanel();
+    void findRoom();
     void hideWhatIsNotBought();
+    void hideSoldOutItems();
+    void writeTablePrices();
+    void checkEveryPrice();
+    void hideGrinder();
     bool bought(std::string_view name) const;
+    void activate(engine::GameObject* object, std::string_view name,
+                  std::vector<engine::GameObject*>& shown);
+    bool buyTable(int kind, int price, std::vector<engine::GameObject*>& shown);
+    bool buySingle(int object, int price, std::vector<engine::GameObject*>& shown);
+    void soldOut(int item);
+    void charge(int amount);
+    void keepInRange();
+    UpgradeCelebration* celebration() const;
 };

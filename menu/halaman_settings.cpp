@@ -9,6 +9,7 @@
 #include "engine/scene.h"
 #include "menu/halaman_manager.h"
 #include "state/curtain_translator.h"
+#include "state/label_words.h"
 #include "state/lang_changer.h"
 #include "state/lang_changer1.h"
 #include "state/save_store.h"
@@ -111,4 +112,5 @@ void HalamanManager::translator() {
         if (auto* t = dynamic_cast<LangChanger1*>(c)) t->translatecharacter();
     for (engine::Component* c : components)
         if (auto* t = dynamic_cast<langChanger*>(c)) t->translate();
+    state::retranslateAll(scene());
 }

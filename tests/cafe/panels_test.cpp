@@ -49,7 +49,7 @@ TEST(Panels, EachCafeButtonBringsItsPanelInFront) {
 TEST(Panels, TheSwitcherShowsOnePanelAndANameOutsideItsListHidesThemAll) {
     headless::Host host(cafetest::options());
     ASSERT_TRUE(host.start("Level1"));
-    ASSERT_EQ(host.tap("btn_upgrade"), "");
+    ASSERT_EQ(host.press("Main Camera", "CanvasManager.selectCanvas", "upgradecanvas"), "");
     EXPECT_EQ(layerOf(host, "upgradecanvas"), "Convo");
     EXPECT_TRUE(host.log().contains("upgradecanvas"));
     host.object("exitCanvas")->setLayer("Convo");

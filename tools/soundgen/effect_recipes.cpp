@@ -183,4 +183,30 @@ Sound renderCoin() {
     return finishEffect(std::move(out), 0.001, 0.06);
 }
 
+Sound renderFanfare() {
+    // A purchase for the café: a quick rising arpeggio of glass bells (G4 C5 E5 G5) that lands on
+    // a held C6, with a sprinkle of high pings from the C major pentatonic as it rings out.
+    constexpr double kLength = 1.0;
+    auto out = blank(kLength);
+    struct BellNote {
+        double start;
+        int midiNote;
+        double velocity;
+    };
+    constexpr std::array<BellNote, 5> kNotes{
+        {{0.0, 67, 0.6}, {0.07, 72, 0.7}, {0.14, 76, 0.75}, {0.21, 79, 0.8}, {0.3, 84, 1.0}}};
+    for (const BellNote& s : kNotes) {
+        const NoteToPlay toPlay{midiToHz(s.midiNote), kLength - s.start - 0.25, s.velocity, 1};
+        mixInto(out, bell(toPlay), secondsToFrames(s.start), 0.8);
+    }
+    constexpr std::array<int, 6> kSparkleNotes{96, 100, 103, 98, 105, 100};
+    Noise noise(71);
+    double start = 0.36;
+    for (int midiNote : kSparkleNotes) {
+        addPing(out, start, midiToHz(midiNote), noise.range(0.08, 0.14));
+        start += noise.range(0.045, 0.07);
+    }
+    return finishEffect(std::move(out), 0.001, 0.15);
+}
+
 }  // namespace soundgen

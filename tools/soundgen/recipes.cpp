@@ -10,6 +10,7 @@ std::vector<Recipe> allRecipes() {
         {"bubble", SoundKind::Effect, 0.1, 0.14, renderBubble},
         {"chime", SoundKind::Effect, 0.7, 0.9, renderChime},
         {"coin", SoundKind::Effect, 0.35, 0.45, renderCoin},
+        {"fanfare", SoundKind::Effect, 0.9, 1.1, renderFanfare},
         {"music_menu", SoundKind::Music, 16.0, 24.0, renderMenuMusic},
         {"music_cafe", SoundKind::Music, 16.0, 24.0, renderCafeMusic},
         {"music_story", SoundKind::Music, 16.0, 24.0, renderStoryMusic},

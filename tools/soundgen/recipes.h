@@ -31,6 +31,7 @@ Sound renderCook();
 Sound renderBubble();
 Sound renderChime();
 Sound renderCoin();
+Sound renderFanfare();
 
 // Music (music_recipes.cpp): stereo seamless loops.
 Sound renderMenuMusic();

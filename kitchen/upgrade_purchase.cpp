@@ -1,0 +1,113 @@
+// Buying an upgrade: the buy buttons pass the object index and the base price, "k,p". A customer
+// table (k = 4) costs p × n for the n-th of four and brings its two chairs; a bar table (k = 2)
+// costs p × n for the n-th of two; the food menu (0), the coffee machine (1) and the bread glass
+// (8) cost p once. Each purchase charges the coin label, writes the coin and upgrade saves and
+// is celebrated on the new objects.
+#include <algorithm>
+
+#include "economy/coin_label.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/upgrade_celebration.h"
+#include "kitchen/upgrade_script.h"
+
+namespace {
+
+struct Purchase {
+    int object = 0;
+    int price = 0;
+};
+
+std::optional<Purchase> parsePurchase(const std::string& amount) {
+    const size_t comma = amount.find(',');
+    if (comma == std::string::npos) return std::nullopt;
+    const auto object = engine::parseInt(std::string_view(amount).substr(0, comma));
+    const auto price = engine::parseInt(std::string_view(amount).substr(comma + 1));
+    if (!object || !price || *price <= 0) return std::nullopt;
+    return Purchase{*object, *price};
+}
+
+}  // namespace
+
+void UpgradeScript::UpgradeItems(std::string amount) {
+    playSound();
+    const auto purchase = parsePurchase(amount);
+    if (!purchase) {
+        log().line("Upgrade button with a bad argument: " + amount);
+        return;
+    }
+    std::vector<engine::GameObject*> shown;
+    bool done = false;
+    if (purchase->object == kCustomerTableObject || purchase->object == kBarTableObject)
+        done = buyTable(purchase->object, purchase->price, shown);
+    else if (purchase->object == 0 || purchase->object == 1 || purchase->object == kBreadObject)
+        done = buySingle(purchase->object, purchase->price, shown);
+    else
+        log().line("No upgrade object " + std::to_string(purchase->object) + " to buy");
+    checkEveryPrice();
+    SaveUpgrades();
+    if (done)
+        if (UpgradeCelebration* party = celebration()) party->celebrate(shown);
+}
+
+// The n-th table of its kind costs its base price × n; the label then shows the next one.
+bool UpgradeScript::buyTable(int kind, int price, std::vector<engine::GameObject*>& shown) {
+    const bool customer = kind == kCustomerTableObject;
+    int& count = customer ? jumlahMejaCust : jumlahMejaDepan;
+    const int most = customer ? kMaxCustomerTables : kMaxBarTables;
+    if (count >= most) return false;
+    const int n = count;
+    const int cost = price * (n + 1);
+    if (economy::readCoins(totalCoin) < cost) {
+        log().line("Not enough coins for the table: " + std::to_string(cost));
+        return false;
+    }
+    activate(ObjectsUpgradable[static_cast<size_t>(kind + n)], kUpgradeableItems[kind + n], shown);
+    if (customer)
+        for (int c : {2 * n, 2 * n + 1})
+            activate(ChairsUpgradable[static_cast<size_t>(c)], kUpgradeableChairs[c], shown);
+    count = n + 1;
+    charge(cost);
+    const int item = customer ? kCustomerTableItem : kBarTableItem;
+    if (engine::Text* label = PriceActive[item]) label->text = std::to_string(price * (n + 2));
+    if (count == most) soldOut(item);
+    return true;
+}
+
+bool UpgradeScript::buySingle(int object, int price, std::vector<engine::GameObject*>& shown) {
+    const std::string_view name = kUpgradeableItems[static_cast<size_t>(object)];
+    if (bought(name)) return false;  // a second press of a sold-out item charges nothing
+    if (economy::readCoins(totalCoin) < price) {
+        log().line("Not enough coins for " + std::string(name) + ": " + std::to_string(price));
+        return false;
+    }
+    activate(ObjectsUpgradable[static_cast<size_t>(object)], name, shown);
+    charge(price);
+    soldOut(object == kBreadObject ? kBreadItem : object);
+    return true;
+}
+
+void UpgradeScript::activate(engine::GameObject* object, std::string_view name,
+                             std::vector<engine::GameObject*>& shown) {
+    activatedUpgrade.emplace_back(name);
+    if (!object) return;
+    object->setActive(true);
+    shown.push_back(object);
+}
+
+void UpgradeScript::soldOut(int item) {
+    if (engine::GameObject* o = ItemSold[static_cast<size_t>(item)]) o->setActive(false);
+    if (std::find(disableUpgrade.begin(), disableUpgrade.end(), item) == disableUpgrade.end())
+        disableUpgrade.push_back(item);
+}
+
+void UpgradeScript::charge(int amount) {
+    countCoin = economy::readCoins(totalCoin) - amount;
+    SaveCoin();
+    economy::writeCoins(totalCoin, countCoin);
+}
+
+UpgradeCelebration* UpgradeScript::celebration() const {
+    engine::GameObject* o = scene().findAny(UpgradeCelebration::kObject);
+    return o ? o->get<UpgradeCelebration>() : nullptr;
+}

@@ -1,0 +1,92 @@
+// The upgrade save "/upgradessave.save" and the coin save "/coinsave.save" as the upgrade
+// controller reads and writes them. A tampered upgrade save is held to what the café can hold:
+// unknown names and item indexes are dropped and the table counts kept within 0 to 2 and 0 to
+// 4, each repair logged once, so a damaged file grants nothing it does not name.
+#include <algorithm>
+
+#include "engine/registry.h"
+#include "kitchen/upgrade_script.h"
+#include "state/save_defaults.h"
+#include "state/save_store.h"
+
+namespace {
+
+bool known(std::string_view name) {
+    auto in = [&](const auto& list) {
+        return std::find(list.begin(), list.end(), name) != list.end();
+    };
+    return in(UpgradeScript::kUpgradeableItems) || in(UpgradeScript::kUpgradeableChairs);
+}
+
+int heldWithin(int value, int most) {
+    return std::clamp(value, 0, most);
+}
+
+}  // namespace
+
+void UpgradeScript::LoadUpgrades() {
+    auto record = state::SaveStore(*this).load<nrbf::SaveUpgrades>();
+    if (!record) {
+        log().line(state::defaults::kNoUpgradeLine);
+        return;
+    }
+    bool repaired = false;
+    if (record->disableUpgrade)
+        for (const auto& item : *record->disableUpgrade) {
+            const bool valid = item && *item >= 0 && *item < static_cast<int>(kDisableItems.size());
+            if (valid && std::find(disableUpgrade.begin(), disableUpgrade.end(), *item) ==
+                             disableUpgrade.end())
+                disableUpgrade.push_back(*item);
+            repaired |= !valid;
+        }
+    if (record->activatedUpgrade)
+        for (const auto& name : *record->activatedUpgrade) {
+            const bool valid = name && known(*name);
+            if (valid) activatedUpgrade.push_back(*name);
+            repaired |= !valid;
+        }
+    jumlahMejaDepan = heldWithin(record->jumlahMejaDepan, kMaxBarTables);
+    jumlahMejaCust = heldWithin(record->jumlahMejaCust, kMaxCustomerTables);
+    repaired |= jumlahMejaDepan != record->jumlahMejaDepan ||
+                jumlahMejaCust != record->jumlahMejaCust;
+    if (repaired) log().line("Upgrade save held in range: unknown entries dropped, counts kept");
+    log().line("Upgrade Item Data Loaded");
+}
+
+nrbf::SaveUpgrades UpgradeScript::CreateSaveUpgradesObject() const {
+    std::vector<std::optional<std::int32_t>> items(disableUpgrade.begin(), disableUpgrade.end());
+    std::vector<std::optional<std::string>> names(activatedUpgrade.begin(),
+                                                  activatedUpgrade.end());
+    return {.disableUpgrade = std::move(items),
+            .activatedUpgrade = std::move(names),
+            .jumlahMejaDepan = jumlahMejaDepan,
+            .jumlahMejaCust = jumlahMejaCust};
+}
+
+void UpgradeScript::SaveUpgrades() {
+    if (state::SaveStore(*this).save(CreateSaveUpgradesObject())) log().line("Upgrade Item Saved");
+}
+
+// A balance below zero cannot come from play with the buttons' checks: it is held at 0.
+void UpgradeScript::LoadCoin() {
+    auto record = state::SaveStore(*this).load<nrbf::SaveCoin>();
+    if (!record) {
+        countCoin = state::defaults::kCoins;
+        log().line(state::defaults::kNoCoinLine);
+        return;
+    }
+    countCoin = record->jumlahCoin;
+    if (countCoin < 0) {
+        log().line("Coin save below 0 held at 0: " + std::to_string(countCoin));
+        countCoin = 0;
+    }
+    log().line("Coin Loaded");
+}
+
+nrbf::SaveCoin UpgradeScript::CreateSaveCoinObject() const {
+    return {.jumlahCoin = countCoin};
+}
+
+void UpgradeScript::SaveCoin() {
+    if (state::SaveStore(*this).save(CreateSaveCoinObject())) log().line("Coin Saved");
+}
