@@ -27,7 +27,7 @@ void UpgradeCelebration::onCreate() {
 
 void UpgradeCelebration::celebrate(const std::vector<engine::GameObject*>& objects) {
     play(kFanfare);
-    pending_.insert(pending_.end(), objects.begin(), objects.end());
+    if (!objects.empty()) pending_.push_back(objects);
 }
 
 bool UpgradeCelebration::panelInFront() const {
@@ -44,16 +44,11 @@ void UpgradeCelebration::onUpdate() {
 
 void UpgradeCelebration::start() {
     popping_.clear();
-    engine::Vec3 centre{0, 0, 0};
-    for (engine::GameObject* o : pending_) {
+    for (engine::GameObject* o : pending_.front())
         popping_.push_back({o, o->localScale()});
-        centre = centre + o->position();
-    }
-    pending_.clear();
-    if (popping_.empty()) return;
-    centre = centre * (1.0f / static_cast<float>(popping_.size()));
+    pending_.pop_front();
     if (engine::GameObject* sparkle = gameObject().child(0)) {
-        sparkle->setPosition(centre);
+        sparkle->setPosition(popping_.front().object->position());
         sparkle->setActive(true);
     }
     frame_ = 0;

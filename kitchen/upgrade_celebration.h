@@ -3,6 +3,7 @@
 // object "upgrade_celebration", whose first child is the (hidden) sparkle picture.
 #pragma once
 
+#include <deque>
 #include <string>
 #include <vector>
 
@@ -18,7 +19,8 @@ class UpgradeCelebration : public engine::Component {
 
     void onCreate() override;
     void onUpdate() override;
-    // The objects just bought: the fanfare now, their pop when the café is in view.
+    // The objects of one purchase, the main one first: the fanfare now, their pop (under the
+    // sparkle on the main one) when the café is in view. Purchases pop one after the other.
     void celebrate(const std::vector<engine::GameObject*>& objects);
     bool playing() const { return frame_ >= 0; }
     bool waiting() const { return !pending_.empty(); }
@@ -34,7 +36,7 @@ class UpgradeCelebration : public engine::Component {
         engine::GameObject* object;
         engine::Vec3 scale;
     };
-    std::vector<engine::GameObject*> pending_;
+    std::deque<std::vector<engine::GameObject*>> pending_;
     std::vector<Popping> popping_;
     int frame_ = -1;
 };

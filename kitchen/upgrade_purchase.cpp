@@ -99,6 +99,7 @@ void UpgradeScript::soldOut(int item) {
     if (engine::GameObject* o = ItemSold[static_cast<size_t>(item)]) o->setActive(false);
     if (std::find(disableUpgrade.begin(), disableUpgrade.end(), item) == disableUpgrade.end())
         disableUpgrade.push_back(item);
+    showWhenAllSold();
 }
 
 void UpgradeScript::charge(int amount) {

@@ -3,6 +3,7 @@
 // unknown names and item indexes are dropped and the table counts kept within 0 to 2 and 0 to
 // 4, each repair logged once, so a damaged file grants nothing it does not name.
 #include <algorithm>
+#include <tuple>
 
 #include "engine/registry.h"
 #include "kitchen/upgrade_script.h"
@@ -47,16 +48,22 @@ void UpgradeScript::LoadUpgrades() {
         }
     jumlahMejaDepan = heldWithin(record->jumlahMejaDepan, kMaxBarTables);
     jumlahMejaCust = heldWithin(record->jumlahMejaCust, kMaxCustomerTables);
-    repaired |= jumlahMejaDepan != record->jumlahMejaDepan ||
-                jumlahMejaCust != record->jumlahMejaCust;
+    repaired |=
+        jumlahMejaDepan != record->jumlahMejaDepan || jumlahMejaCust != record->jumlahMejaCust;
     if (repaired) log().line("Upgrade save held in range: unknown entries dropped, counts kept");
+    // Tables at their most are sold out, whatever the item list says.
+    for (auto [count, most, item] :
+         {std::tuple{jumlahMejaDepan, kMaxBarTables, kBarTableItem},
+          std::tuple{jumlahMejaCust, kMaxCustomerTables, kCustomerTableItem}})
+        if (count == most &&
+            std::find(disableUpgrade.begin(), disableUpgrade.end(), item) == disableUpgrade.end())
+            disableUpgrade.push_back(item);
     log().line("Upgrade Item Data Loaded");
 }
 
 nrbf::SaveUpgrades UpgradeScript::CreateSaveUpgradesObject() const {
     std::vector<std::optional<std::int32_t>> items(disableUpgrade.begin(), disableUpgrade.end());
-    std::vector<std::optional<std::string>> names(activatedUpgrade.begin(),
-                                                  activatedUpgrade.end());
+    std::vector<std::optional<std::string>> names(activatedUpgrade.begin(), activatedUpgrade.end());
     return {.disableUpgrade = std::move(items),
             .activatedUpgrade = std::move(names),
             .jumlahMejaDepan = jumlahMejaDepan,

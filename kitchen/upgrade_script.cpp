@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kPanel = "upgradecanvas";
 constexpr const char* kCoffeeMachine = "mesin kopi";
 constexpr const char* kGrinder = "grinderset";
+constexpr const char* kAllSoldNote = "upgrade_all_done";
 
 }  // namespace
 
@@ -79,6 +80,13 @@ void UpgradeScript::hideSoldOutItems() {
         else
             log().line("No upgrade panel item " + std::string(kDisableItems[item]) + " to hide");
     }
+    showWhenAllSold();
+}
+
+// The panel's note that the café has everything, once every item is sold out.
+void UpgradeScript::showWhenAllSold() {
+    if (engine::GameObject* note = scene().findAny(kAllSoldNote))
+        note->setActive(disableUpgrade.size() == kDisableItems.size());
 }
 
 bool UpgradeScript::bought(std::string_view name) const {

@@ -77,6 +77,7 @@ class UpgradeScript : public engine::Component {
     void findRoom();
     void hideWhatIsNotBought();
     void hideSoldOutItems();
+    void showWhenAllSold();
     void writeTablePrices();
     void checkEveryPrice();
     void hideGrinder();
