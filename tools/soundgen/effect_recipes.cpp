@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <span>
 
 #include "envelopes.h"
 #include "filters.h"
@@ -61,6 +62,38 @@ void addPing(std::vector<float>& out, double startSeconds, double hz, double lev
     Strike shape(0.001, 0.035);
     for (std::size_t i = secondsToFrames(startSeconds); i < out.size(); ++i) {
         out[i] += static_cast<float>(level * sineOf(phase.next(hz)) * shape.next());
+    }
+}
+
+struct BellNote {
+    double start;
+    int midiNote;
+    double velocity;
+};
+
+// Glass-bell notes, each ringing until `tail` seconds before the end.
+void addBells(std::vector<float>& out, std::span<const BellNote> notes, double length, double tail,
+              double level) {
+    for (const BellNote& s : notes) {
+        const NoteToPlay toPlay{midiToHz(s.midiNote), length - s.start - tail, s.velocity, 1};
+        mixInto(out, bell(toPlay), secondsToFrames(s.start), level);
+    }
+}
+
+struct Sparkle {
+    unsigned seed;
+    double start;
+    double quietest, loudest;
+    double shortestGap, longestGap;
+};
+
+// A run of tiny high pings at slightly random levels and gaps.
+void addSparkle(std::vector<float>& out, std::span<const int> midiNotes, const Sparkle& how) {
+    Noise noise(how.seed);
+    double start = how.start;
+    for (int midiNote : midiNotes) {
+        addPing(out, start, midiToHz(midiNote), noise.range(how.quietest, how.loudest));
+        start += noise.range(how.shortestGap, how.longestGap);
     }
 }
 
@@ -154,16 +187,8 @@ Sound renderChime() {
     // leave the banner quiet.
     constexpr double kLength = 0.8;
     auto out = blank(kLength);
-    struct BellNote {
-        double start;
-        int midiNote;
-        double velocity;
-    };
     constexpr std::array<BellNote, 3> kNotes{{{0.0, 76, 0.8}, {0.1, 79, 0.85}, {0.2, 84, 1.0}}};
-    for (const BellNote& s : kNotes) {
-        const NoteToPlay toPlay{midiToHz(s.midiNote), kLength - s.start - 0.3, s.velocity, 1};
-        mixInto(out, bell(toPlay), secondsToFrames(s.start), 1.0);
-    }
+    addBells(out, kNotes, kLength, 0.3, 1.0);
     return finishEffect(std::move(out), 0.001, 0.1);
 }
 
@@ -174,12 +199,7 @@ Sound renderCoin() {
     addCoinNote(out, 0.0, midiToHz(83), 0.07, 0.8);
     addCoinNote(out, 0.07, midiToHz(88), 1.0, 1.0);
     constexpr std::array<int, 5> kSparkleNotes{95, 100, 92, 97, 90};
-    Noise noise(53);
-    double start = 0.1;
-    for (int midiNote : kSparkleNotes) {
-        addPing(out, start, midiToHz(midiNote), noise.range(0.12, 0.2));
-        start += noise.range(0.035, 0.055);
-    }
+    addSparkle(out, kSparkleNotes, {53, 0.1, 0.12, 0.2, 0.035, 0.055});
     return finishEffect(std::move(out), 0.001, 0.06);
 }
 
@@ -188,24 +208,11 @@ Sound renderFanfare() {
     // a held C6, with a sprinkle of high pings from the C major pentatonic as it rings out.
     constexpr double kLength = 1.0;
     auto out = blank(kLength);
-    struct BellNote {
-        double start;
-        int midiNote;
-        double velocity;
-    };
     constexpr std::array<BellNote, 5> kNotes{
         {{0.0, 67, 0.6}, {0.07, 72, 0.7}, {0.14, 76, 0.75}, {0.21, 79, 0.8}, {0.3, 84, 1.0}}};
-    for (const BellNote& s : kNotes) {
-        const NoteToPlay toPlay{midiToHz(s.midiNote), kLength - s.start - 0.25, s.velocity, 1};
-        mixInto(out, bell(toPlay), secondsToFrames(s.start), 0.8);
-    }
+    addBells(out, kNotes, kLength, 0.25, 0.8);
     constexpr std::array<int, 6> kSparkleNotes{96, 100, 103, 98, 105, 100};
-    Noise noise(71);
-    double start = 0.36;
-    for (int midiNote : kSparkleNotes) {
-        addPing(out, start, midiToHz(midiNote), noise.range(0.08, 0.14));
-        start += noise.range(0.045, 0.07);
-    }
+    addSparkle(out, kSparkleNotes, {71, 0.36, 0.08, 0.14, 0.045, 0.07});
     return finishEffect(std::move(out), 0.001, 0.15);
 }
 
