@@ -41,7 +41,7 @@ NAVY = mix(darken(SKY, 0.5), INK, 0.2)
 DENIM = mix(SKY, NAVY, 0.55)
 GOJEK_GREEN = "#3FAF6E"
 BLACK_HAIR = "#3A2A26"
-PINK_HAIR = mix(ROSE, CARAMEL, 0.2)
+SCRUBS = mix(mix(MINT, SKY, 0.5), INK, 0.12)
 
 # ---------------------------------------------------------------- the cast
 
@@ -62,17 +62,17 @@ LOOKS = {
                  top_style="jacket", pattern="plaid", inner=CREAM, bottom=DENIM, shoes=mix(GRAY, INK, 0.25),
                  extras=("beanie", "guitar"), eyes="round",
                  extra_colour={"beanie": mix(LEAF, INK, 0.45), "beanie_pompom": ""}),
-    # Momo, the medical student: a white coat, a stethoscope round her neck, a neat bob with a clip.
-    "momo": Look(skin=SKIN_LIGHT, hair=ESPRESSO, hair_style="bob", top=mix(WHITE, SKY, 0.08), top_style="coat",
-                 inner=mix(ROSE, TOMATO, 0.25), bottom=mix(INK, GRAY, 0.4), skirt=True, shoes=ESPRESSO,
-                 extras=("stethoscope",), lashes=True),
+    # Momo, the medical student: hospital scrubs, a stethoscope round her neck, a neat bob. (The white coat
+    # waits for the day she becomes a doctor.)
+    "momo": Look(skin=SKIN_LIGHT, hair=ESPRESSO, hair_style="bob", top=SCRUBS, top_style="scrubs", bottom=SCRUBS,
+                 shoes=WHITE, extras=("stethoscope",), lashes=True, extra_colour={"stethoscope": mix(ROSE, TOMATO, 0.35)}),
     # Yuko, the trendy girl everyone half recognises: sunglasses pushed up, gold hoops, a chain bag, a lilac blazer.
     "yuko": Look(skin=SKIN_LIGHT, hair=mix(ESPRESSO, CARAMEL, 0.3), hair_style="wavy", top=mix(ROSE, SKY, 0.35),
                  top_style="blazer", inner=WHITE, bottom=mix(ESPRESSO, INK, 0.2), skirt=True, shoes=WHITE,
                  extras=("sunglasses", "earrings", "handbag"), lashes=True,
                  extra_colour={"handbag": mix(ROSE, TOMATO, 0.3)}),
     # Udin, the student who makes games: curls, big glasses, a game-pad tee and a satchel with a pixel pin.
-    "udin": Look(skin=SKIN_DEEP, hair=BLACK_HAIR, hair_style="curly", top=mix(MINT, SKY, 0.35), top_style="tshirt",
+    "udin": Look(skin=SKIN_DEEP, hair=BLACK_HAIR, hair_style="curly", top=mix(BUTTER, CARAMEL, 0.25), top_style="tshirt",
                  pattern="controller", bottom=mix(LATTE, COFFEE, 0.35), shoes=TOMATO, extras=("glasses", "satchel"),
                  extra_colour={"glasses": ESPRESSO, "satchel": mix(LEAF, COFFEE, 0.45)}),
     # Dona, the quiet high-school girl: the school's white shirt and grey skirt, a bow, headphones on.
