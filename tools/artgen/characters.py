@@ -62,10 +62,10 @@ LOOKS = {
                  top_style="jacket", pattern="plaid", inner=CREAM, bottom=DENIM, shoes=mix(GRAY, INK, 0.25),
                  extras=("beanie", "guitar"), eyes="round",
                  extra_colour={"beanie": mix(LEAF, INK, 0.45), "beanie_pompom": ""}),
-    # Momo, the medical student: hospital scrubs, a stethoscope round her neck, a neat bob. (The white coat
-    # waits for the day she becomes a doctor.)
-    "momo": Look(skin=SKIN_LIGHT, hair=ESPRESSO, hair_style="bob", top=SCRUBS, top_style="scrubs", bottom=SCRUBS,
-                 shoes=WHITE, extras=("stethoscope",), lashes=True, extra_colour={"stethoscope": mix(ROSE, TOMATO, 0.35)}),
+    # Momo, the medical student: a white coat over hospital scrubs, a stethoscope round her neck, a neat bob.
+    "momo": Look(skin=SKIN_LIGHT, hair=ESPRESSO, hair_style="bob", top=mix(WHITE, SKY, 0.08), top_style="coat",
+                 inner=SCRUBS, bottom=SCRUBS, shoes=WHITE, extras=("stethoscope",), lashes=True,
+                 extra_colour={"stethoscope": mix(ROSE, TOMATO, 0.35)}),
     # Yuko, the trendy girl everyone half recognises: sunglasses pushed up, gold hoops, a chain bag, a lilac blazer.
     "yuko": Look(skin=SKIN_LIGHT, hair=mix(ESPRESSO, CARAMEL, 0.3), hair_style="wavy", top=mix(ROSE, SKY, 0.35),
                  top_style="blazer", inner=WHITE, bottom=mix(ESPRESSO, INK, 0.2), skirt=True, shoes=WHITE,

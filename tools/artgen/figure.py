@@ -58,7 +58,7 @@ class Look:
     hair: str = COFFEE
     hair_style: str = "short"  # short, neat, bob, long, curly, bun, ponytail, wavy, elder
     top: str = SKY
-    top_style: str = "tshirt"  # tshirt, hoodie, blazer, cardigan, shirt, uniform, jacket, dress, sweater, coat, varsity, scrubs
+    top_style: str = "tshirt"  # tshirt, hoodie, blazer, cardigan, shirt, uniform, jacket, dress, sweater, coat, varsity
     inner: str = CREAM  # shirt under a blazer/cardigan/jacket/coat
     sleeve: str = ""  # sleeves of another colour than the top (a varsity jacket's); empty: the top's
     pattern: str = ""  # plaid (checks over the whole top), controller (a game-pad print on the chest)
@@ -131,7 +131,7 @@ def torso_d(shoulder=40, hem=46, top=SHOULDER_Y, bottom=HIP_Y + 2):
 
 
 OPEN_FRONT = ("blazer", "cardigan", "jacket", "coat", "varsity")
-SHORT_SLEEVES = ("tshirt", "dress", "scrubs")
+SHORT_SLEEVES = ("tshirt", "dress")
 COAT_HEM = 40  # a long coat ends this far below the hip line; seated, it folds over the lap
 COAT_HEM_SEATED = 14
 
@@ -196,12 +196,6 @@ def torso(p, look, back=False, seated=False):
         p.stroke(f"M0,{num(SHOULDER_Y + 8)} L0,{num(HIP_Y + 2)}", line, width=3)
         for y in (SHOULDER_Y + 30, SHOULDER_Y + 54):
             p.add(el("circle", cx=0, cy=y, r=3, fill=line))
-    elif style == "scrubs":
-        # A V neck and a breast pocket with a pen.
-        p.path(f"M-20,{num(SHOULDER_Y - 3)} L0,{num(SHOULDER_Y + 26)} L20,{num(SHOULDER_Y - 3)} Z", look.skin, width=4)
-        p.stroke(f"M-24,{num(SHOULDER_Y - 1)} L0,{num(SHOULDER_Y + 32)} L24,{num(SHOULDER_Y - 1)}", line, width=3)
-        p.tube(f"M20,{num(SHOULDER_Y + 56)} L20,{num(SHOULDER_Y + 46)}", TOMATO, 4, outline=2)
-        p.path(rrect_d(12, SHOULDER_Y + 52, 22, 18, 3), lighten(look.top, 0.12), width=3)
     elif style == "sweater":
         p.path(f"M-22,{num(SHOULDER_Y - 2)} Q0,{num(SHOULDER_Y + 18)} 22,{num(SHOULDER_Y - 2)}", lighten(look.top, 0.2), width=4)
         p.stroke(f"M-42,{num(HIP_Y - 10)} Q0,{num(HIP_Y - 2)} 42,{num(HIP_Y - 10)}", line, width=3)
