@@ -18,7 +18,7 @@
 #include "backend/sdl_audio.h"
 #include "backend/window.h"
 #include "engine/basic_services.h"
-#include "engine/disk_services.h"
+#include "engine/data_folder.h"
 #include "engine/scene.h"
 #include "headless/host.h"
 #include "headless/run_headless.h"
@@ -88,16 +88,15 @@ int runWindowed(const headless::Options& o) {
     engine::StreamLog log(std::cout);
     auto window = openWindow(o, res, log, true);
     if (!window) return 1;
-    std::filesystem::create_directories(data + "/prefs");
-    engine::FilePreferenceStore prefs(data + "/prefs/preferences.json");
-    engine::DiskSaveDirectory saves(data + "/saves");
+    engine::DataFolder storage(data, log);
     engine::SystemClock clock(o.clockOffsetSeconds);
     engine::SeededRandom random(o.seed ? *o.seed : static_cast<uint32_t>(std::time(nullptr)));
     SdlAudio audio(res + "/sounds", log);
     engine::HouseAds ads(o.ads, false);
     SdlBrowser browser(log);
     WindowScreen screen(o.screenWidth, o.screenHeight);
-    engine::Services services{prefs, saves, clock, random, log, audio, ads, browser, screen};
+    engine::Services services{storage.prefs(), storage.saves(), clock,  random, log, audio, ads,
+                              browser,         screen,          storage};
     std::unique_ptr<engine::Game> game;
     try {
         game = std::make_unique<engine::Game>(services, engine::SceneLibrary(res + "/scenes"));
@@ -121,7 +120,10 @@ int runWindowed(const headless::Options& o) {
         }
         if (window->minimised()) {
             // In the background the game stands still: no frames, no sound, nothing drawn.
-            if (!wasMinimised) audio.pauseAll(true);
+            if (!wasMinimised) {
+                audio.pauseAll(true);
+                storage.flush();  // the player may never come back
+            }
             wasMinimised = true;
             SDL_WaitEventTimeout(nullptr, 100);
             last = clock_t::now();

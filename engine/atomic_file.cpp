@@ -4,8 +4,8 @@
 #include <unistd.h>
 
 #include <cstdio>
-#include <fstream>
-#include <iterator>
+
+#include "engine/file_io.h"
 
 namespace engine {
 namespace {
@@ -24,8 +24,9 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
 
 bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                      std::optional<size_t> crashAfterBytes) {
-    const std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const std::string temp = path + kTempSuffix;
+    int fd = ::open(temp.c_str(),
+                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
     if (fd < 0) return false;
     if (crashAfterBytes && *crashAfterBytes < bytes.size()) {
         writeAll(fd, bytes.data(), *crashAfterBytes);
@@ -39,15 +40,6 @@ bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
         return false;
     }
     return true;
-}
-
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::vector<uint8_t> bytes((std::istreambuf_iterator<char>(in)),
-                               std::istreambuf_iterator<char>());
-    if (in.bad()) return std::nullopt;
-    return bytes;
 }
 
 }  // namespace engine

@@ -6,7 +6,6 @@
 #include <optional>
 #include <span>
 #include <string>
-#include <vector>
 
 namespace engine {
 
@@ -15,7 +14,5 @@ namespace engine {
 // the temporary file stays behind and `path` is untouched.
 bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                      std::optional<size_t> crashAfterBytes = std::nullopt);
-
-std::optional<std::vector<uint8_t>> readWholeFile(const std::string& path);
 
 }  // namespace engine

@@ -1,10 +1,13 @@
 #include "engine/disk_services.h"
 
+#include <climits>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <string_view>
 
 #include "engine/atomic_file.h"
+#include "engine/file_io.h"
 
 namespace engine {
 
@@ -50,39 +53,91 @@ std::vector<std::string> MemoryPreferenceStore::keys() const {
     return out;
 }
 
-FilePreferenceStore::FilePreferenceStore(std::string path, std::string* error)
-    : path_(std::move(path)) {
-    auto bytes = readWholeFile(path_);
-    if (!bytes) return;
-    auto doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
-    if (doc.is_discarded() || !doc.is_object()) {
-        std::error_code ec;
-        fs::rename(path_, path_ + ".damaged", ec);
-        if (error) *error = "preference store " + path_ + " is damaged; set aside as .damaged";
-        return;
-    }
-    for (const auto& [key, entry] : doc.items()) {
-        if (!entry.is_object() || !entry.contains("v")) continue;
-        const auto& v = entry["v"];
-        std::string kind = entry.value("t", "");
-        if (kind == "i" && v.is_number_integer()) values_[key] = v.get<int>();
-        if (kind == "f" && v.is_number()) values_[key] = v.get<float>();
-        if (kind == "s" && v.is_string()) values_[key] = v.get<std::string>();
-    }
-}
+namespace {
 
-void FilePreferenceStore::changed() {
+// The store as one JSON object of {"t": kind, "v": value} entries.
+std::string storeText(const std::map<std::string, MemoryPreferenceStore::Value>& values) {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
+    for (const auto& [key, value] : values) {
         if (auto* i = std::get_if<int>(&value)) doc[key] = {{"t", "i"}, {"v", *i}};
         if (auto* f = std::get_if<float>(&value)) doc[key] = {{"t", "f"}, {"v", *f}};
         if (auto* s = std::get_if<std::string>(&value)) doc[key] = {{"t", "s"}, {"v", *s}};
     }
-    std::string text = doc.dump(1);
-    writeFileAtomic(path_, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+    return doc.dump(1);
 }
 
-DiskSaveDirectory::DiskSaveDirectory(std::string folder) : folder_(std::move(folder)) {
+// The entries of a parsed store; entries of an unknown kind or out of range are left out.
+void readEntries(const nlohmann::json& doc,
+                 std::map<std::string, MemoryPreferenceStore::Value>& values) {
+    for (const auto& [key, entry] : doc.items()) {
+        if (!entry.is_object() || !entry.contains("v") || !entry.contains("t")) continue;
+        const auto& v = entry["v"];
+        const auto& t = entry["t"];
+        const std::string kind = t.is_string() ? t.get<std::string>() : "";
+        if (kind == "i" && v.is_number_integer()) {
+            const bool fits = v.is_number_unsigned()
+                                  ? v.get<uint64_t>() <= uint64_t{INT32_MAX}
+                                  : v.get<int64_t>() >= INT32_MIN && v.get<int64_t>() <= INT32_MAX;
+            if (fits) values[key] = static_cast<int>(v.get<int64_t>());
+        }
+        if (kind == "f" && v.is_number()) values[key] = v.get<float>();
+        if (kind == "s" && v.is_string()) values[key] = v.get<std::string>();
+    }
+}
+
+std::span<const uint8_t> bytesOf(const std::string& text) {
+    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
+}
+
+}  // namespace
+
+FilePreferenceStore::FilePreferenceStore(std::string path, WriteKeeper& keeper,
+                                         const RealTime& time, Log& log)
+    : path_(std::move(path)), keeper_(keeper), time_(time), log_(log) {
+    load();
+}
+
+FilePreferenceStore::~FilePreferenceStore() {
+    flush();
+}
+
+void FilePreferenceStore::load() {
+    FileRead file = readRegularFile(path_, kMaxFileBytes);
+    if (file.status == ReadStatus::missing) return;
+    std::string problem = file.problem;
+    if (file.status == ReadStatus::ok) {
+        auto doc = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
+        if (!doc.is_discarded() && doc.is_object()) {
+            readEntries(doc, values_);
+            return;
+        }
+        problem = "not a JSON object";
+    }
+    const std::string aside = asideName(path_, entryExists);
+    std::error_code ec;
+    fs::rename(path_, aside, ec);
+    log_.line("Preference store " + path_ + " cannot be read (" + problem + "); " +
+              (ec ? "could not set it aside" : "kept as " + aside) + ", using defaults");
+}
+
+void FilePreferenceStore::changed() {
+    if (!unsaved_) unsavedSince_ = time_.seconds();
+    unsaved_ = true;
+}
+
+void FilePreferenceStore::writeWhenDue() {
+    if (unsaved_ && time_.seconds() - unsavedSince_ >= kWriteBehindSeconds) flush();
+}
+
+void FilePreferenceStore::flush() {
+    if (!unsaved_) return;
+    unsaved_ = false;
+    // A refused write stays with the keeper, which retries the latest content.
+    keeper_.write(path_, bytesOf(storeText(values_)));
+}
+
+DiskSaveDirectory::DiskSaveDirectory(std::string folder, WriteKeeper& keeper)
+    : folder_(std::move(folder)), keeper_(keeper) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
 }
@@ -94,44 +149,64 @@ std::string DiskSaveDirectory::full(const std::string& name) const {
 }
 
 bool DiskSaveDirectory::exists(const std::string& name) const {
-    std::error_code ec;
-    return fs::is_regular_file(full(name), ec);
+    return keeper_.pending(full(name)) || entryExists(full(name));
 }
 
-std::optional<std::vector<uint8_t>> DiskSaveDirectory::read(const std::string& name) const {
-    return readWholeFile(full(name));
+std::optional<std::vector<uint8_t>> DiskSaveDirectory::read(const std::string& name,
+                                                            std::string* problem) const {
+    if (const auto* kept = keeper_.pending(full(name))) return *kept;
+    FileRead file = readRegularFile(full(name), kMaxFileBytes);
+    if (file.status == ReadStatus::ok) return std::move(file.bytes);
+    if (problem) *problem = file.status == ReadStatus::missing ? "no such file" : file.problem;
+    return std::nullopt;
 }
 
 bool DiskSaveDirectory::write(const std::string& name, std::span<const uint8_t> bytes) {
-    auto crash = crashAfter_;
-    crashAfter_.reset();
-    return writeFileAtomic(full(name), bytes, crash);
+    if (auto crash = crashAfter_) {
+        crashAfter_.reset();
+        return writeFileAtomic(full(name), bytes, crash);
+    }
+    return keeper_.write(full(name), bytes);
 }
 
 bool DiskSaveDirectory::remove(const std::string& name) {
+    const bool kept = keeper_.pending(full(name)) != nullptr;
+    keeper_.forget(full(name));
     std::error_code ec;
-    return fs::remove(full(name), ec);
+    return fs::remove(full(name), ec) || kept;
 }
 
 bool DiskSaveDirectory::rename(const std::string& from, const std::string& to) {
+    if (const auto* kept = keeper_.pending(full(from))) {
+        const std::vector<uint8_t> bytes = *kept;
+        remove(from);
+        keeper_.write(full(to), bytes);
+        return true;
+    }
     std::error_code ec;
     fs::rename(full(from), full(to), ec);
     return !ec;
 }
 
 std::vector<std::string> DiskSaveDirectory::list() const {
-    std::vector<std::string> names;
+    std::set<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder_, ec)) {
-        if (entry.is_regular_file()) names.push_back("/" + entry.path().filename().string());
+        if (entry.is_regular_file()) names.insert("/" + entry.path().filename().string());
     }
-    std::sort(names.begin(), names.end());
-    return names;
+    const std::string prefix = folder_ + "/";
+    for (const std::string& path : keeper_.pendingPaths())
+        if (path.starts_with(prefix)) names.insert("/" + path.substr(prefix.size()));
+    return {names.begin(), names.end()};
 }
 
-std::optional<std::vector<uint8_t>> MemorySaveDirectory::read(const std::string& name) const {
+std::optional<std::vector<uint8_t>> MemorySaveDirectory::read(const std::string& name,
+                                                              std::string* problem) const {
     auto it = files_.find(name);
-    if (it == files_.end()) return std::nullopt;
+    if (it == files_.end()) {
+        if (problem) *problem = "no such file";
+        return std::nullopt;
+    }
     return it->second;
 }
 

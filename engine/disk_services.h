@@ -6,7 +6,9 @@
 #include <string>
 #include <variant>
 
+#include "engine/real_time.h"
 #include "engine/services.h"
+#include "engine/write_keeper.h"
 
 namespace engine {
 
@@ -24,8 +26,9 @@ class MemoryPreferenceStore : public PreferenceStore {
     void deleteAll() override;
     std::vector<std::string> keys() const override;
 
-  protected:
     using Value = std::variant<int, float, std::string>;
+
+  protected:
     virtual void changed() {}
     std::map<std::string, Value> values_;
 
@@ -33,24 +36,50 @@ class MemoryPreferenceStore : public PreferenceStore {
     void set(const std::string& key, Value value);
 };
 
-// A preference store persisted as one small JSON file, rewritten atomically after each change.
-// The file lives outside the save directory, so listing or wiping saves never touches it.
+// A preference store persisted as one small JSON file. Values live in memory and the file is
+// written behind the game: kWriteBehindSeconds of real time after the first unsaved change
+// (writes in between coalesce into one), or at once on flush(). Each write is atomic. The file
+// lives outside the save directory, so listing or wiping saves never touches it.
 class FilePreferenceStore : public MemoryPreferenceStore {
   public:
-    // A missing file is an empty store; a damaged one is set aside and reported through `error`.
-    explicit FilePreferenceStore(std::string path, std::string* error = nullptr);
+    static constexpr double kWriteBehindSeconds = 0.5;
+    static constexpr size_t kMaxFileBytes = 1 << 20;
+
+    // A missing file is an empty store. Anything else that cannot be read (damaged, too large,
+    // a directory, a pipe, a device) is set aside as PATH.damaged (then .damaged2, ...) with
+    // one log line, and the store starts empty.
+    FilePreferenceStore(std::string path, WriteKeeper& keeper, const RealTime& time, Log& log);
+    ~FilePreferenceStore() override;
+
+    // Writes the file if a change has waited kWriteBehindSeconds. Called every frame.
+    void writeWhenDue();
+    // Writes the file now if anything changed since the last write.
+    void flush();
+    // Changes not yet handed to the disk.
+    bool unsaved() const { return unsaved_; }
 
   private:
     void changed() override;
+    void load();
     std::string path_;
+    WriteKeeper& keeper_;
+    const RealTime& time_;
+    Log& log_;
+    bool unsaved_ = false;
+    double unsavedSince_ = 0;
 };
 
-// The save directory as a folder on the disk.
+// The save directory as a folder on the disk. Writes go through the keeper, which retries
+// those the disk refused; reads see the kept content of such a file.
 class DiskSaveDirectory : public SaveDirectory {
   public:
-    explicit DiskSaveDirectory(std::string folder);
+    // Save records are a few kilobytes; a file far larger is not one.
+    static constexpr size_t kMaxFileBytes = 8 << 20;
+
+    DiskSaveDirectory(std::string folder, WriteKeeper& keeper);
     bool exists(const std::string& name) const override;
-    std::optional<std::vector<uint8_t>> read(const std::string& name) const override;
+    std::optional<std::vector<uint8_t>> read(const std::string& name,
+                                             std::string* problem = nullptr) const override;
     bool write(const std::string& name, std::span<const uint8_t> bytes) override;
     bool remove(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
@@ -62,6 +91,7 @@ class DiskSaveDirectory : public SaveDirectory {
   private:
     std::string full(const std::string& name) const;
     std::string folder_;
+    WriteKeeper& keeper_;
     std::optional<size_t> crashAfter_;
 };
 
@@ -69,7 +99,8 @@ class DiskSaveDirectory : public SaveDirectory {
 class MemorySaveDirectory : public SaveDirectory {
   public:
     bool exists(const std::string& name) const override { return files_.count(name) > 0; }
-    std::optional<std::vector<uint8_t>> read(const std::string& name) const override;
+    std::optional<std::vector<uint8_t>> read(const std::string& name,
+                                             std::string* problem = nullptr) const override;
     bool write(const std::string& name, std::span<const uint8_t> bytes) override;
     bool remove(const std::string& name) override { return files_.erase(name) > 0; }
     bool rename(const std::string& from, const std::string& to) override;

@@ -45,6 +45,7 @@ bool Game::start(const std::string& sceneName) {
 
 void Game::activate(std::unique_ptr<Scene> next) {
     services_.ads.setListener(nullptr);
+    services_.storage.flush();  // what the old scene wrote is on the disk before the new reads
     scene_.reset();
     scene_ = std::move(next);
     scene_->create();
@@ -82,6 +83,7 @@ void Game::frame() {
     const double dt = Component::kFrameTime;
     services_.clock.advance(dt);
     services_.ads.update(dt);
+    services_.storage.poll();
     ++totalFrames_;
     if (scene_) scene_->frame();
     input_.endFrame();
@@ -102,6 +104,7 @@ void Game::frame() {
 
 void Game::quit() {
     if (scene_) scene_->quit();
+    services_.storage.flush();
     quit_ = true;
 }
 

@@ -38,9 +38,14 @@ class PreferenceStore {
 class SaveDirectory {
   public:
     virtual ~SaveDirectory() = default;
+    // Anything that stands under `name` counts, a directory or a pipe too, so that the save
+    // store can set it aside.
     virtual bool exists(const std::string& name) const = 0;
-    virtual std::optional<std::vector<uint8_t>> read(const std::string& name) const = 0;
+    // The content, or nothing (with a short reason in `problem`) when it cannot be read.
+    virtual std::optional<std::vector<uint8_t>> read(const std::string& name,
+                                                     std::string* problem = nullptr) const = 0;
     // Replaces the whole file atomically: a crash at any point leaves the old or the new file.
+    // False when the disk refused it; a disk directory keeps the content and tries again.
     virtual bool write(const std::string& name, std::span<const uint8_t> bytes) = 0;
     virtual bool remove(const std::string& name) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
@@ -48,6 +53,19 @@ class SaveDirectory {
     virtual std::vector<std::string> list() const = 0;
     // The directory itself, which a full path of a file starts with.
     virtual std::string path() const = 0;
+};
+
+// The writes kept behind the game: preference changes waiting for their moment, and files whose
+// write failed, kept in memory until the disk takes them.
+class Storage {
+  public:
+    virtual ~Storage() = default;
+    // Every logic frame: writes what is due.
+    virtual void poll() {}
+    // Writes everything now: at quit, on going to the background, before a scene change.
+    virtual void flush() {}
+    // Some file's latest content is not on the disk: progress cannot be saved right now.
+    virtual bool failing() const { return false; }
 };
 
 // The device clock, in local time.
@@ -154,6 +172,7 @@ struct Services {
     Ads& ads;
     Browser& browser;
     Screen& screen;
+    Storage& storage;
 };
 
 }  // namespace engine

@@ -58,18 +58,20 @@ Host::Host(HostOptions options)
     : options_(std::move(options)),
       dataDir_(resolveDataDir(options_, ownsDataDir_)),
       log_(options_.echoLog),
-      prefs_(std::make_unique<engine::FilePreferenceStore>(dataDir_ + "/prefs/preferences.json")),
-      saves_(std::make_unique<engine::DiskSaveDirectory>(dataDir_ + "/saves")),
+      data_(std::make_unique<engine::DataFolder>(dataDir_, log_, options_.fileWriter,
+                                                 options_.realTime)),
       clock_(startTime(options_)),
       random_(options_.seed),
       ads_(options_.ads, true),
       screen_(options_.screenWidth, options_.screenHeight),
-      services_{*prefs_, *saves_, clock_, random_, log_, audio_, ads_, browser_, screen_} {
+      services_{data_->prefs(), data_->saves(), clock_,   random_, log_,
+                audio_,         ads_,           browser_, screen_, *data_} {
     if (options_.resourceDir.empty()) options_.resourceDir = defaultResourceDir();
 }
 
 Host::~Host() {
     game_.reset();
+    data_.reset();
     if (ownsDataDir_) {
         std::error_code ec;
         fs::remove_all(dataDir_, ec);

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "engine/basic_services.h"
-#include "engine/disk_services.h"
+#include "engine/data_folder.h"
 #include "engine/game.h"
 #include "engine/house_ads.h"
 
@@ -25,6 +25,10 @@ struct HostOptions {
     std::optional<engine::DateTime> clockStart;  // default: the real local time now
     int screenWidth = 1080, screenHeight = 1920;
     bool echoLog = false;  // also print log lines to standard output
+    // Tests: the disk writes go through this (a failing disk), and the writes kept behind the
+    // game are timed by this real-time clock. Null: the real disk and the real clock.
+    engine::FileWriter* fileWriter = nullptr;
+    const engine::RealTime* realTime = nullptr;
 };
 
 // Sends log lines to the capture and, when asked, to standard output.
@@ -68,8 +72,9 @@ class Host {
     engine::Scene& scene() const;
     engine::Services& services() { return services_; }
     engine::CaptureLog& log() { return log_.capture; }
-    engine::PreferenceStore& prefs() { return *prefs_; }
-    engine::DiskSaveDirectory& saves() { return *saves_; }
+    engine::PreferenceStore& prefs() { return data_->prefs(); }
+    engine::DiskSaveDirectory& saves() { return data_->saves(); }
+    engine::DataFolder& storage() { return *data_; }
     engine::ManualClock& clock() { return clock_; }
     engine::RecordingAudio& audio() { return audio_; }
     engine::HouseAds& ads() { return ads_; }
@@ -82,8 +87,7 @@ class Host {
     std::string dataDir_;
     bool ownsDataDir_ = false;
     HostLog log_;
-    std::unique_ptr<engine::FilePreferenceStore> prefs_;
-    std::unique_ptr<engine::DiskSaveDirectory> saves_;
+    std::unique_ptr<engine::DataFolder> data_;
     engine::ManualClock clock_;
     engine::SeededRandom random_;
     engine::RecordingAudio audio_;

@@ -1,8 +1,8 @@
 // The save store as every owner of a save file uses it: read a record if its file exists,
-// write a whole record atomically. A file that exists but cannot be read (damaged, truncated,
-// of another layout) is set aside under a new name in the same folder, so the evidence is kept
-// and the next start does not trip on it again; one log line names it, and the owner carries
-// on with its defaults.
+// write a whole record atomically. Anything that stands in a record's place but cannot be read
+// (damaged, truncated, of another layout, too large, a directory, a pipe, a device) is set aside
+// under a new name in the same folder, so the evidence is kept and the next start does not trip on
+// it again; one log line names it, and the owner carries on with its defaults.
 #pragma once
 
 #include <optional>
@@ -30,8 +30,8 @@ class SaveStore {
     std::optional<R> load() {
         const std::string name(R::fileName);
         if (!dir_.exists(name)) return std::nullopt;
-        auto bytes = dir_.read(name);
-        std::string error = "cannot open the file";
+        std::string error;
+        auto bytes = dir_.read(name, &error);
         if (bytes) {
             if (auto record = nrbf::decode<R>(*bytes, &error)) return record;
         }
@@ -42,9 +42,8 @@ class SaveStore {
     template <nrbf::SaveRecord R>
     bool save(const R& record) {
         const std::string name(R::fileName);
-        bool ok = dir_.write(name, nrbf::encode(record));
-        if (!ok) log_.line("Could not write save file " + name);
-        return ok;
+        // A failed write is logged and retried by the directory itself.
+        return dir_.write(name, nrbf::encode(record));
     }
 
     template <nrbf::SaveRecord R>

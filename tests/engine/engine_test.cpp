@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/atomic_file.h"
-#include "engine/disk_services.h"
+#include "engine/data_folder.h"
 #include "engine/layout.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -166,7 +166,9 @@ TEST(Scenes, MissingPictureIsReportedOnceAndTheSceneStillLoads) {
 
 TEST(Files, AtomicWriteLeavesTheOldFileWhenItCrashesMidway) {
     std::string dir = headless::makeTempDir("marubel-atomic");
-    engine::DiskSaveDirectory saves(dir);
+    engine::CaptureLog log;
+    engine::DataFolder data(dir, log);
+    engine::DiskSaveDirectory& saves = data.saves();
     std::vector<uint8_t> oldBytes(100, 1), newBytes(100, 2);
     ASSERT_TRUE(saves.write("/coinsave.save", oldBytes));
     saves.crashNextWriteAfter(37);
@@ -179,23 +181,26 @@ TEST(Files, AtomicWriteLeavesTheOldFileWhenItCrashesMidway) {
 
 TEST(Files, PreferenceStorePersistsAcrossRuns) {
     std::string dir = headless::makeTempDir("marubel-prefs");
-    std::string file = dir + "/preferences.json";
+    engine::CaptureLog log;
     {
-        engine::FilePreferenceStore prefs(file);
+        engine::DataFolder data(dir, log);
+        engine::PreferenceStore& prefs = data.prefs();
         prefs.setInt("convostory", 2);
         prefs.setFloat("sysSecond", 42.5f);
         prefs.setString("sysString", "638712345678901234");
         prefs.setString("gone", "x");
         prefs.deleteKey("gone");
     }
-    engine::FilePreferenceStore again(file);
+    auto next = std::make_unique<engine::DataFolder>(dir, log);
+    engine::PreferenceStore& again = next->prefs();
     EXPECT_EQ(again.getInt("convostory"), 2);
     EXPECT_EQ(again.getFloat("sysSecond"), 42.5f);
     EXPECT_EQ(again.getString("sysString"), "638712345678901234");
     EXPECT_FALSE(again.hasKey("gone"));
     EXPECT_EQ(again.getInt("sysString", -1), -1);  // a key of another kind gives the default
     again.deleteAll();
-    EXPECT_TRUE(engine::FilePreferenceStore(file).keys().empty());
+    next.reset();
+    EXPECT_TRUE(engine::DataFolder(dir, log).prefs().keys().empty());
     std::filesystem::remove_all(dir);
 }
 

@@ -244,6 +244,21 @@ def icon_trash(p):
     p.path(rrect_d(48, 14, 24, 14, 6), lighten(GRAY, 0.15), width=6)
 
 
+def icon_save_warning(p):
+    """A storage card with a red warning badge: progress cannot be kept."""
+    card = round_poly_d([(22, 14), (78, 14), (98, 34), (98, 104), (22, 104)], 10)
+    p.drop(card, dy=6)
+    p.shaded(card, LATTE, shift=(0, -6), width=6)
+    for x in (40, 54, 68):
+        p.path(rrect_d(x, 22, 9, 20, 3), BUTTER, width=4)
+    p.path(rrect_d(34, 62, 52, 34, 6), CREAM, width=4)
+    badge = circle_d(88, 88, 26)
+    p.drop(badge, dy=4)
+    p.shaded(badge, TOMATO, shift=(-3, -4), width=6)
+    p.path(rrect_d(84, 70, 8, 22, 4), CREAM, width=3)
+    p.path(circle_d(88, 102, 5), CREAM, width=3)
+
+
 ICONS = {
     "icon_play": icon_play,
     "icon_options": icon_options,
@@ -254,6 +269,7 @@ ICONS = {
     "icon_music": icon_music,
     "icon_lang": icon_lang,
     "icon_trash": icon_trash,
+    "icon_save_warning": icon_save_warning,
 }
 
 # ---------------------------------------------------------------- slider
