@@ -35,7 +35,7 @@ TEST(Panels, EachCafeButtonBringsItsPanelInFront) {
     const std::vector<std::pair<std::string, std::string>> buttons = {
         {"btn_kitchen", "kitchencanvas"},   {"btn_upgrade", "upgradecanvas"},
         {"btn_customer", "customercanvas"}, {"btn_shop", "frontshop"},
-        {"btn_options1", "Options"},        {"btn_gallery", "comingsoon"}};
+        {"btn_options1", "Options"},        {"btn_gallery", "gallerycanvas"}};
     for (const auto& [button, panel] : buttons) {
         for (const std::string& name : kPanels)
             host.object(name)->setLayer("Default");

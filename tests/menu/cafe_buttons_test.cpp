@@ -9,7 +9,7 @@
 namespace {
 
 // Every press of a café button is heard as exactly one click: the controllers that open the
-// options and the coming-soon notice play their own, so the buttons must not add a second.
+// options and the customer panel play their own, so the buttons must not add a second.
 TEST(CafeButtons, EveryPressClicksOnce) {
     headless::Host host(menutest::options());
     ASSERT_TRUE(host.start("Level1"));
@@ -18,7 +18,7 @@ TEST(CafeButtons, EveryPressClicksOnce) {
                                               "btn_idn",         "btn_sound_plus",
                                               "btn_sound_minus", "btn_bgm_plus",
                                               "btn_bgm_minus",   "btn_close_Options",
-                                              "btn_gallery",     "btn_close_comingsoon",
+                                              "btn_gallery",     "btn_close_gallerycanvas",
                                               "btn_upgrade",     "btn_close_upgradecanvas",
                                               "btn_customer",    "btn_close_customercanvas",
                                               "btn_shop",        "btn_close_frontshop"};

@@ -1,0 +1,150 @@
+#include "floor/customer_navigator.h"
+
+#include "audio/fill_bar_sound.h"
+#include "engine/game.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "floor/roster_table.h"
+#include "menu/panels.h"
+#include "state/lang_label.h"
+#include "state/save_store.h"
+#include "state/settings.h"
+#include "story/saved_roster.h"
+
+namespace {
+
+constexpr float kBarPerPoint = 0.03125f;  // 32 points, the last story level, fill a bar
+constexpr int kEarlyEntries = 3;
+constexpr const char* kPanel = "customercanvas";
+constexpr const char* kPrototypeChat = "SceneConversation1";
+
+}  // namespace
+
+void CustomerNavigator::onCreate() {
+    LoadSetting();
+    if (engine::GameObject* camera = scene().findAny("Main Camera"))
+        if (auto* first = camera->get<engine::AudioSource>()) {
+            source = first;
+            clipSound = first->clip;
+        }
+}
+
+void CustomerNavigator::LoadSetting() {
+    sound = state::loadSettings(*this, {.shown = state::SettingShown::Sound}).sound;
+}
+
+void CustomerNavigator::playSound() {
+    engine::GameObject* slider = scene().findAny("slidervolume");
+    if (auto* effects = slider ? slider->get<FillBarSound>() : nullptr) effects->playSound();
+}
+
+void CustomerNavigator::activate() {
+    playSound();
+    engine::GameObject* panel = scene().findAny(kPanel);
+    const bool opening = panel && panel->layer() == menu::kPanelHidden;
+    if (opening) LangLabel::translateAll(*this, *panel);
+    menu::setPanelLayer(scene(), kPanel, opening ? menu::kPanelShown : menu::kPanelHidden);
+    for (const char* other :
+         {"kitchencanvas", "upgradecanvas", "frontshop", "Options", "shopitemcanvas"})
+        menu::setPanelLayer(scene(), other, menu::kPanelHidden);
+    if (engine::GameObject* shop = scene().findAny("frontshop")) shop->setOrder(0);
+    LoadChara();
+}
+
+void CustomerNavigator::detailed(std::string view) {
+    engine::GameObject* panel = scene().findAny(kPanel);
+    if (!panel || panel->layer() != menu::kPanelShown) return;
+    playSound();
+    menu::setPanelLayer(scene(), view, menu::kPanelShown);
+    activate();
+}
+
+void CustomerNavigator::disableView(std::string view) {
+    playSound();
+    menu::setPanelLayer(scene(), view, menu::kPanelHidden);
+    activate();
+}
+
+float& CustomerNavigator::barOf(const std::string& tag) {
+    if (tag == "evan") return expevan;
+    if (tag == "momo") return expmomo;
+    if (tag == "yuko") return expyuko;
+    if (tag == "udin") return expudin;
+    if (tag == "dona") return expdona;
+    if (tag == "stefan") return expstefan;
+    if (tag == "tania") return exptania;
+    return expalan;
+}
+
+void CustomerNavigator::LoadChara() {
+    auto record = state::SaveStore(*this).load<nrbf::SaveChara>();
+    if (!record) {
+        log().line("No Chara Data");
+        return;
+    }
+    for (std::string_view tag : story::kStoryTags) {
+        const story::SavedList* list = story::savedList(*record, tag);
+        if (!list) continue;  // a record from before this character: its bars stay as they are
+        if (auto points = story::savedNumber(*list, roster::kSatisfaction))
+            barOf(std::string(tag)) = static_cast<float>(*points) * kBarPerPoint;
+        if (auto counter = story::savedNumber(*list, roster::kChapter)) {
+            if (tag == "evan") storyevan = static_cast<int>(*counter);
+            if (tag == "momo") storymomo = static_cast<int>(*counter);
+        }
+    }
+    showBars();
+    openEarlyEntries("evan", storyevan);
+    openEarlyEntries("momo", storymomo);
+    log().line("Chara Loaded " + std::to_string(sound));
+}
+
+void CustomerNavigator::showBars() {
+    for (std::string_view t : story::kStoryTags) {
+        const std::string tag(t);
+        for (const std::string& name : {"slider_" + tag, tag + "_slider_2"}) {
+            engine::GameObject* o = scene().findAny(name);
+            if (auto* slider = o ? o->get<engine::Slider>() : nullptr) slider->setValue(barOf(tag));
+        }
+    }
+}
+
+engine::GameObject* CustomerNavigator::earlyLock(const char* tag, int k) {
+    engine::GameObject* entry =
+        scene().findAny(std::string(tag) + "_satisfaction_" + std::to_string(k));
+    return entry ? entry->child(1) : nullptr;
+}
+
+// Entry k opens once the counter is above k; marks are only ever hidden here.
+void CustomerNavigator::openEarlyEntries(const char* tag, int counter) {
+    for (int k = 1; k <= kEarlyEntries; ++k)
+        if (counter > k)
+            if (engine::GameObject* lock = earlyLock(tag, k)) lock->setActive(false);
+}
+
+void CustomerNavigator::startEarly(const char* tag, int k) {
+    LoadChara();
+    engine::GameObject* lock = earlyLock(tag, k);
+    if (!lock || !lock->activeSelf()) game().loadScene(kPrototypeChat);
+}
+
+void CustomerNavigator::startmomo1() {
+    LoadChara();
+    log().line("STARTMOMO1");
+    engine::GameObject* lock = earlyLock("momo", 1);
+    log().line(std::string("STARTMOMO1 FAILED ") + (lock && lock->activeSelf() ? "True" : "False"));
+    if (lock && lock->activeSelf()) return;
+    log().line("STARTMOMO1 SUCCEEDED");
+    game().loadScene(kPrototypeChat);
+}
+
+MARUBEL_COMPONENT(CustomerNavigator, t.op("activate", &CustomerNavigator::activate);
+                  t.op("detailed", &CustomerNavigator::detailed);
+                  t.op("disableView", &CustomerNavigator::disableView);
+                  t.op("LoadChara", &CustomerNavigator::LoadChara);
+                  t.op("startevan1", &CustomerNavigator::startevan1);
+                  t.op("startevan2", &CustomerNavigator::startevan2);
+                  t.op("startevan3", &CustomerNavigator::startevan3);
+                  t.op("startmomo1", &CustomerNavigator::startmomo1);
+                  t.op("startmomo2", &CustomerNavigator::startmomo2);
+                  t.op("startmomo3", &CustomerNavigator::startmomo3);
+                  t.op("playSound", &CustomerNavigator::playSound););

@@ -1,0 +1,41 @@
+#include "story/chapter_loading.h"
+
+#include <memory>
+
+#include "engine/game.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "menu/halaman_manager.h"
+#include "menu/panels.h"
+#include "menu/scene_loading.h"
+#include "state/settings.h"
+
+namespace story {
+
+namespace {
+
+void keepLoadingInFront(engine::Component* owner, std::shared_ptr<engine::AsyncLoad> load) {
+    if (load->isDone()) return;
+    engine::callOperation(owner->scene().findAny("Main Camera"), "AdsManager.destoybanner");
+    menu::setPanelLayer(owner->scene(), menu::kLoadingPicture, menu::kPanelShown);
+    menu::setPanelLayer(owner->scene(), menu::kLoadingPanel, menu::kPanelShown);
+    owner->nextFrame([owner, load] { keepLoadingInFront(owner, load); });
+}
+
+}  // namespace
+
+std::string chapterScene(const std::string& key, int lang) {
+    return key + "Conv" + (lang == state::kEnglish ? "EN" : "ID");
+}
+
+int currentLanguage(engine::Component& asker) {
+    engine::GameObject* camera = asker.scene().findAny("Main Camera");
+    auto* menu = camera ? camera->get<HalamanManager>() : nullptr;
+    return menu ? menu->getLang() : state::kEnglish;
+}
+
+void startChapterLoading(engine::Component& owner, const std::string& scene) {
+    keepLoadingInFront(&owner, owner.game().loadSceneAsync(scene));
+}
+
+}  // namespace story

@@ -1,0 +1,75 @@
+#include "story/story_page.h"
+
+#include "engine/fields.h"
+#include "engine/scene.h"
+#include "engine/widgets.h"
+#include "floor/character_script.h"
+#include "state/lang_label.h"
+#include "state/pref_keys.h"
+#include "state/settings.h"
+#include "story/chapter_loading.h"
+
+void StoryPage::readFields(engine::FieldReader& f) {
+    f.field("titlesEnglish", titlesEnglish);
+    f.field("titlesIndonesian", titlesIndonesian);
+    if (titlesEnglish.size() != kChapters) f.fail("titlesEnglish", "needs ten titles");
+    if (titlesIndonesian.size() != kChapters) f.fail("titlesIndonesian", "needs ten titles");
+}
+
+void StoryPage::onCreate() {
+    mainCamera = scene().findAny("Main Camera");
+    initializegameobject();
+    translatechapter();
+}
+
+void StoryPage::initializegameobject() {
+    unlockable.clear();
+    for (int n = 1; n <= kChapters; ++n)
+        unlockable.push_back(
+            scene().findAny(std::string(character_.prefix) + "_satisfaction_" + std::to_string(n)));
+}
+
+void StoryPage::translatechapter() {
+    log().line("TRANSLATE CHAPTER");
+    const int lang = story::currentLanguage(*this);
+    const auto& titles = lang == state::kEnglish ? titlesEnglish : titlesIndonesian;
+    for (size_t k = 0; k < unlockable.size(); ++k) {
+        engine::GameObject* title = unlockable[k] ? unlockable[k]->child(0) : nullptr;
+        if (auto* label = title ? title->get<engine::Text>() : nullptr) label->text = titles[k];
+    }
+    // The page's other words (the description, the headings) follow the same language.
+    LangLabel::translateAll(*this, gameObject());
+}
+
+int StoryPage::chapterCounter() const {
+    auto* floor = mainCamera ? mainCamera->get<CharacterScript>() : nullptr;
+    return floor ? floor->getStory(character_.row) : 1;
+}
+
+engine::GameObject* StoryPage::lockOf(engine::GameObject* entry) {
+    return entry ? entry->child(1) : nullptr;
+}
+
+// Entry k (0-based) opens at counter k + 2: counter 2 opens the first chapter, 11 the epilogue.
+void StoryPage::onUpdate() {
+    const int counter = chapterCounter();
+    for (size_t k = 0; k < unlockable.size(); ++k)
+        if (counter >= static_cast<int>(k) + 2)
+            if (engine::GameObject* lock = lockOf(unlockable[k])) lock->setActive(false);
+}
+
+void StoryPage::AccessStory(int story) {
+    // A number outside the ten entries is a binding mistake; it opens nothing.
+    const int entry = story - 2;
+    engine::GameObject* lock = entry >= 0 && entry < static_cast<int>(unlockable.size())
+                                   ? lockOf(unlockable[entry])
+                                   : nullptr;
+    if (!lock || lock->activeSelf()) {
+        log().line("LOCKED");
+        return;
+    }
+    const int lang = story::currentLanguage(*this);
+    services().prefs.setString(std::string(state::prefkey::kConvoChar), character_.key);
+    services().prefs.setInt(std::string(state::prefkey::kConvoStory), story);
+    story::startChapterLoading(*this, story::chapterScene(character_.key, lang));
+}

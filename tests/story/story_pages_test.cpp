@@ -1,0 +1,163 @@
+// The story pages of the real café: chapter entries open by the chapter counter and never shut,
+// an open entry plays its chapter in the chosen language, a locked one only logs, the titles
+// follow the language when the café's options close, and Ara's chapter icon offers her chapter
+// ten seconds after the café starts.
+#include <gtest/gtest.h>
+
+#include "tests/story/story_test_support.h"
+
+namespace {
+
+using storytest::locked;
+
+TEST(StoryPages, EntriesOpenByTheChapterCounter) {
+    struct Case {
+        int counter;
+        int open;  // entries 1 to `open` are open, the others locked
+    };
+    for (const Case c : {Case{1, 0}, Case{2, 1}, Case{4, 3}, Case{10, 9}, Case{11, 10}}) {
+        headless::Host host(cafetest::options());
+        storytest::saveRoster(host, {{"momo", {.counter = std::to_string(c.counter)}}});
+        ASSERT_TRUE(host.start("Level1"));
+        host.frames(1);
+        for (int n = 1; n <= 10; ++n) {
+            EXPECT_EQ(locked(host, "momo", n), n > c.open)
+                << "counter " << c.counter << " entry " << n;
+            EXPECT_TRUE(locked(host, "evan", n)) << "Evan's page follows Evan's counter";
+        }
+    }
+}
+
+TEST(StoryPages, AnEntryOpensWithinTheFrameTheCounterReachesItAndNeverShutsAgain) {
+    headless::Host host(cafetest::options());
+    ASSERT_TRUE(host.start("Level1"));
+    host.frames(1);
+    EXPECT_TRUE(locked(host, "udin", 1));
+    cafetest::floorOf(host).character[7][roster::kChapter] = "3";
+    host.frames(1);
+    EXPECT_FALSE(locked(host, "udin", 1));
+    EXPECT_FALSE(locked(host, "udin", 2));
+    EXPECT_TRUE(locked(host, "udin", 3));
+    cafetest::floorOf(host).character[7][roster::kChapter] = "1";
+    host.frames(5);
+    EXPECT_FALSE(locked(host, "udin", 2));
+}
+
+// Tapping Momo's entry 3 with her counter at 4 plays her chapter 3 (chapter number 4).
+TEST(StoryPages, AnOpenEntryStoresTheChapterAndLoadsItsSceneInTheLanguage) {
+    for (const auto& [lang, scene] :
+         {std::pair{1, "momo_w_fConvEN"}, std::pair{0, "momo_w_fConvID"}}) {
+        headless::Host host(cafetest::options());
+        storytest::saveRoster(host, {{"momo", {.counter = "4"}}}, lang);
+        ASSERT_TRUE(host.start("Level1"));
+        host.frames(1);
+        host.object("canvas_momo")->setLayer("Convo");
+        ASSERT_EQ(host.tap(storytest::entry("momo", 3)), "");
+        EXPECT_EQ(host.prefs().getString("convochar"), "momo_w_f");
+        EXPECT_EQ(host.prefs().getInt("convostory"), 4);
+        host.frames(1);
+        EXPECT_EQ(cafetest::layerOf(host, "canvas_loading"), "Convo");
+        host.seconds(1);
+        EXPECT_EQ(host.sceneName(), scene);
+    }
+}
+
+TEST(StoryPages, ALockedEntryOnlyLogs) {
+    headless::Host host(cafetest::options());
+    storytest::saveRoster(host, {{"momo", {.counter = "4"}}});
+    ASSERT_TRUE(host.start("Level1"));
+    host.frames(1);
+    host.object("canvas_momo")->setLayer("Convo");
+    ASSERT_EQ(host.tap(storytest::entry("momo", 4)), "");
+    EXPECT_TRUE(host.log().contains("LOCKED"));
+    EXPECT_FALSE(host.prefs().hasKey("convochar"));
+    EXPECT_FALSE(host.prefs().hasKey("convostory"));
+    host.seconds(1);
+    EXPECT_EQ(host.sceneName(), "Level1");
+    // A chapter number outside the page's ten opens nothing either.
+    for (const char* story : {"1", "12"})
+        ASSERT_EQ(host.press("canvas_momo", "CanvasMomoScript.AccessStory", story), "");
+    host.seconds(1);
+    EXPECT_EQ(host.sceneName(), "Level1");
+}
+
+TEST(StoryPages, TitlesSwitchLanguageWhenTheOptionsClose) {
+    headless::Host host(cafetest::options());
+    ASSERT_TRUE(host.start("Level1"));
+    host.frames(1);
+    EXPECT_EQ(storytest::title(host, "evan", 1), "The Street Busker");
+    EXPECT_EQ(storytest::title(host, "alan", 3), "Which One of Us is Adult?");
+    EXPECT_EQ(storytest::textOf(host, "canvas_evan/1/1/0"), "Evan's Story");
+    EXPECT_EQ(
+        storytest::textOf(host, "tania_desc"),
+        "A highschool teacher from nearby public school. Seems like she love her job so much");
+
+    ASSERT_EQ(host.press("Main Camera", "HalamanManager.Option1"), "");
+    ASSERT_EQ(host.tap("btn_idn"), "");
+    ASSERT_EQ(host.tap("btn_close_Options"), "");
+    EXPECT_EQ(storytest::title(host, "evan", 1), "Musisi Jalanan");
+    EXPECT_EQ(storytest::title(host, "yuko", 1), "Gadis yang Sedang Jatuh Cinta");
+    EXPECT_EQ(storytest::title(host, "alan", 10), "Epilog");
+    for (int n : {6, 7})
+        EXPECT_EQ(storytest::title(host, "yuko", n), "-");
+    EXPECT_EQ(storytest::textOf(host, "canvas_evan/1/1/0"), "Kisah Evan");
+    EXPECT_EQ(storytest::textOf(host, "tania_desc"),
+              "Guru SMA Negeri di dekat Marubel. Kelihatannya cukup mencintai pekerjaaanya");
+    EXPECT_EQ(storytest::textOf(host, "alan_desc"),
+              "Pelanggan muda yang ingin sekali dianggap sudah dewasa");
+
+    ASSERT_EQ(host.press("Main Camera", "HalamanManager.Option1"), "");
+    ASSERT_EQ(host.tap("btn_eng"), "");
+    ASSERT_EQ(host.tap("btn_close_Options"), "");
+    EXPECT_EQ(storytest::title(host, "yuko", 6), "-");
+    EXPECT_EQ(storytest::title(host, "yuko", 8), "Turning Point");
+}
+
+TEST(AraIcon, StaysHiddenWithoutAWaitingChapter) {
+    headless::Host host(cafetest::options());
+    ASSERT_TRUE(host.start("Level1"));
+    host.seconds(12);
+    EXPECT_FALSE(host.object("catara")->activeSelf());
+    EXPECT_FALSE(host.object("cat")->activeSelf());
+}
+
+TEST(AraIcon, AppearsTenSecondsAfterTheCafeStartsAndPlaysAraChapterAboutTheCharacter) {
+    struct Case {
+        const char* character;
+        int chapter;
+        int lang;
+        const char* scene;
+    };
+    for (const Case c : {Case{"evan", 2, 1, "araConvEN"}, Case{"yuko", 5, 0, "araConvID"},
+                         Case{"alan", 9, 1, "araConvEN"}}) {
+        headless::Host host(cafetest::options());
+        storytest::saveRoster(host, {}, c.lang);
+        host.prefs().setString("ara", c.character);
+        ASSERT_TRUE(host.start("Level1"));
+        host.frames(1);
+        EXPECT_EQ(cafetest::layerOf(host, "catara"), "Default");
+        host.seconds(9.9);
+        EXPECT_FALSE(host.object("cat")->activeSelf()) << c.character;
+        host.seconds(0.2);
+        ASSERT_TRUE(host.object("cat")->activeSelf()) << c.character;
+        EXPECT_EQ(cafetest::layerOf(host, "catara"), "Character");
+        EXPECT_EQ(storytest::pictureOf(host, "content_cat"), "conv");
+        ASSERT_EQ(host.tap("cat"), "");
+        EXPECT_EQ(host.prefs().getString("convochar"), "ara");
+        EXPECT_EQ(host.prefs().getInt("convostory"), c.chapter);
+        EXPECT_FALSE(host.prefs().hasKey("ara"));
+        host.seconds(1);
+        EXPECT_EQ(host.sceneName(), c.scene);
+    }
+}
+
+TEST(AraIcon, AValueNamingNoCharacterOffersNothing) {
+    headless::Host host(cafetest::options());
+    host.prefs().setString("ara", "kireva");
+    ASSERT_TRUE(host.start("Level1"));
+    host.seconds(11);
+    EXPECT_FALSE(host.object("cat")->activeSelf());
+    EXPECT_TRUE(host.prefs().hasKey("ara"));
+}
+
+}  // namespace
