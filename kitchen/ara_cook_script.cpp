@@ -56,9 +56,13 @@ void AraCookScript::stopCooking() {
     idleLoop();
 }
 
+// The new costume shows at once: its picture, and the animation of what she is doing (which is
+// what shows while the figure moves), not only from the next idle phase on.
 void AraCookScript::setCostume(std::string name) {
     costumename = name;
-    showPicture(picturesFor(costumename).afterCooking);
+    const Pictures p = picturesFor(costumename);
+    showPicture(p.afterCooking);
+    if (auto* a = animation()) a->animation = isCooking == 1 ? p.cookingAnimation : p.idleAnimation;
 }
 
 MARUBEL_COMPONENT(AraCookScript, t.op("startCooking", &AraCookScript::startCooking);

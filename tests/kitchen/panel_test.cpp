@@ -133,9 +133,7 @@ TEST(KitchenPanel, ABoughtRecipeUncoversItsFoodSilently) {
     ASSERT_TRUE(h.start("Level1"));
     h.seconds(2.5);
     EXPECT_TRUE(covered(h, "golden cheese cake"));
-    auto shop = std::make_unique<TestShop>();
-    shop->items = {"costume1_buy", "receipe5_buy"};
-    h.object("frontshop")->addComponent(std::move(shop));
+    ASSERT_EQ(h.press("frontshop", "shopcontroller.buyItems", "receipe5_buy"), "");
     h.frames(1);
     EXPECT_FALSE(covered(h, "golden cheese cake"));
     EXPECT_TRUE(covered(h, "samosa"));

@@ -1,0 +1,61 @@
+// The shop on "frontshop": a front page, an item page ("shopitemcanvas") with three filter tabs
+// (all, recipes, costumes), the purchase of recipes and costumes for premium coins, and the
+// costume Ara wears. The premium balance lives in the label "txtPremium"; what was bought is
+// kept in "/itembought.save" and the balance in "/coinpremsave.save". The worn costume is not
+// saved: every café starts with costume 1.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+#include "kitchen/bought_items.h"
+#include "state/nrbf/records.h"
+
+class shopcontroller : public engine::Component, public kitchen::BoughtItems {
+  public:
+    static constexpr int kRecipePrice = 3;
+    static constexpr int kCostumePrice = 6;
+    static constexpr const char* kFirstCostumeUse = "costume1_use";
+
+    void onCreate() override;
+
+    void activateCanvas();
+    void disableCanvas();
+    void enableItemShop();
+    void disableItemShop();
+    void allFilter();
+    void receiptFilter();
+    void costumeFilter();
+    void buyItems(std::string name);
+    void useCostume(std::string name);
+    std::vector<std::string> getBoughtItems() const override { return boughtItems; }
+    int getBoughtItems(const std::string& a) const;
+    void loadboughtItems();
+    void LoadPremCoin();
+    void SaveItemPurchased();
+    void SavePremCoin();
+    nrbf::SaveItemPurchased CreateSaveItemObject() const;
+
+    // The price of an item: a recipe's when its name has "receipe", a costume's otherwise.
+    static int priceOf(std::string_view item);
+    // Every item the shop sells, by the name of its buy button.
+    static bool sells(std::string_view item);
+    int premiumBalance() const;
+
+    std::vector<std::string> boughtItems;
+    std::string activeAra = kFirstCostumeUse;
+
+    engine::GameObject *frontshop = nullptr, *frontshopMain = nullptr, *itemShop = nullptr;
+    std::vector<engine::GameObject*> filters;  // "shopall", "shopreceipt", "shopcostume"
+    engine::Text* premium = nullptr;           // "txtPremium"
+    std::vector<engine::GameObject*> receipts, costumes, useButtons, buyButtons;
+
+  private:
+    void findObjects();
+    void filter(size_t selected, bool showRecipes, bool showCostumes);
+    void saveRosterNowAndLater();
+    void playSound();
+};

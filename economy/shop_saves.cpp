@@ -1,0 +1,56 @@
+// The shop's two save files: the bought items "/itembought.save" and the premium balance
+// "/coinpremsave.save". A tampered file is held to what the shop sells: names it does not
+// sell and repeats are dropped, the first costume is always owned, and a balance below 0 is
+// held at 0, each repair logged once.
+#include <algorithm>
+
+#include "economy/shop_controller.h"
+#include "state/save_defaults.h"
+#include "state/save_store.h"
+
+void shopcontroller::loadboughtItems() {
+    const std::string owned(state::defaults::kOwnedItem);
+    if (auto record = state::SaveStore(*this).load<nrbf::SaveItemPurchased>()) {
+        boughtItems.clear();
+        bool repaired = false;
+        if (record->items)
+            for (const auto& item : *record->items) {
+                const bool keep = item && sells(*item) && getBoughtItems(*item) == 0;
+                if (keep) boughtItems.push_back(*item);
+                repaired |= !keep;
+            }
+        if (getBoughtItems(owned) == 0) {
+            boughtItems.insert(boughtItems.begin(), owned);
+            repaired = true;
+        }
+        if (repaired) log().line("Bought items held to what the shop sells");
+    } else if (getBoughtItems(owned) == 0) {
+        boughtItems.push_back(owned);
+    }
+    for (engine::GameObject* button : buyButtons)
+        if (getBoughtItems(button->name()) == 1) button->setActive(false);
+}
+
+void shopcontroller::LoadPremCoin() {
+    auto record = state::SaveStore(*this).load<nrbf::SavePremCoin>();
+    if (!record || !premium) return;
+    int balance = record->jumlahCoin;
+    if (balance < 0) {
+        log().line("Premium balance below 0 held at 0: " + std::to_string(balance));
+        balance = 0;
+    }
+    premium->text = std::to_string(balance);
+}
+
+nrbf::SaveItemPurchased shopcontroller::CreateSaveItemObject() const {
+    return {.items =
+                std::vector<std::optional<std::string>>(boughtItems.begin(), boughtItems.end())};
+}
+
+void shopcontroller::SaveItemPurchased() {
+    if (state::SaveStore(*this).save(CreateSaveItemObject())) log().line("Items Saved");
+}
+
+void shopcontroller::SavePremCoin() {
+    state::SaveStore(*this).save(nrbf::SavePremCoin{.jumlahCoin = premiumBalance()});
+}
