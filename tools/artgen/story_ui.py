@@ -106,10 +106,10 @@ def draw_gallery_locked(p):
 
 
 def draw_number_badge(p):
-    """A round tomato badge behind a chapter number."""
+    """A round coffee badge behind a chapter number, dark enough for cream digits."""
     s = p.width
     p.add(el("circle", cx=s / 2, cy=s / 2 + 4, r=s / 2 - 6, fill=INK, opacity=0.18))
-    p.path(circle_d(s / 2, s / 2, s / 2 - 6), darken(CARAMEL, 0.1), width=4)
+    p.path(circle_d(s / 2, s / 2, s / 2 - 6), COFFEE, width=4)
     p.add(el("ellipse", cx=s * 0.38, cy=s * 0.3, rx=s * 0.12, ry=s * 0.06, fill=CREAM, opacity=0.5))
 
 
