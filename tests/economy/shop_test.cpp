@@ -273,11 +273,17 @@ TEST_F(Shop, TheWordsFollowTheLanguage) {
     ASSERT_EQ(tapInList(again, "costume2_buy"), "");
     again.frames(1);
     const std::vector<std::pair<std::string, std::string>> indonesian = {
-        {"frontshop/1/1/0", "Toko"},          {"shopall_label", "Semua"},
-        {"shopreceipt_label", "Resep"},       {"shopcostume_label", "Kostum"},
-        {"receipe1_buy_label", "BELI"},       {"shop_recipe6_name", "Teh Chamomile"},
-        {"txtcostume2", "DIMILIKI"},          {"txtcostume3", "BELI"},
-        {"costume2_use_label", "Pakai"},      {"shop_costume1_worn_label", "Dipakai"},
+        {"frontshop/1/1/0", "Toko"},
+        {"shopall_label", "Semua"},
+        {"shopreceipt_label", "Resep"},
+        {"shopcostume_label", "Kostum"},
+        {"receipe1_buy_label", "BELI"},
+        {"shop_recipe6_name", "Teh Chamomile"},
+        {"shop_costume2_name", "Gaun Pantai"},
+        {"txtcostume2", "DIMILIKI"},
+        {"txtcostume3", "BELI"},
+        {"costume2_use_label", "Pakai"},
+        {"shop_costume1_worn_label", "Dipakai"},
         {"btn_shop_all_label", "Lihat semua"}};
     for (const auto& [label, words] : indonesian)
         EXPECT_EQ(text(again, label), words) << label;
