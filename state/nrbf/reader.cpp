@@ -1,6 +1,7 @@
 #include "state/nrbf/reader.h"
 
 #include <algorithm>
+#include <unordered_map>
 #include <utility>
 
 #include "state/nrbf/byte_reader.h"
@@ -19,7 +20,8 @@ using format::BinaryType;
 class Resolver {
   public:
     // Null runs and shared objects let a few bytes stand for much content; `budget` bounds what
-    // the decoded lists may hold (one unit per element plus the bytes of each text).
+    // the decoded lists may hold (one unit per element plus the bytes of each distinct text:
+    // elements naming one string object share its copy).
     Resolver(const ObjectTable& table, std::size_t budget) : table_(table), budget_(budget) {}
 
     Record root() {
@@ -132,11 +134,17 @@ class Resolver {
         }
     }
 
-    const std::string& text(const std::string& name, std::int32_t id) {
+    // The text of string object `id`. Every element naming the object shares one copy, and its
+    // bytes are charged once: the stream really holds them once.
+    Text text(const std::string& name, std::int32_t id) {
         const auto* string = std::get_if<StringObject>(&enter(id, name));
         if (string == nullptr) fail("an element of member " + name + " is neither text nor number");
-        charge(string->text.size());
-        return string->text;
+        const auto [found, first] = texts_.try_emplace(id);
+        if (first) {
+            charge(string->text.size());
+            found->second = Text(string->text);
+        }
+        return found->second;
     }
 
     std::optional<ObjectList> objectList(const std::string& name, const Slot& slot) {
@@ -186,6 +194,7 @@ class Resolver {
     const ObjectTable& table_;
     std::size_t budget_;
     std::vector<std::int32_t> path_;
+    std::unordered_map<std::int32_t, Text> texts_;  // string objects already resolved
 };
 
 }  // namespace

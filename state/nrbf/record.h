@@ -4,6 +4,7 @@
 // an MS-NRBF stream. Only the member kinds the game's records use are modelled.
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -12,8 +13,24 @@
 
 namespace nrbf {
 
+// A text held by a list. Elements that refer to one string object of the stream share one copy,
+// so a list whose elements all name one long text costs that text once.
+class Text {
+  public:
+    Text() : value_(std::make_shared<const std::string>()) {}
+    Text(std::string text) : value_(std::make_shared<const std::string>(std::move(text))) {}
+    Text(const char* text) : Text(std::string(text)) {}
+    const std::string& str() const { return *value_; }
+    operator const std::string&() const { return *value_; }
+    bool operator==(const Text& other) const { return str() == other.str(); }
+    bool sharesWith(const Text& other) const { return value_ == other.value_; }
+
+  private:
+    std::shared_ptr<const std::string> value_;
+};
+
 // One element of an untyped list: null, a text, or a boxed int32.
-using Element = std::variant<std::monostate, std::string, std::int32_t>;
+using Element = std::variant<std::monostate, Text, std::int32_t>;
 
 // The untyped growable list (System.Collections.ArrayList).
 struct ObjectList {
@@ -29,7 +46,7 @@ struct IntList {
 
 // The typed list of texts (List<string>); elements may be null.
 struct StringList {
-    std::vector<std::optional<std::string>> elements;
+    std::vector<std::optional<Text>> elements;
     bool operator==(const StringList&) const = default;
 };
 

@@ -102,7 +102,10 @@ Value toValue(float number, bool) {
 Value toValue(const Texts& texts, bool typedTexts) {
     if (typedTexts) {
         if (!texts) return std::optional<StringList>();
-        return std::optional<StringList>(StringList{*texts});
+        StringList list;
+        for (const auto& text : *texts)
+            list.elements.push_back(text ? std::optional<Text>(*text) : std::nullopt);
+        return std::optional<StringList>(std::move(list));
     }
     if (!texts) return std::optional<ObjectList>();
     ObjectList list;
@@ -169,7 +172,11 @@ std::string fromValue(const Value& value, Texts& out, bool typedTexts) {
     if (typedTexts) {
         const auto* list = std::get_if<std::optional<StringList>>(&value);
         if (list == nullptr) return mismatch(value, "a typed text list");
-        out = *list ? Texts((*list)->elements) : std::nullopt;
+        out.reset();
+        if (!*list) return {};
+        out.emplace();
+        for (const auto& text : (*list)->elements)
+            out->push_back(text ? std::optional<std::string>(text->str()) : std::nullopt);
         return {};
     }
     const auto* list = std::get_if<std::optional<ObjectList>>(&value);
@@ -181,8 +188,8 @@ std::string fromValue(const Value& value, Texts& out, bool typedTexts) {
         if (std::holds_alternative<std::int32_t>(element)) {
             return elementProblem(out->size(), "a number", "a text");
         }
-        const auto* text = std::get_if<std::string>(&element);
-        out->push_back(text ? std::optional<std::string>(*text) : std::nullopt);
+        const auto* text = std::get_if<Text>(&element);
+        out->push_back(text ? std::optional<std::string>(text->str()) : std::nullopt);
     }
     return {};
 }
@@ -201,7 +208,7 @@ std::string fromValue(const Value& value, BoxedInts& out, bool) {
     if (!*list) return {};
     out.emplace();
     for (const Element& element : (*list)->elements) {
-        if (std::holds_alternative<std::string>(element)) {
+        if (std::holds_alternative<Text>(element)) {
             return elementProblem(out->size(), "a text", "a number");
         }
         const auto* number = std::get_if<std::int32_t>(&element);
@@ -282,6 +289,28 @@ std::optional<R> fromRecord(const Record& record, std::string* error) {
     if (problem.empty()) return out;
     if (error != nullptr) *error = "not a valid " + std::string(R::className) + ": " + problem;
     return std::nullopt;
+}
+
+bool fitsTypedRecord(const Record& record, std::size_t streamBytes, std::string* error) {
+    const std::size_t limit = kTypedTextFactor * streamBytes + kTypedTextSlack;
+    std::size_t total = 0;
+    auto add = [&](const std::string& text) { total += text.size(); };
+    for (const Member& member : record.members) {
+        if (const auto* list = std::get_if<std::optional<ObjectList>>(&member.value); list && *list)
+            for (const Element& element : (*list)->elements)
+                if (const auto* text = std::get_if<Text>(&element)) add(*text);
+        if (const auto* list = std::get_if<std::optional<StringList>>(&member.value); list && *list)
+            for (const auto& text : (*list)->elements)
+                if (text) add(*text);
+        if (total > limit) {
+            if (error != nullptr) {
+                *error = "the lists' texts, copied once per element, would take more than " +
+                         std::to_string(limit) + " bytes";
+            }
+            return false;
+        }
+    }
+    return true;
 }
 
 bool isSaveRecord(const Record& record, std::string* error) {

@@ -160,11 +160,23 @@ std::vector<std::uint8_t> encode(const R& record) {
     return write(toRecord(record));
 }
 
+// A typed record holds a copy of each element's text, where the read record shares one copy per
+// string object of the stream. The copies may take at most this many times the stream's size
+// (plus kTypedTextSlack): enough for every list of the game's records to name one long text
+// from each of its cells (a roster of 192 cells sharing one text takes 192 times it), and
+// still a bound on what a small hostile file can make the game hold.
+inline constexpr std::size_t kTypedTextFactor = 256;
+inline constexpr std::size_t kTypedTextSlack = std::size_t{1} << 20;
+
+// True if the typed copy of `record`, read from a stream of `streamBytes`, stays within that
+// bound; otherwise false and the reason.
+bool fitsTypedRecord(const Record& record, std::size_t streamBytes, std::string* error = nullptr);
+
 // The record held by a save file's bytes, or nothing (and a reason in `error`).
 template <SaveRecord R>
 std::optional<R> decode(std::span<const std::uint8_t> bytes, std::string* error = nullptr) {
     const std::optional<Record> record = read(bytes, error);
-    if (!record) return std::nullopt;
+    if (!record || !fitsTypedRecord(*record, bytes.size(), error)) return std::nullopt;
     return fromRecord<R>(*record, error);
 }
 

@@ -288,11 +288,11 @@ class StreamWriter {
     static bool isNull(const Element& element) {
         return std::holds_alternative<std::monostate>(element);
     }
-    static bool isNull(const std::optional<std::string>& element) { return !element; }
+    static bool isNull(const std::optional<Text>& element) { return !element; }
 
-    void slot(const std::optional<std::string>& element) { text(*element); }
+    void slot(const std::optional<Text>& element) { text(*element); }
     void slot(const Element& element) {
-        if (const auto* value = std::get_if<std::string>(&element)) return text(*value);
+        if (const auto* value = std::get_if<Text>(&element)) return text(*value);
         out_.u8(byteOf(RecordType::memberPrimitiveTyped));
         out_.u8(format::primitiveInt32);
         out_.i32(std::get<std::int32_t>(element));

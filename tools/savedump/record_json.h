@@ -36,7 +36,7 @@ Json listJson(const std::optional<List>& list, ElementToJson&& elementJson) {
 }
 
 inline Json elementJson(const nrbf::Element& element) {
-    if (const auto* text = std::get_if<std::string>(&element)) return *text;
+    if (const auto* text = std::get_if<nrbf::Text>(&element)) return text->str();
     if (const auto* number = std::get_if<std::int32_t>(&element)) return *number;
     return nullptr;
 }
@@ -52,7 +52,7 @@ inline Json valueJson(const nrbf::Value& value) {
     }
     return listJson(
         std::get<std::optional<nrbf::StringList>>(value),
-        [](const std::optional<std::string>& text) { return text ? Json(*text) : Json(); });
+        [](const std::optional<nrbf::Text>& text) { return text ? Json(text->str()) : Json(); });
 }
 
 inline Json fieldsJson(const nrbf::Record& record) {
