@@ -7,6 +7,7 @@ namespace {
 
 struct Walk {
     engine::Component* owner;
+    engine::GameObject* walker;
     engine::Vec3 a, b;
     float step;
     float t = 0;
@@ -15,7 +16,7 @@ struct Walk {
 };
 
 void nextStep(const std::shared_ptr<Walk>& walk) {
-    engine::GameObject& walker = walk->owner->gameObject();
+    engine::GameObject& walker = *walk->walker;
     if (walk->t > 1) {
         walker.setPosition(walk->b);
         return;
@@ -25,7 +26,7 @@ void nextStep(const std::shared_ptr<Walk>& walk) {
     // the arrival is recognised by exact equality.
     walker.setPosition(walk->t >= 1 ? walk->b : engine::lerp(walk->a, walk->b, walk->t));
     walk->owner->nextFixedStep([walk] {
-        if (!walk->arrivedDone && walk->owner->gameObject().position() == walk->b) {
+        if (!walk->arrivedDone && walk->walker->position() == walk->b) {
             walk->arrivedDone = true;
             walk->arrived();
         }
@@ -37,10 +38,16 @@ void nextStep(const std::shared_ptr<Walk>& walk) {
 
 void walkStraight(engine::Component& owner, engine::Vec3 a, engine::Vec3 b, float speed,
                   std::function<void()> arrived) {
+    walkStraight(owner, owner.gameObject(), a, b, speed, std::move(arrived));
+}
+
+void walkStraight(engine::Component& owner, engine::GameObject& walker, engine::Vec3 a,
+                  engine::Vec3 b, float speed, std::function<void()> arrived) {
     const float distance = (b - a).length();
     // A walk of no length ends with its first step.
     const float step = distance > 0 ? speed / distance * engine::Component::kFixedStepTime : 2.0f;
-    nextStep(std::make_shared<Walk>(Walk{&owner, a, b, step, 0, false, std::move(arrived)}));
+    nextStep(
+        std::make_shared<Walk>(Walk{&owner, &walker, a, b, step, 0, false, std::move(arrived)}));
 }
 
 }  // namespace tutorialwalk
