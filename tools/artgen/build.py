@@ -32,6 +32,10 @@ def main(argv):
         print(f"{name}: {count} pictures")
         total += count
     total += run_foods(folder)
+    # The tutorial's pages embed the pictures above, so they come last.
+    count = importlib.import_module("tutorial").write_all(folder)
+    print(f"tutorial: {count} pictures")
+    total += count
     print(f"wrote {total} pictures to {folder}")
 
 

@@ -1,0 +1,118 @@
+#include "tutorial/resume_tutorial.h"
+
+#include <string>
+
+#include "economy/coin_controller.h"
+#include "economy/fill_bar_exp.h"
+#include "engine/fields.h"
+#include "engine/game.h"
+#include "engine/registry.h"
+#include "engine/widgets.h"
+#include "floor/order_script.h"
+#include "menu/panels.h"
+#include "state/pref_keys.h"
+
+namespace {
+
+void show(engine::GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+bool shown(const engine::GameObject* o) {
+    return o && o->activeSelf();
+}
+
+}  // namespace
+
+void resumetutorial::readFields(engine::FieldReader& f) {
+    f.object("txt1", txt1);
+    f.object("txt2", txt2);
+    f.object("txt6", txt6);
+    f.object("txt8", txt8);
+    f.object("txt9", txt9);
+    f.object("txt10", txt10);
+    f.object("txt11", txt11);
+    f.object("tutorialCanvas", tutorialCanvas);
+    f.object("secondHalf", secondHalf);
+    f.object("customerMarker", customerMarker);
+    f.object("evansit", evansit);
+    f.object("evanwalk", evanwalk);
+    f.object("menuBlocker", menuBlocker);
+    f.object("customercanvas", customercanvas);
+    f.object("ordercanvas", ordercanvas);
+    f.object("uiexp", uiexp);
+    f.object("uicoin", uicoin);
+    f.field("sitposition", sitposition);
+}
+
+void resumetutorial::onCreate() {
+    for (auto* hint : {txt8, txt9, txt10, txt11, customerMarker})
+        show(hint, false);
+    const bool second = prefs().hasKey(std::string(state::prefkey::kProgress));
+    show(secondHalf, second);
+    if (second) resume();
+}
+
+void resumetutorial::resume() {
+    show(txt1, false);
+    show(tutorialCanvas, false);
+    if (evansit) {
+        evansit->setPosition(sitposition);
+        if (auto* anim = evansit->get<engine::SpriteAnimation>()) anim->speed = 0;
+    }
+    if (auto* bar = uiexp ? uiexp->get<expController>() : nullptr) bar->increaseValue();
+    if (auto* coin = uicoin ? uicoin->get<coinController>() : nullptr) coin->increaseCoin();
+    show(menuBlocker, false);
+    show(evanwalk, false);
+    show(txt2, false);
+    after(kPayDelay, [this] {
+        if (auto* order = ordercanvas ? ordercanvas->get<orderScript>() : nullptr)
+            order->activatePayBaloon();
+    });
+}
+
+void resumetutorial::showHintCustomer() {
+    if (shown(customerMarker)) {
+        show(customerMarker, false);
+        show(txt8, false);
+        show(txt9, true);
+    } else {
+        show(customerMarker, true);
+    }
+}
+
+void resumetutorial::activatetxt8() {
+    show(txt6, false);  // the words said while Evan walked out make way for the next step
+    show(txt8, true);
+}
+
+void resumetutorial::activatetxt10() {
+    show(txt9, false);
+    show(txt10, true);
+    if (customercanvas) customercanvas->setLayer(std::string(menu::kPanelHidden));
+    after(kHintSeconds, [this] {
+        show(txt10, false);
+        show(txt11, true);
+        after(kHintSeconds, [this] { leaveForCafe(); });
+    });
+}
+
+void resumetutorial::blockeractive() {
+    show(menuBlocker, false);
+}
+
+void resumetutorial::leaveForCafe() {
+    load_ = game().loadSceneAsync("Level1");
+    keepLoadingInFront();
+}
+
+void resumetutorial::keepLoadingInFront() {
+    if (!load_ || load_->isDone()) return;
+    menu::setPanelLayer(scene(), "loadingcanvas", menu::kPanelShown);
+    nextFrame([this] { keepLoadingInFront(); });
+}
+
+MARUBEL_COMPONENT(resumetutorial, t.op("showHintCustomer", &resumetutorial::showHintCustomer);
+                  t.op("activatetxt8", &resumetutorial::activatetxt8);
+                  t.op("activatetxt10", &resumetutorial::activatetxt10);
+                  t.op("blockeractive", &resumetutorial::blockeractive););
