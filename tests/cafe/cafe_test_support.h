@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/scene.h"
@@ -41,6 +42,29 @@ inline nrbf::Texts list(std::initializer_list<const char*> cells) {
     for (const char* c : cells)
         out.emplace_back(c);
     return out;
+}
+
+// Log lines that begin with `start` (repair lines carry the values they repaired).
+inline size_t linesStartingWith(headless::Host& host, const std::string& start) {
+    return std::count_if(host.log().lines.begin(), host.log().lines.end(),
+                         [&](const std::string& l) { return l.rfind(start, 0) == 0; });
+}
+
+// A save file as the game wrote it: it reads back through the project's reader, writes out
+// again byte for byte, and carries the class name of its file.
+template <class R>
+R readsBackExactly(headless::Host& host) {
+    const std::string name(R::fileName);
+    auto bytes = host.saves().read(name);
+    EXPECT_TRUE(bytes) << name;
+    if (!bytes) return {};
+    std::string error;
+    auto record = nrbf::decode<R>(*bytes, &error);
+    EXPECT_TRUE(record) << name << ": " << error;
+    if (!record) return {};
+    EXPECT_EQ(nrbf::encode(*record), *bytes) << name;
+    EXPECT_EQ(nrbf::recordClassForFile(name), R::className);
+    return *record;
 }
 
 }  // namespace cafetest

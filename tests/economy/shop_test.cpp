@@ -14,6 +14,8 @@
 namespace {
 
 using namespace kitchentest;
+using cafetest::linesStartingWith;
+using cafetest::readsBackExactly;
 
 shopcontroller& shop(headless::Host& h) {
     return *h.object("frontshop")->get<shopcontroller>();
@@ -55,26 +57,6 @@ std::string tapInList(headless::Host& h, const std::string& button) {
 
 std::string recipeBuy(int n) {
     return "receipe" + std::to_string(n) + "_buy";
-}
-
-size_t linesStartingWith(headless::Host& h, const std::string& start) {
-    return std::count_if(h.log().lines.begin(), h.log().lines.end(),
-                         [&](const std::string& l) { return l.rfind(start, 0) == 0; });
-}
-
-template <class R>
-R readsBackExactly(headless::Host& h) {
-    const std::string name(R::fileName);
-    auto bytes = h.saves().read(name);
-    EXPECT_TRUE(bytes) << name;
-    if (!bytes) return {};
-    std::string error;
-    auto record = nrbf::decode<R>(*bytes, &error);
-    EXPECT_TRUE(record) << name << ": " << error;
-    if (!record) return {};
-    EXPECT_EQ(nrbf::encode(*record), *bytes) << name;
-    EXPECT_EQ(nrbf::recordClassForFile(name), R::className);
-    return *record;
 }
 
 class Shop : public CafeTest {};

@@ -18,6 +18,8 @@
 namespace {
 
 using namespace kitchentest;
+using cafetest::linesStartingWith;
+using cafetest::readsBackExactly;
 
 UpgradeScript& upgrades(headless::Host& h) {
     return *h.object("Main Camera")->get<UpgradeScript>();
@@ -42,30 +44,8 @@ std::string buy(headless::Host& h, const std::string& button) {
     return h.tap(button);
 }
 
-size_t linesStartingWith(headless::Host& h, const std::string& start) {
-    return std::count_if(h.log().lines.begin(), h.log().lines.end(),
-                         [&](const std::string& l) { return l.rfind(start, 0) == 0; });
-}
-
 void closePanel(headless::Host& h) {
     ASSERT_EQ(h.tap("btn_close_upgradecanvas"), "");
-}
-
-// A save file as the game wrote it reads back through the project's reader and writes out
-// again byte for byte, under the class name of its file.
-template <class R>
-R readsBackExactly(headless::Host& h) {
-    const std::string name(R::fileName);
-    auto bytes = h.saves().read(name);
-    EXPECT_TRUE(bytes) << name;
-    if (!bytes) return {};
-    std::string error;
-    auto record = nrbf::decode<R>(*bytes, &error);
-    EXPECT_TRUE(record) << name << ": " << error;
-    if (!record) return {};
-    EXPECT_EQ(nrbf::encode(*record), *bytes) << name;
-    EXPECT_EQ(nrbf::recordClassForFile(name), R::className);
-    return *record;
 }
 
 class Upgrades : public CafeTest {};
@@ -221,6 +201,28 @@ TEST_F(Upgrades, TheRoomComesBackAfterARestartWithSoldOutItemsHidden) {
     EXPECT_EQ(text(again, "upgrTextFrontTable"), "8000");
     EXPECT_EQ(kitchenOf(again).checkActiveTable(), 4);
     EXPECT_TRUE(again.log().contains("Upgrade Item Data Loaded"));
+}
+
+TEST_F(Upgrades, EveryUpgradeBoughtLeavesTheNoteThatTheCafeHasEverything) {
+    headless::Host& h = startCafe();
+    giveCoins(h, 800 + 2500 + 5000 + 4000 + 8000 + 15000);
+    EXPECT_FALSE(shown(h, "upgrade_all_done"));
+    for (const char* button :
+         {"upgrButtonBread", "upgrButtonMenu", "upgrButtonCoffee", "upgrButtonFrontTable",
+          "upgrButtonFrontTable", "upgrButtonCustTable", "upgrButtonCustTable",
+          "upgrButtonCustTable", "upgrButtonCustTable"}) {
+        ASSERT_EQ(buy(h, button), "") << button;
+        h.frames(1);
+    }
+    EXPECT_EQ(coins(h), 0);
+    EXPECT_TRUE(shown(h, "upgrade_all_done"));
+    for (std::string_view item : UpgradeScript::kDisableItems)
+        EXPECT_FALSE(shown(h, std::string(item))) << item;
+
+    headless::Host& again = startCafe(1);
+    ASSERT_EQ(again.tap("btn_upgrade"), "");
+    EXPECT_TRUE(shown(again, "upgrade_all_done"));
+    EXPECT_EQ(kitchenOf(again).checkActiveTable(), 6);
 }
 
 // Tampered saves: whatever the file says, the café holds only what it can hold and grants
