@@ -22,6 +22,9 @@ template <class... Ts>
 struct Overloaded : Ts... {
     using Ts::operator()...;
 };
+// Spelled out for compilers that do not deduce an aggregate's arguments by themselves.
+template <class... Ts>
+Overloaded(Ts...) -> Overloaded<Ts...>;
 
 enum class ListClass : std::size_t { arrayList, intList, stringList };
 constexpr std::size_t listClassCount = 3;
