@@ -1,6 +1,7 @@
 #include "economy/money_controller.h"
 
 #include "economy/coin_label.h"
+#include "economy/held_count.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "state/save_store.h"
@@ -12,7 +13,7 @@ void money_controller::readFields(engine::FieldReader& f) {
 }
 
 void money_controller::addCoin(int amount) {
-    setBalance(amount + economy::readCoins(coinAmount));
+    setBalance(economy::addToCount(economy::readCoins(coinAmount), amount));
 }
 
 // No lower bound: the make buttons only offer a charge the balance allows.

@@ -11,8 +11,10 @@ std::optional<double> secondsAway(const engine::Component& reader) {
     const std::string key(state::prefkey::kSysString);
     if (!reader.prefs().hasKey(key)) return std::nullopt;
     auto then = engine::DateTime::parseBinaryText(reader.prefs().getString(key));
-    if (!then) return std::nullopt;
-    return (reader.services().clock.now() - *then).totalSeconds();
+    const engine::DateTime now = reader.services().clock.now();
+    // A clock beyond the calendar tells nothing about how long the game was closed.
+    if (!then || !now.inCalendar()) return std::nullopt;
+    return (now - *then).totalSeconds();
 }
 
 }  // namespace economy

@@ -10,7 +10,7 @@
 namespace economy {
 
 // Seconds since the stored moment (negative if the clock was set back), or nothing when the key
-// is missing or holds no date-time.
+// is missing or holds no date-time, or the clock reads a moment outside years 1 to 9999.
 std::optional<double> secondsAway(const engine::Component& reader);
 
 }  // namespace economy

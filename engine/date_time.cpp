@@ -1,5 +1,6 @@
 #include "engine/date_time.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -53,11 +54,24 @@ std::optional<DateTime> DateTime::parseBinaryText(std::string_view text) {
     return fromBinary(value);
 }
 
+bool DateTime::inCalendar() const {
+    return ticks_ >= 0 && ticks_ <= kMaxTicks;
+}
+
 DateTime DateTime::plusSeconds(double seconds) const {
-    return DateTime(ticks_ + static_cast<int64_t>(seconds * TimeSpan::kTicksPerSecond));
+    // Both ends of the sum are held one tick outside the calendar, so every value here fits in
+    // 64 bits; a NaN offset counts as the low end.
+    constexpr int64_t kLow = -1, kHigh = kMaxTicks + 1;
+    const double span = static_cast<double>(kHigh - kLow);
+    const double delta = seconds * TimeSpan::kTicksPerSecond;
+    if (!(delta > -span)) return DateTime(kLow);
+    if (!(delta < span)) return DateTime(kHigh);
+    const int64_t start = std::clamp(ticks_, kLow, kHigh);
+    return DateTime(std::clamp(start + static_cast<int64_t>(delta), kLow, kHigh));
 }
 
 std::string DateTime::toString() const {
+    if (!inCalendar()) return "outside years 1-9999";
     int y;
     unsigned m, d;
     civilFromDays(ticks_ / kTicksPerDay, y, m, d);

@@ -36,11 +36,16 @@ class DateTime {
     static std::optional<DateTime> parseBinaryText(std::string_view text);
 
     int64_t ticks() const { return ticks_; }
+    // True for a moment within years 1 to 9999. A clock offset far out of range gives a moment
+    // outside them, which no saved moment is compared with.
+    bool inCalendar() const;
+    // Saturates just outside the calendar (one tick before year 1 or after 9999) on a sum that
+    // leaves it, so that any two results subtract without overflow.
     DateTime plusSeconds(double seconds) const;
     TimeSpan operator-(const DateTime& other) const { return {ticks_ - other.ticks_}; }
     friend bool operator==(const DateTime&, const DateTime&) = default;
 
-    // "2026-12-23 06:45:12", for log lines.
+    // "2026-12-23 06:45:12", for log lines; "outside years 1-9999" for a moment beyond them.
     std::string toString() const;
 
   private:

@@ -7,6 +7,7 @@
 #include "audio/fill_bar_sound.h"
 #include "economy/coin_label.h"
 #include "economy/fill_bar_exp.h"
+#include "economy/held_count.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
 #include "kitchen/food_catalogue.h"
@@ -220,7 +221,7 @@ void CharacterScript::pay(int seat, int row) {
     const int bill = billOf(row);
     character[row][kBill] = std::to_string(bill);
     engine::Text* coinLabel = economy::findCoinLabel(*this);
-    currentcoint = economy::readCoins(coinLabel) + bill;
+    currentcoint = economy::addToCount(economy::readCoins(coinLabel), bill);
     SaveCoin();
     economy::writeCoins(coinLabel, currentcoint);
     engine::GameObject* bar = scene().findAny("uiexp");

@@ -8,6 +8,8 @@ namespace timestamp {
 
 void save(const engine::Component& writer) {
     const engine::DateTime now = writer.services().clock.now();
+    // A moment outside the calendar is never kept: the next start would read it as no moment.
+    if (!now.inCalendar()) return;
     writer.prefs().setString(std::string(state::prefkey::kSysString), now.toBinaryText());
     writer.log().line("Saving this date to prefs: " + now.toString());
 }

@@ -8,6 +8,7 @@
 // queue and the production queue the same length.
 #include <algorithm>
 
+#include "economy/held_count.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "kitchen/kitchen_script.h"
@@ -143,9 +144,9 @@ void KitchenScript::establisihOrder(const std::string& food) {
         engine::setPicture(*ObjFoodServe[s], food);
         if (type == NewSlot) {
             ObjFoodServe[s]->setLocalScale(kReadySize);
-            setCount(s, countOf(s) + portionsOf(food) - 1);
+            setCount(s, economy::addToCount(countOf(s), portionsOf(food) - 1));
         } else {
-            setCount(s, countOf(s) + portionsOf(food));
+            setCount(s, economy::addToCount(countOf(s), portionsOf(food)));
         }
         noteActive(food);
     }
@@ -170,7 +171,7 @@ void KitchenScript::detectduplicate() {
             if (!shown(j) || !ready(j) || spriteOf(j) != spriteOf(i)) continue;
             log().line("DUPLICATE AT " + std::to_string(i) + " WITH " + std::to_string(j) +
                        "food " + spriteOf(i) + " and " + spriteOf(j));
-            setCount(i, countOf(i) + countOf(j));
+            setCount(i, economy::addToCount(countOf(i), countOf(j)));
             engine::setPicture(*ObjFoodServe[j], kEmptySprite);
             setCount(j, 0);
             ObjFoodServe[j]->setActive(false);
@@ -253,7 +254,8 @@ void KitchenScript::LoadFood() {
         const std::string food = (*record->foodName)[i].value_or("");
         ObjFoodServe[s]->setActive(true);
         engine::setPicture(*ObjFoodServe[s], food);
-        setCount(s, engine::parseInt((*record->foodCount)[i].value_or("0")).value_or(0));
+        const int count = engine::parseInt((*record->foodCount)[i].value_or("0")).value_or(0);
+        setCount(s, economy::holdLoaded(count, "Counter portions of " + food, log()));
         noteActive(food);
     }
 }
