@@ -5,10 +5,12 @@ coat for Momo's oath day, a guitar held to play and its case, listeners seen fro
 behind, and the little screens (a mother waving on a call).
 """
 
+import random
 from dataclasses import replace
 
 import figure
-from characters import DENIM, LOOKS, NAVY
+import scenery
+from characters import DENIM, LOOKS
 from figure import HEAD_Y, SHOULDER_Y, SKIN_LIGHT, SKIN_TAN, SKIN_WARM, Look
 from style import (
     BUTTER,
@@ -38,6 +40,8 @@ from style import (
 )
 
 BLACK_HAIR = "#3A2A26"
+GRAY_METAL = mix(SKY, LATTE, 0.5)  # baking trays, pencil lines
+WOOD_DOOR = mix(CARAMEL, COFFEE, 0.3)
 
 # Nadia runs the flower stall by the station; Sunny, her daughter, is six and wears a yellow ribbon.
 NADIA = Look(skin=SKIN_WARM, hair=mix(ESPRESSO, CARAMEL, 0.2), hair_style="long", top=mix(ROSE, CREAM, 0.35), top_style="cardigan",
@@ -172,8 +176,6 @@ def oven(p, x, y, w, h):
     p.add(el("circle", cx=x + w / 2, cy=y + h * 0.55, r=w * 0.6, fill=BUTTER, opacity=0.12))
 
 
-GRAY_METAL = mix(SKY, LATTE, 0.5)
-
 
 def hanging_utensil(p, x, y):
     """A wooden spoon or whisk hanging from a hook under the shelf."""
@@ -186,8 +188,6 @@ def croissant_tray(p, x, y):
     """A baking tray held flat in both hands, three golden croissants on it (drawn in a figure frame)."""
     p.path(f"M{x - 86},{y} H{x + 86} L{x + 78},{y + 20} H{x - 78} Z", mix(GRAY_METAL, INK, 0.2))
     p.add(el("path", d=f"M{x - 82},{y + 2} H{x + 82}", stroke=WHITE, stroke_width=3, opacity=0.6))
-    import scenery
-
     for dx, dy in ((-50, -4), (50, -4), (0, -8)):
         scenery.food(p, "croissant", x + dx, y + dy - 10, 66)
     for dx, dy in ((-90, -30), (92, -34)):
@@ -217,8 +217,6 @@ def peace(p, x, y):
 
 def basket(p, x, y):
     """A wicker basket heaped with croissants, on the counter at x, y (its bottom)."""
-    import scenery
-
     for dx, dy in ((-56, -100), (56, -100), (0, -124)):
         scenery.food(p, "croissant", x + dx, y + dy, 140)
     body = f"M{x - 120},{y - 70} H{x + 120} L{x + 96},{y} H{x - 96} Z"
@@ -236,8 +234,6 @@ NOTE_COLOURS = (BUTTER, ROSE, MINT, SKY, lighten(TOMATO, 0.35))
 
 def sticky_notes(p, x, y, w, h):
     """Rows of sticky notes stuck on the window glass, each scribbled with a plan (boxes, arrows, a tiny sprite)."""
-    import random
-
     rng = random.Random(5)
     for row in range(4):
         for col in range(7):
@@ -391,8 +387,6 @@ def hair_bow(p):
 
 def cake_plate(p, x, y):
     """A golden cheese cake on a plate, held out in front (a figure frame's units)."""
-    import scenery
-
     p.path(ellipse_d(x, y + 10, 70, 16), CREAM)
     scenery.food(p, "golden cheese cake", x, y - 26, 130)
 
@@ -430,8 +424,6 @@ def door_edge(p, x, y, w, h):
              opacity=0.5))
     p.path(rrect_d(x + 20, y + h * 0.66, 18, 60, 8), BUTTER, width=4)
 
-
-WOOD_DOOR = mix(CARAMEL, COFFEE, 0.3)
 
 
 def umbrella_stand(p, x, y):
@@ -475,8 +467,6 @@ def tea_glass(p, x, y):
                       f"Q{x - 27},{y - 4} {x - 29},{y - 10} Z", fill=mix(COFFEE, TOMATO, 0.35)))
     p.add(el("rect", x=x - 26, y=y - 110, width=8, height=90, rx=4, fill=WHITE, opacity=0.5))
     p.path(body, "none")
-    import scenery
-
     scenery.steam(p, x, y - 130)
     jx = x + 90
     p.path(rrect_d(jx - 26, y - 60, 52, 60, 14), mix(BUTTER, CARAMEL, 0.3))

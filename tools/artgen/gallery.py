@@ -19,17 +19,13 @@ from style import (
     COFFEE,
     CREAM,
     ESPRESSO,
-    INK,
     LATTE,
-    LEAF,
     MINT,
     ROSE,
     SKY,
     TOMATO,
     WHITE,
     Svg,
-    circle_d,
-    darken,
     el,
     ellipse_d,
     lighten,
@@ -38,7 +34,6 @@ from style import (
     pictures_folder,
     rrect_d,
     save_all,
-    smooth_d,
 )
 
 SIZE = 960

@@ -8,6 +8,7 @@ The face takes a chat expression (expressions.py), so the person looks as in the
 
 from dataclasses import replace
 
+import cast
 import figure
 from expressions import EXPRESSIONS, expression_face, expression_marks
 from figure import HEAD_Y, HIP_Y, SHOULDER_Y
@@ -52,8 +53,6 @@ def person(p, look, x, y, scale, left=None, right=None, mood="happy", body="stan
     if "stain" in look.extras:
         coffee_stain(p)
     if "ring_chain" in look.extras:
-        import cast
-
         cast.ring_on_chain(p)
     if under:
         under(p)

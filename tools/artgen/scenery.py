@@ -30,6 +30,7 @@ from style import (
     el,
     ellipse_d,
     g,
+    heart_d,
     lighten,
     mix,
     num,
@@ -383,15 +384,9 @@ def laptop(p, x, y, w, h, screen=None, facing=True):
             screen(p, *box)
     else:
         p.shaded(lid, mix(GRAYISH, WHITE, 0.3), shift=(-3, -5))
-        p.add(el("path", d=heart_d_small(x, y - h / 2 - 18), fill=ROSE, opacity=0.8))
+        p.add(el("path", d=heart_d(x, y - h / 2 - 18, 26, 22), fill=ROSE, opacity=0.8))
     p.path(f"M{num(x - w / 2 - 20)},{num(y - 18.0)} H{num(x + w / 2 + 20)} L{num(x + w / 2 + 6)},{num(float(y))} "
            f"H{num(x - w / 2 - 6)} Z", mix(GRAYISH, WHITE, 0.4), width=4)
-
-
-def heart_d_small(x, y):
-    from style import heart_d
-
-    return heart_d(x, y, 26, 22)
 
 
 def sparkle(p, x, y, r=16, colour=BUTTER):
@@ -409,9 +404,5 @@ def sunbeam(p, points, opacity=0.16):
 
 
 def frame_edges(p, size):
-    """A soft vignette and the rounded ink border that finishes every gallery picture."""
+    """A soft vignette round the picture's edges."""
     p.add(el("rect", x=0, y=0, width=size, height=size, fill=p.radial([(0.6, INK, 0), (1, INK, 0.22)], r=0.75)))
-
-
-def picture_border(p, size):
-    p.add(el("path", d=rrect_d(4, 4, size - 8, size - 8, 36), fill="none", **p.line(8)))
