@@ -1,0 +1,115 @@
+#include "story/gameplay1.h"
+
+#include <string>
+
+#include "engine/fields.h"
+#include "engine/game.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "story/prototype_walk.h"
+#include "story/prototype_walkers.h"
+
+namespace {
+
+void show(engine::GameObject* o, bool shown) {
+    if (o) o->setActive(shown);
+}
+
+// A label that holds no number counts as none.
+int numberOn(const engine::Text* label) {
+    return label ? engine::parseInt(label->text).value_or(0) : 0;
+}
+
+}  // namespace
+
+void Gameplay1::readFields(engine::FieldReader& f) {
+    f.component("jmlPasta", jmlPasta);
+    f.component("totalCoin", totalCoin);
+    f.field("firstPoint", firstPoint);
+    f.field("seatPoint", seatPoint);
+    f.field("exitPoint", exitPoint);
+}
+
+void Gameplay1::onCreate() {
+    engine::Scene& s = scene();
+    baloonCoin_ = s.findAny("baloonCoin");
+    seated_ = s.findAny("kireva_e_1");
+    walkingIn_ = s.findAny("kireva_w_1");
+    baloonPizza_ = s.findAny("baloonPizza");
+    btnPasta_ = s.findAny("btnPasta");
+    readyPasta_ = s.findAny("readyPasta");
+    walkingOut_ = s.findAny("kireva_w_b_4");
+    for (auto* o : {baloonCoin_, seated_, baloonPizza_, btnPasta_, readyPasta_, walkingOut_})
+        show(o, false);
+    show(walkingIn_, true);
+}
+
+void Gameplay1::onUpdate() {
+    walkIn();
+    if (sat_ && !ordered_ && btnPasta_ && btnPasta_->activeSelf()) {
+        ordered_ = true;
+        after(kOrderDelay, [this] { show(baloonPizza_, true); });
+    }
+    walkOut();
+}
+
+// The walking figure goes by its two points to the table and is replaced, once, by the seated
+// one, sitting still. When the figure walks by itself (ScriptKireva1), only the seating is
+// watched here.
+void Gameplay1::walkIn() {
+    if (sat_ || !walkingIn_) return;
+    const bool walksItself = walkingIn_->get<ScriptKireva1>() != nullptr;
+    if (!walksItself && walkingIn_->activeSelf()) {
+        if (!pastFirst_) {
+            pastFirst_ = prototype::stepTowards(*walkingIn_, firstPoint);
+        } else if (prototype::stepTowards(*walkingIn_, seatPoint)) {
+            show(walkingIn_, false);
+            show(seated_, true);
+        }
+    }
+    if (seated_ && seated_->activeSelf()) {
+        sat_ = true;
+        setSeatedSpeed(0);
+    }
+}
+
+void Gameplay1::walkOut() {
+    if (!leaving_ || out_ || !walkingOut_) return;
+    if (!prototype::stepTowards(*walkingOut_, exitPoint)) return;
+    out_ = true;
+    after(kRestartDelay, [this] { game().loadScene("SceneLevel1"); });
+}
+
+void Gameplay1::setSeatedSpeed(float speed) {
+    if (auto* anim = seated_ ? seated_->get<engine::SpriteAnimation>() : nullptr)
+        anim->speed = speed;
+}
+
+void Gameplay1::MakePasta() {
+    if (btnPasta_ && !btnPasta_->activeSelf()) btnPasta_->setActive(true);
+}
+
+void Gameplay1::MakanPasta() {
+    show(baloonPizza_, false);
+    setSeatedSpeed(1);
+    const int left = numberOn(jmlPasta) - 1;
+    if (jmlPasta) jmlPasta->text = std::to_string(left);
+    if (left <= 0) show(btnPasta_, false);
+    show(readyPasta_, true);
+    after(kEatSeconds, [this] {
+        setSeatedSpeed(0);
+        show(readyPasta_, false);
+        show(baloonCoin_, true);
+    });
+}
+
+void Gameplay1::bayar() {
+    if (totalCoin) totalCoin->text = std::to_string(numberOn(totalCoin) + kPayment);
+    show(baloonCoin_, false);
+    show(seated_, false);
+    show(walkingOut_, true);
+    leaving_ = true;
+}
+
+MARUBEL_COMPONENT(Gameplay1, t.op("MakePasta", &Gameplay1::MakePasta);
+                  t.op("MakanPasta", &Gameplay1::MakanPasta); t.op("bayar", &Gameplay1::bayar););
