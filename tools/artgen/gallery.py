@@ -315,7 +315,7 @@ def stefan_ch8(p):
     sc.food(p, "cheese cake", 760, 700, 190)
     stefan = without(LOOKS["stefan"], "camera")
     guide = ([(-40, SY), (-30, SY + 40), (40, SY + 8)], [(40, SY), (80, SY + 30), (112, SY - 6)])
-    person(p, stefan, 250, 950, 2.05, left=guide[0], right=guide[1], mood="happy", body="kneel", tilt=10, turn=10)
+    person(p, stefan, 250, 925, 2.05, left=guide[0], right=guide[1], mood="happy", body="kneel", tilt=10, turn=10)
     sunny_hands = ([(-40, SY), (-48, SY + 24), (-30, HEAD_Y + 62)], [(40, SY), (48, SY + 24), (30, HEAD_Y + 62)])
     person(p, cast.SUNNY, 470, 960, 1.55, left=sunny_hands[0], right=sunny_hands[1], mood="neutral", tilt=-4, late=("left", "right"),
            head_over=lambda q: (cast.camera_held(q, 0, HEAD_Y + 54), cast.hair_bow(q)))
@@ -373,7 +373,7 @@ def tania_ch8(p):
     sc.food(p, "matcha latte", 250, 770, 190)
     cast.ring_box(p, 420, 830)
     kneel = ([(-40, SY), (-70, SY + 30), (-60, SY + 60)], [(40, SY), (62, SY + 40), (60, -60)])
-    person(p, cast.DIMAS, 700, 965, 1.9, left=kneel[0], right=kneel[1], mood="worried", body="kneel", tilt=-8, turn=-12, blush=True)
+    person(p, cast.DIMAS, 700, 930, 1.9, left=kneel[0], right=kneel[1], mood="worried", body="kneel", tilt=-8, turn=-12, blush=True)
     for x, y in ((460, 720), (520, 660)):
         sc.sparkle(p, x, y, 18)
 
