@@ -168,6 +168,33 @@ class Journey:
         self.game.send("wait 1.5")
         self.shot("returning_cafe")
 
+    def prototypes(self):
+        """The two demonstration scenes, opened from the café as the menu controller opens them."""
+        g = self.game
+        g.send("press \"Main Camera\" HalamanManager.KeChat")
+        g.wait_for("SceneConversation1")
+        g.send("wait 3")
+        self.shot("chat_demo_start")
+        g.send("wait 17")
+        self.shot("chat_demo_feed")
+        self.tap("speaker", 9)
+        self.shot("chat_demo_zigzag")
+        g.send("wait 14")
+        self.tap("btn_proto_serving")
+        g.wait_for("SceneLevel1")
+        g.send("wait 6.5")
+        self.shot("serving_demo_seated")
+        self.tap("btn_make_pasta", 3.5)
+        self.shot("serving_demo_order")
+        self.tap("baloonPizza", 10.2)
+        self.shot("serving_demo_coin")
+        self.tap("baloonCoin", 1)
+        self.shot("serving_demo_paid")
+        g.send("key back")
+        g.wait_for("Menu")
+        g.send("wait 0.5")
+        self.shot("back_to_menu")
+
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
@@ -189,6 +216,7 @@ def main():
         again = Game(args.game, data, args.screen)
         journey.game = again
         journey.returning()
+        journey.prototypes()
         again.close()
     print(f"{journey.count} screenshots in {out}")
 
