@@ -1,0 +1,89 @@
+// Conversation scenes for the story tests: the game's own chat scene file, with the small
+// fixture stories of tests/data/story or with the real ones of scenes/story, started with a
+// language and the chapter keys the café would have written.
+#pragma once
+
+#include <string>
+
+#include "engine/scene.h"
+#include "engine/widgets.h"
+#include "headless/host.h"
+#include "state/nrbf/records.h"
+#include "state/save_store.h"
+#include "story/conversation_player.h"
+
+namespace chattest {
+
+constexpr int kEnglish = 1;
+constexpr int kIndonesian = 0;
+
+// The chapter scene `scene` built from the fixture story of `tag` (3 chapters).
+inline engine::SceneSource fixtureScene(const std::string& scene, const std::string& tag,
+                                        const std::string& player = "ConvScript") {
+    nlohmann::json params = {{"player", player},
+                             {"tag", tag},
+                             {"story", std::string(MARUBEL_TEST_DATA) + "/story/" + tag},
+                             {"chapters", 3},
+                             {"title", "Test"}};
+    return {scene, "chat/chat_scene.json", params};
+}
+
+inline headless::HostOptions withFixture(const engine::SceneSource& scene, int width = 1080,
+                                         int height = 1920) {
+    headless::HostOptions o;
+    o.extraScenes.push_back(scene);
+    o.screenWidth = width;
+    o.screenHeight = height;
+    return o;
+}
+
+inline void saveLanguage(headless::Host& host, int lang) {
+    state::SaveStore(host.saves(), host.log())
+        .save(nrbf::MainSettingSave{.langSetting = lang, .soundSetting = 2, .bgmSetting = 3});
+}
+
+// Writes the chapter keys and the language, then starts the scene.
+inline bool startChapter(headless::Host& host, const std::string& scene, const std::string& key,
+                         int number, int lang) {
+    saveLanguage(host, lang);
+    host.prefs().setString("convochar", key);
+    host.prefs().setInt("convostory", number);
+    return host.start(scene);
+}
+
+inline std::string logText(headless::Host& host) {
+    std::string out;
+    for (const auto& l : host.log().lines)
+        out += l + "\n";
+    return out;
+}
+
+inline ConversationPlayer& player(headless::Host& host) {
+    return *host.object("Main Camera")->get<ConversationPlayer>();
+}
+
+// The shown bubbles of the chapter on screen.
+inline int bubblesShown(headless::Host& host) {
+    engine::GameObject* chapter = player(host).chapterShown();
+    if (!chapter || !chapter->child(0)) return 0;
+    int n = 0;
+    for (const engine::GameObject* b : chapter->child(0)->children())
+        n += b->activeSelf() ? 1 : 0;
+    return n;
+}
+
+inline bool exitShown(headless::Host& host) {
+    return host.object("btnexit")->localScale().x == 3;
+}
+
+// Taps (as a finger does) until the exit button shows; returns the taps it took, or -1.
+inline int playToEnd(headless::Host& host, int maxTaps = 40) {
+    for (int taps = 0; taps <= maxTaps; ++taps) {
+        if (exitShown(host)) return taps;
+        if (!host.tap("chatblocker").empty()) return -1;
+        host.seconds(0.6);
+    }
+    return -1;
+}
+
+}  // namespace chattest
