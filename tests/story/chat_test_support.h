@@ -86,4 +86,13 @@ inline int playToEnd(headless::Host& host, int maxTaps = 40) {
     return -1;
 }
 
+// Leaves a chapter scene for the café the way a player does: a stand-in's button, or the chat
+// read to its end and the exit button. Returns "" or why it could not.
+inline std::string leaveChapter(headless::Host& host) {
+    if (host.object("btn_next")) return host.tap("btn_next");
+    if (!host.object("btnexit")) return "no chapter scene";
+    if (playToEnd(host, 60) < 0) return "the chapter did not end";
+    return host.tap("btnexit");
+}
+
 }  // namespace chattest

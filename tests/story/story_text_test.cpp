@@ -59,14 +59,24 @@ TEST(StoryText, EachMalformedLineIsOneMessageWithFileChapterAndBubble) {
     const struct {
         std::string text, message;
     } cases[] = {
-        {head + "mom happy: hi", "story/momo.en.txt: chapter 3, bubble 2 (line 3): unknown speaker \"mom\""},
-        {head + "momo grumpy: hi", "story/momo.en.txt: chapter 3, bubble 2 (line 3): unknown expression \"grumpy\""},
-        {head + "momo: hi", "story/momo.en.txt: chapter 3, bubble 2 (line 3): speaker \"momo\" without an expression"},
+        {head + "mom happy: hi",
+         "story/momo.en.txt: chapter 3, bubble 2 (line 3): unknown speaker \"mom\""},
+        {head + "momo grumpy: hi",
+         "story/momo.en.txt: chapter 3, bubble 2 (line 3): unknown expression \"grumpy\""},
+        {head + "momo: hi",
+         "story/momo.en.txt: chapter 3, bubble 2 (line 3): speaker \"momo\" without an expression"},
         {head + "momo happy:   ", "story/momo.en.txt: chapter 3, bubble 2 (line 3): empty text"},
-        {head + "momo happy hi", "story/momo.en.txt: chapter 3, bubble 2 (line 3): no \":\" (a bubble is \"speaker expression: text\")"},
-        {head + "narrator sad: hi", "story/momo.en.txt: chapter 3, bubble 2 (line 3): the narrator has no expression (\"narrator: text\")"},
-        {head + "momo very happy: hi", "story/momo.en.txt: chapter 3, bubble 2 (line 3): \"momo very happy\" is not \"speaker expression\""},
-        {"momo happy: hi", "story/momo.en.txt: line 1: a bubble before the first \"== N\" chapter line"},
+        {head + "momo happy hi",
+         "story/momo.en.txt: chapter 3, bubble 2 (line 3): no \":\" (a bubble is \"speaker "
+         "expression: text\")"},
+        {head + "narrator sad: hi",
+         "story/momo.en.txt: chapter 3, bubble 2 (line 3): the narrator has no expression "
+         "(\"narrator: text\")"},
+        {head + "momo very happy: hi",
+         "story/momo.en.txt: chapter 3, bubble 2 (line 3): \"momo very happy\" is not \"speaker "
+         "expression\""},
+        {"momo happy: hi",
+         "story/momo.en.txt: line 1: a bubble before the first \"== N\" chapter line"},
         {"== x\n", "story/momo.en.txt: line 1: a chapter line needs its number: \"== 3 Title\""},
         {head + "== 3 again", "story/momo.en.txt: line 3: chapter 3 comes twice"},
     };
@@ -76,17 +86,18 @@ TEST(StoryText, EachMalformedLineIsOneMessageWithFileChapterAndBubble) {
 
 TEST(StoryRules, ChaptersMustAllBeThereWithinTheBubbleLimits) {
     const std::string longText(171, 'a');
-    StoryFile f = parseStory("story/momo.en.txt",
-                             chapterText(1, 12) + chapterText(2, 11) + chapterText(4, 25) +
-                                 "== 5 X\n" + chapterText(6, 12).substr(13) +
-                                 "momo sad: " + longText + "\n",
-                             kCast);
+    StoryFile f =
+        parseStory("story/momo.en.txt",
+                   chapterText(1, 12) + chapterText(2, 11) + chapterText(4, 25) + "== 5 X\n" +
+                       chapterText(6, 12).substr(13) + "momo sad: " + longText + "\n",
+                   kCast);
     EXPECT_EQ(chapterProblems(f, 5),
               (std::vector<std::string>{
                   "story/momo.en.txt: chapter 3: missing",
                   "story/momo.en.txt: chapter 2: 11 bubbles (a chapter has 12 to 24)",
                   "story/momo.en.txt: chapter 4: 25 bubbles (a chapter has 12 to 24)",
-                  "story/momo.en.txt: chapter 5, bubble 13 (line 65): 171 characters (a bubble holds at most 170)"}));
+                  "story/momo.en.txt: chapter 5, bubble 13 (line 65): 171 characters (a bubble "
+                  "holds at most 170)"}));
     // "é" is one character of two bytes.
     std::string accents;
     for (int i = 0; i < 170; ++i)
@@ -110,8 +121,10 @@ TEST(StoryRules, TheTranslationHoldsTheSameBubblesInTheSameOrder) {
 }
 
 TEST(StoryRules, LongTextLeftTheSameInBothLanguagesIsReported) {
-    StoryFile en = parseStory("en", "== 1\nmomo happy: Thank you so much for this\nara happy: Momo!\n", kCast);
-    StoryFile id = parseStory("id", "== 1\nmomo happy: Thank you so much for this\nara happy: Momo!\n", kCast);
+    StoryFile en =
+        parseStory("en", "== 1\nmomo happy: Thank you so much for this\nara happy: Momo!\n", kCast);
+    StoryFile id =
+        parseStory("id", "== 1\nmomo happy: Thank you so much for this\nara happy: Momo!\n", kCast);
     EXPECT_EQ(untranslatedBubbles(en, id),
               (std::vector<std::string>{
                   "id: chapter 1, bubble 1 (line 2): the same text as in en (untranslated?)"}));
@@ -127,9 +140,11 @@ TEST(StoryRules, TheChapterSceneRefusesABrokenStory) {
     scene.params["chapters"] = 1;
     headless::Host host(chattest::withFixture(scene));
     EXPECT_FALSE(host.start("broken"));
-    EXPECT_TRUE(host.log().contains(
-        "scene error: " + dir + "/momo.id.txt: chapter 1, bubble 1 (line 2): ara happy here but "
-        "momo happy in " + dir + "/momo.en.txt"))
+    EXPECT_TRUE(
+        host.log().contains("scene error: " + dir +
+                            "/momo.id.txt: chapter 1, bubble 1 (line 2): ara happy here but "
+                            "momo happy in " +
+                            dir + "/momo.en.txt"))
         << chattest::logText(host);
     scene.params["chapters"] = 2;
     headless::Host missing(chattest::withFixture(scene));

@@ -190,8 +190,10 @@ Sound renderStoryMusic() {
                                  {{55, 59, 62, 64}, {40}}, {{55, 60, 64, 67}, {45}},
                                  {{53, 57, 60, 64}, {38}}, {{55, 59, 62, 64}, {43}},
                                  {{55, 59, 60, 64}, {48}}, {{52, 56, 59, 62}, {40}}};
-    const std::vector<Harmony> coda{{{53, 57, 60, 64}, {41}}, {{55, 59, 62, 64}, {43}},
-                                    {{52, 57, 59, 64}, {40}}, {{52, 56, 59, 64}, {40}}};
+    const std::vector<Harmony> coda{{{53, 57, 60, 64}, {41}},
+                                    {{55, 59, 62, 64}, {43}},
+                                    {{52, 57, 59, 64}, {40}},
+                                    {{52, 56, 59, 64}, {40}}};
     std::vector<Harmony> harmony = a;
     harmony.insert(harmony.end(), b.begin(), b.end());
     harmony.insert(harmony.end(), a.begin(), a.end());
