@@ -173,7 +173,7 @@ TEST(Volume, EffectsOfTheCafePlayOnceEachAtTheEffectsStep) {
 TEST(MusicRetry, MusicAskedForBeforeTheSliderHasItsSourcesStartsOnTheRetryASecondLater) {
     // The stand-in screens put their controller first, as the café does.
     headless::Host host(menutest::options());
-    ASSERT_TRUE(host.start("araIntroduced"));
+    ASSERT_TRUE(host.start("SceneConversation1"));
     EXPECT_EQ(host.log().count("bgm failure, retrying"), 1u);
     EXPECT_TRUE(voicesOf(host, "music_story").empty());
     host.frames(59);

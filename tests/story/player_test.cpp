@@ -20,6 +20,10 @@ struct Shown {
     std::string ara;      // "" = not written
 };
 
+void PrintTo(const Shown& s, std::ostream* os) {
+    *os << s.key << " " << s.number << " lang " << s.lang;
+}
+
 class ChapterChoice : public testing::TestWithParam<Shown> {};
 
 TEST_P(ChapterChoice, ShowsTheChapterAndWritesItsFlags) {
