@@ -1,7 +1,7 @@
 // Every chapter scene of the game, with the real story files: each chapter of each character
 // plays from its first bubble to the exit button in the scene's language (both languages for
-// the introductions), and the exit leads on: the café through the missing advert, or the
-// tutorial from the introductions.
+// the introductions), and the exit leads on: the café after the interstitial, or the tutorial
+// from the introductions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -65,9 +65,10 @@ TEST_P(EveryChapter, PlaysToTheExit) {
             EXPECT_EQ(playToEnd(host, 30), bubblesOf(host));
             EXPECT_EQ(bubblesShown(host), bubblesOf(host));
             ASSERT_EQ(host.tap("btnexit"), "");
-            EXPECT_EQ(host.log().contains("Interstitial is not ready yet"), !intro);
+            host.frames(1);
+            EXPECT_EQ(host.ads().isShowing(engine::AdKind::Interstitial), !intro);
             if (n == 1) {
-                host.seconds(1);
+                host.seconds(intro ? 1 : 7);  // the house interstitial closes itself after 5 s
                 EXPECT_EQ(host.sceneName(), intro ? "tutorial" : "Level1");
             }
         }

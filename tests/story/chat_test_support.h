@@ -25,12 +25,15 @@ inline engine::SceneSource fixtureScene(const std::string& scene, const std::str
                              {"story", std::string(MARUBEL_TEST_DATA) + "/story/" + tag},
                              {"chapters", 3},
                              {"title", "Test"}};
+    if (player != "ConvScript") params["camera"] = "intro_camera";
     return {scene, "chat/chat_scene.json", params};
 }
 
-inline headless::HostOptions withFixture(const engine::SceneSource& scene, int width = 1080,
-                                         int height = 1920) {
+inline headless::HostOptions withFixture(
+    const engine::SceneSource& scene, int width = 1080, int height = 1920,
+    engine::HouseAds::Fill ads = engine::HouseAds::Fill::Fill) {
     headless::HostOptions o;
+    o.ads = ads;
     o.extraScenes.push_back(scene);
     o.screenWidth = width;
     o.screenHeight = height;
@@ -87,12 +90,17 @@ inline int playToEnd(headless::Host& host, int maxTaps = 40) {
 }
 
 // Leaves a chapter scene for the café the way a player does: a stand-in's button, or the chat
-// read to its end and the exit button. Returns "" or why it could not.
+// read to its end, the exit button and the advert it brings. Returns "" or why it could not.
 inline std::string leaveChapter(headless::Host& host) {
     if (host.object("btn_next")) return host.tap("btn_next");
     if (!host.object("btnexit")) return "no chapter scene";
     if (playToEnd(host, 60) < 0) return "the chapter did not end";
-    return host.tap("btnexit");
+    std::string tapped = host.tap("btnexit");
+    // The interstitial on the way out closes by itself.
+    host.frames(1);
+    for (int f = 0; f < 600 && host.ads().isShowing(engine::AdKind::Interstitial); ++f)
+        host.frames(1);
+    return tapped;
 }
 
 }  // namespace chattest

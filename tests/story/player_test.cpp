@@ -125,7 +125,8 @@ TEST(ConversationPlayer, SoundsPlayAtTheSavedVolumeSteps) {
 }
 
 TEST(ConversationPlayer, WithoutAnAdvertTheExitReturnsToTheCafeAtOnce) {
-    headless::Host host(withFixture(fixtureScene("chatUnderTest", "momo")));
+    headless::Host host(withFixture(fixtureScene("chatUnderTest", "momo"), 1080, 1920,
+                                    engine::HouseAds::Fill::Fail));
     ASSERT_TRUE(startChapter(host, "chatUnderTest", "momo_w_f", 2, kIndonesian));
     ASSERT_EQ(playToEnd(host), 12);
     EXPECT_EQ(host.tap("btnexit"), "");
@@ -135,6 +136,20 @@ TEST(ConversationPlayer, WithoutAnAdvertTheExitReturnsToTheCafeAtOnce) {
     EXPECT_EQ(host.object("canvas_loading")->layer(), "Convo");
     host.tap("btnexit");  // a second press while loading starts nothing more
     host.seconds(1);
+    EXPECT_EQ(host.sceneName(), "Level1");
+}
+
+TEST(ConversationPlayer, WithAnAdvertTheCafeReturnsWhenTheInterstitialCloses) {
+    headless::Host host(withFixture(fixtureScene("chatUnderTest", "momo")));
+    ASSERT_TRUE(startChapter(host, "chatUnderTest", "momo_w_f", 2, kEnglish));
+    ASSERT_EQ(playToEnd(host), 12);
+    EXPECT_EQ(host.tap("btnexit"), "");
+    host.frames(1);
+    EXPECT_TRUE(host.ads().isShowing(engine::AdKind::Interstitial));
+    host.seconds(2);
+    EXPECT_EQ(host.sceneName(), "chatUnderTest");
+    host.seconds(5);
+    EXPECT_TRUE(host.log().contains("HandleInterstitialClosed event received"));
     EXPECT_EQ(host.sceneName(), "Level1");
 }
 
