@@ -20,6 +20,7 @@
 #include "engine/basic_services.h"
 #include "engine/data_folder.h"
 #include "engine/scene.h"
+#include "fonts/ttf_measure.h"
 #include "headless/host.h"
 #include "headless/run_headless.h"
 #include "headless/script.h"
@@ -95,8 +96,9 @@ int runWindowed(const headless::Options& o) {
     engine::HouseAds ads(o.ads, false);
     SdlBrowser browser(log);
     WindowScreen screen(o.screenWidth, o.screenHeight);
-    engine::Services services{storage.prefs(), storage.saves(), clock,  random, log, audio, ads,
-                              browser,         screen,          storage};
+    fonts::TtfMeasure text(res + "/fonts/ui.ttf", log);
+    engine::Services services{storage.prefs(), storage.saves(), clock,   random, log, audio, ads,
+                              browser,         screen,          storage, text};
     std::unique_ptr<engine::Game> game;
     try {
         game = std::make_unique<engine::Game>(services, engine::SceneLibrary(res + "/scenes"));

@@ -196,10 +196,12 @@ bool Window::pump(engine::Game& game) {
                 int ww = 0, wh = 0;
                 SDL_GetWindowSize(window_, &ww, &wh);
                 engine::Vec2 p = toDevice(game, e.tfinger.x * ww, e.tfinger.y * wh);
-                if (e.type == SDL_FINGERDOWN)
+                if (e.type == SDL_FINGERDOWN) {
+                    game.input().touchBegan();
                     pointerDown(game, p);
-                else
+                } else {
                     pointerUp(game, p);
+                }
                 break;
             }
             default:

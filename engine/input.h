@@ -14,6 +14,9 @@ class Input {
     bool pointerPressed() const { return pressed_; }    // went down this frame
     bool pointerReleased() const { return released_; }  // came up this frame
     Vec2 pointerPosition() const { return position_; }
+    // Touches that began this frame (a finger on a phone; each also moves the primary pointer,
+    // so one finger gives a touch and a pointer press in the same frame).
+    int touchesBegan() const { return touchesBegan_; }
     // A swipe that ended this frame: its distance in device pixels (x right, y down).
     Vec2 swipe() const { return swipe_; }
     // Mouse-wheel scrolling this frame, in device pixels (positive: towards the end of a list).
@@ -37,6 +40,7 @@ class Input {
         position_ = p;
     }
     void pointerMove(Vec2 p) { position_ = p; }
+    void touchBegan() { ++touchesBegan_; }
     void pointerUp(Vec2 p) {
         pointerHeld_ = false;
         released_ = true;
@@ -47,6 +51,7 @@ class Input {
     // The per-frame events are over once a logic frame has seen them.
     void endFrame() {
         pressed_ = released_ = false;
+        touchesBegan_ = 0;
         swipe_ = {};
         wheel_ = 0;
         if (backHeld_) backSeen_ = true;
@@ -61,6 +66,7 @@ class Input {
     Vec2 position_{};
     Vec2 swipe_{};
     float wheel_ = 0;
+    int touchesBegan_ = 0;
 };
 
 }  // namespace engine

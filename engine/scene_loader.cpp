@@ -9,6 +9,7 @@
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
+#include "engine/scene_expanders.h"
 #include "engine/widgets.h"
 
 namespace engine {
@@ -213,7 +214,27 @@ class Loader {
             expand(file, o, parent, depth);
             return;
         }
+        if (o.contains("expand")) {
+            expandData(file, o, parent, depth);
+            return;
+        }
         buildObject(file, o, parent, depth);
+    }
+
+    // {"expand": NAME, "with": {...}}: the registered expander writes the objects.
+    void expandData(const std::string& file, const json& o, GameObject* parent, int depth) {
+        if (!o["expand"].is_string()) throw SceneError(file + ": \"expand\" names an expander");
+        const std::string name = o["expand"].get<std::string>();
+        for (const auto& [k, v] : o.items())
+            if (k != "expand" && k != "with" && k != "comment")
+                throw SceneError(file + ": expand '" + name + "': unknown key '" + k + "'");
+        const SceneExpander* expander = SceneExpanders::all().find(name);
+        if (!expander) throw SceneError(file + ": unknown expander '" + name + "'");
+        json objects = (*expander)(o.value("with", json::object()), ExpandContext{dir_, file});
+        if (!objects.is_array())
+            throw SceneError(file + ": expander '" + name + "' gave no list of objects");
+        for (const auto& e : objects)
+            build(file, e, parent, depth + 1);
     }
 
     void expand(const std::string& file, const json& o, GameObject* parent, int depth) {

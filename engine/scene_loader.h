@@ -5,7 +5,9 @@
 // OBJECT: {"name", "tag", "active", "layer", "order", "position", "scale", "rotation",
 //          "rect", "components": [{"type": "Image", FIELD: VALUE, ...}], "children": [...]}
 //      or {"use": "card", "with": {"x": 1}} / {"use": "card", "for": [{...}, {...}]}
-//      or {"include": "part.json"} (that file's objects, here).
+//      or {"include": "part.json"} (that file's objects, here)
+//      or {"expand": "story", "with": {...}} (the objects a registered expander writes from
+//         its parameters and data files; see engine/scene_expanders.h).
 // In a template, "${x}" is replaced by the parameter x (a text that is only "${x}" takes the
 // parameter's own JSON value, number or list). A mistake fails the whole load with a
 // SceneError naming the file, the object and the problem.

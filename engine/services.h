@@ -161,6 +161,20 @@ class Screen {
     virtual bool keepAwake() const = 0;
 };
 
+// Text as the game's font lays it out: the size in pixels that `text` takes at a font size of
+// `pixels`, wrapped at `wrapWidth` pixels as the window draws it (0: on one line). Components
+// that size a box around a text (a chat bubble) ask it rather than guess.
+struct TextSize {
+    int width = 0;
+    int height = 0;
+    int lineHeight = 0;  // one line of this font size
+};
+class TextMeasure {
+  public:
+    virtual ~TextMeasure() = default;
+    virtual TextSize measure(const std::string& text, int pixels, int wrapWidth) = 0;
+};
+
 // The services one game run hands to its scenes. The owner keeps them alive.
 struct Services {
     PreferenceStore& prefs;
@@ -173,6 +187,7 @@ struct Services {
     Browser& browser;
     Screen& screen;
     Storage& storage;
+    TextMeasure& text;
 };
 
 }  // namespace engine

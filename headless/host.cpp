@@ -47,6 +47,11 @@ std::string resolveDataDir(const HostOptions& o, bool& owns) {
     return dir;
 }
 
+HostOptions withResources(HostOptions o) {
+    if (o.resourceDir.empty()) o.resourceDir = defaultResourceDir();
+    return o;
+}
+
 engine::DateTime startTime(const HostOptions& o) {
     engine::DateTime t = o.clockStart ? *o.clockStart : engine::SystemClock::localNow();
     return t.plusSeconds(o.clockOffsetSeconds);
@@ -55,7 +60,7 @@ engine::DateTime startTime(const HostOptions& o) {
 }  // namespace
 
 Host::Host(HostOptions options)
-    : options_(std::move(options)),
+    : options_(withResources(std::move(options))),
       dataDir_(resolveDataDir(options_, ownsDataDir_)),
       log_(options_.echoLog),
       data_(std::make_unique<engine::DataFolder>(dataDir_, log_, options_.fileWriter,
@@ -64,10 +69,9 @@ Host::Host(HostOptions options)
       random_(options_.seed),
       ads_(options_.ads, true),
       screen_(options_.screenWidth, options_.screenHeight),
-      services_{data_->prefs(), data_->saves(), clock_,   random_, log_,
-                audio_,         ads_,           browser_, screen_, *data_} {
-    if (options_.resourceDir.empty()) options_.resourceDir = defaultResourceDir();
-}
+      text_(options_.resourceDir + "/fonts/ui.ttf", log_),
+      services_{data_->prefs(), data_->saves(), clock_,  random_, log_, audio_,
+                ads_,           browser_,       screen_, *data_,  text_} {}
 
 Host::~Host() {
     game_.reset();
@@ -81,6 +85,8 @@ Host::~Host() {
 bool Host::start(const std::string& scene) {
     try {
         engine::SceneLibrary library(options_.resourceDir + "/scenes");
+        for (const auto& extra : options_.extraScenes)
+            library.add(extra);
         game_ = std::make_unique<engine::Game>(services_, std::move(library));
     } catch (const std::exception& e) {
         log_.line(std::string("scene error: ") + e.what());
@@ -112,6 +118,8 @@ std::string Host::tap(const std::string& path) {
     auto vp = game_->viewport();
     engine::TapPoint at = engine::tapPointFor(scene(), vp, *o);
     if (!at.point) return at.problem;
+    // A finger: a touch that also presses the primary pointer.
+    game_->input().touchBegan();
     game_->input().pointerDown(*at.point);
     game_->input().pointerUp(*at.point);
     engine::tapAt(scene(), vp, *at.point);

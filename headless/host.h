@@ -8,11 +8,13 @@
 #include <optional>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "engine/basic_services.h"
 #include "engine/data_folder.h"
 #include "engine/game.h"
 #include "engine/house_ads.h"
+#include "fonts/ttf_measure.h"
 
 namespace headless {
 
@@ -29,6 +31,8 @@ struct HostOptions {
     // game are timed by this real-time clock. Null: the real disk and the real clock.
     engine::FileWriter* fileWriter = nullptr;
     const engine::RealTime* realTime = nullptr;
+    // Scenes added to the index (a scene file of the game with other parameters, or a test's).
+    std::vector<engine::SceneSource> extraScenes;
 };
 
 // Sends log lines to the capture and, when asked, to standard output.
@@ -80,6 +84,7 @@ class Host {
     engine::HouseAds& ads() { return ads_; }
     engine::RecordingBrowser& browser() { return browser_; }
     engine::FixedScreen& screen() { return screen_; }
+    engine::TextMeasure& text() { return text_; }
     const std::string& dataDir() const { return dataDir_; }
 
   private:
@@ -94,6 +99,7 @@ class Host {
     engine::HouseAds ads_;
     engine::RecordingBrowser browser_;
     engine::FixedScreen screen_;
+    fonts::TtfMeasure text_;
     engine::Services services_;
     std::unique_ptr<engine::Game> game_;
 };

@@ -171,9 +171,14 @@ TEST(Volume, EffectsOfTheCafePlayOnceEachAtTheEffectsStep) {
 }
 
 TEST(MusicRetry, MusicAskedForBeforeTheSliderHasItsSourcesStartsOnTheRetryASecondLater) {
-    // The stand-in screens put their controller first, as the café does.
-    headless::Host host(menutest::options());
-    ASSERT_TRUE(host.start("araIntroduced"));
+    // The stand-in screen puts its controller first, as the café does.
+    headless::HostOptions o = menutest::options();
+    o.extraScenes.push_back(
+        {"StandIn",
+         "placeholder.json",
+         {{"scene", "StandIn"}, {"about", "A stand-in"}, {"music", "music_story"}}});
+    headless::Host host(o);
+    ASSERT_TRUE(host.start("StandIn"));
     EXPECT_EQ(host.log().count("bgm failure, retrying"), 1u);
     EXPECT_TRUE(voicesOf(host, "music_story").empty());
     host.frames(59);

@@ -16,6 +16,7 @@
 #include "kitchen/make_food_button.h"
 #include "kitchen/upgrade_script.h"
 #include "tests/floor/visit_support.h"
+#include "tests/story/chat_test_support.h"
 
 namespace {
 
@@ -80,10 +81,10 @@ class Soak : public kitchentest::CafeTest {
         }
     }
 
-    // A chapter is a stand-in screen for now; its button leads back to the café.
+    // A chapter read to its end leads back to the café.
     void backToCafe() {
-        if (h().object("btn_next")) {
-            EXPECT_EQ(h().tap("btn_next"), "") << h().sceneName();
+        if (h().object("btn_next") || h().object("btnexit")) {
+            EXPECT_EQ(chattest::leaveChapter(h()), "") << h().sceneName();
         }
     }
 

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/cafe/cafe_test_support.h"
+#include "tests/story/chat_test_support.h"
 #include "ui/notif_script.h"
 #include "ui/reddotscript.h"
 
@@ -117,7 +118,7 @@ TEST_P(ChapterBalloon, AnnouncesTheChapterAndItsTapOpensTheChapterSceneWhichLead
     host.seconds(1);
     ASSERT_EQ(host.sceneName(), c.scene);
 
-    EXPECT_EQ(host.tap("btn_next"), "");
+    EXPECT_EQ(chattest::leaveChapter(host), "");
     host.seconds(1);
     ASSERT_EQ(host.sceneName(), "Level1");
     // Seated again, it checks once more: another chapter while its level is still ahead.

@@ -171,18 +171,33 @@ Sound renderCafeMusic() {
 }
 
 Sound renderStoryMusic() {
-    // A calm waltz in A minor at 72 bpm for conversations: a slow pad, a bass note per bar, a
-    // music-box bell on the second and third beats and a sparse electric-piano line. No drums.
-    // Am9 Fmaj7 Cadd9 G6 | Am7 Fmaj7 Dm7 Esus4.
+    // A calm waltz in A minor at 72 bpm for conversations, long enough (28 bars, 70 s) that a
+    // chapter read at leisure does not hear it turn round too often: a slow pad, a bass note per
+    // bar, a music-box bell on the second and third beats and a sparse electric-piano line.
+    // A: Am9 Fmaj7 Cadd9 G6 | Am7 Fmaj7 Dm7 Esus4; B: Fmaj7 G6 Em7 Am7 | Dm9 G6 Cmaj7 E7sus4;
+    // A again with the line an octave lower and answered; a coda of Fmaj7 G6 Esus4 E. No drums.
     Song song;
     song.bpm = 72.0;
     song.beatsPerBar = 3;
+    song.bars = 28;
     song.looseness = 0.003;
     song.seed = 303;
-    const std::vector<Harmony> harmony{{{57, 60, 64, 71}, {45}}, {{53, 57, 60, 64}, {41}},
-                                       {{55, 60, 62, 64}, {48}}, {{55, 59, 62, 64}, {43}},
-                                       {{57, 60, 64, 67}, {45}}, {{53, 57, 60, 64}, {41}},
-                                       {{53, 57, 60, 62}, {38}}, {{52, 57, 59, 64}, {40}}};
+    const std::vector<Harmony> a{{{57, 60, 64, 71}, {45}}, {{53, 57, 60, 64}, {41}},
+                                 {{55, 60, 62, 64}, {48}}, {{55, 59, 62, 64}, {43}},
+                                 {{57, 60, 64, 67}, {45}}, {{53, 57, 60, 64}, {41}},
+                                 {{53, 57, 60, 62}, {38}}, {{52, 57, 59, 64}, {40}}};
+    const std::vector<Harmony> b{{{53, 57, 60, 64}, {41}}, {{55, 59, 62, 64}, {43}},
+                                 {{55, 59, 62, 64}, {40}}, {{55, 60, 64, 67}, {45}},
+                                 {{53, 57, 60, 64}, {38}}, {{55, 59, 62, 64}, {43}},
+                                 {{55, 59, 60, 64}, {48}}, {{52, 56, 59, 62}, {40}}};
+    const std::vector<Harmony> coda{{{53, 57, 60, 64}, {41}},
+                                    {{55, 59, 62, 64}, {43}},
+                                    {{52, 57, 59, 64}, {40}},
+                                    {{52, 56, 59, 64}, {40}}};
+    std::vector<Harmony> harmony = a;
+    harmony.insert(harmony.end(), b.begin(), b.end());
+    harmony.insert(harmony.end(), a.begin(), a.end());
+    harmony.insert(harmony.end(), coda.begin(), coda.end());
     Part pad = makePart(warmPad, 0.32, -0.1, 0.5);
     Part bass = makePart(softBass, 0.35, 0.0, 0.1);
     Part musicBox = makePart(bell, 0.28, 0.3, 0.5);
@@ -192,19 +207,43 @@ Sound renderStoryMusic() {
         pad.chord(start, 3.0, voicing, 0.8);
         bass.play(start, 2.8, harmony[bar].bass[0], 0.7);
         musicBox.play(start + 1.0, 1.0, voicing[1] + 12, 0.5);
-        musicBox.play(start + 2.0, 1.0, voicing[3] + 12, 0.42);
+        musicBox.play(start + 2.0, 1.0, voicing[3] + 12, bar % 4 == 3 ? 0.3 : 0.42);
     }
 
     Part line = makePart(electricPiano, 0.6, 0.1, 0.45);
     addMelody(line,
-              {{{0, 2, 76}, {2, 1, 72}},
+              {// A
+               {{0, 2, 76}, {2, 1, 72}},
                {{0, 3, 69}},
                {{0, 1.5, 74}, {1.5, 1.5, 76}},
                {{0, 3, 71}},
                {{0, 2, 76}, {2, 1, 79}},
                {{0, 1.5, 77}, {1.5, 1.5, 76}},
                {{0, 2, 74}, {2, 1, 72}},
-               {{0, 3, 71}}},
+               {{0, 3, 71}},
+               // B
+               {{0, 1, 72}, {1, 2, 69}},
+               {{0, 1, 71}, {1, 2, 74}},
+               {{0, 3, 71}},
+               {{0, 2, 72}, {2, 1, 76}},
+               {{0, 1.5, 77}, {1.5, 1.5, 74}},
+               {{0, 2, 71}, {2, 1, 74}},
+               {{0, 3, 72}},
+               {{0, 2, 71}, {2, 1, 68}},
+               // A, lower and answered
+               {{0, 2, 64}, {2, 1, 60}},
+               {{0, 2, 57}, {2, 1, 72}},
+               {{0, 1.5, 62}, {1.5, 1.5, 64}},
+               {{0, 2, 59}, {2, 1, 67}},
+               {{0, 2, 64}, {2, 1, 67}},
+               {{0, 1.5, 65}, {1.5, 1.5, 64}},
+               {{0, 2, 62}, {2, 1, 60}},
+               {{0, 3, 59}},
+               // coda
+               {{0, 3, 69}},
+               {{0, 1.5, 71}, {1.5, 1.5, 74}},
+               {{0, 3, 71}},
+               {{0, 3, 68}}},
               3, 0.6);
 
     song.parts = {std::move(pad), std::move(bass), std::move(musicBox), std::move(line)};

@@ -13,7 +13,7 @@ std::vector<Recipe> allRecipes() {
         {"fanfare", SoundKind::Effect, 0.9, 1.1, renderFanfare},
         {"music_menu", SoundKind::Music, 16.0, 24.0, renderMenuMusic},
         {"music_cafe", SoundKind::Music, 16.0, 24.0, renderCafeMusic},
-        {"music_story", SoundKind::Music, 16.0, 24.0, renderStoryMusic},
+        {"music_story", SoundKind::Music, 60.0, 72.0, renderStoryMusic},
     };
 }
 

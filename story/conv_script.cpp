@@ -1,0 +1,80 @@
+#include "story/conv_script.h"
+
+#include <array>
+
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "state/pref_keys.h"
+
+namespace {
+
+// In this order: the first that the character key contains is the chapter's tag.
+constexpr std::array<const char*, 8> kGuestTags = {"momo", "evan",   "yuko",  "udin",
+                                                   "dona", "stefan", "tania", "alan"};
+// Ara's chapter n + 1 tells of this guest's story: the gallery picture it earns.
+constexpr std::array<const char*, 8> kAraGallery = {"evan_ch10",  "momo_ch10", "udin_ch10",
+                                                    "yuko_ch10",  "dona_ch10", "stefan_ch10",
+                                                    "tania_ch10", "alan_ch10"};
+constexpr int kGalleryChapter = 9;  // the guest's chapter 8
+constexpr int kEpilogue = 11;
+
+bool contains(const std::string& s, const std::string& part) {
+    return s.find(part) != std::string::npos;
+}
+
+}  // namespace
+
+engine::GameObject* ConvScript::chooseChapter() {
+    namespace key = state::prefkey;
+    canvases = findWithTag("canvas1");
+    engine::callOperation(find("Main Camera"), "AdsManager.RequestInterstitial");
+    convname = prefs().getString(std::string(key::kConvoChar), "");
+    convlist = prefs().getInt(std::string(key::kConvoStory), 0);
+    log().line("AT CONVO " + convname + " " + std::to_string(lang) + " " +
+               std::to_string(convlist));
+    findTag();
+    for (engine::GameObject* canvas : canvases)
+        if (!contains(canvas->name(), tag_)) canvas->setActive(false);
+    convObject = tag_.empty() ? std::vector<engine::GameObject*>{} : findWithTag(tag_);
+    --convlist;
+    const std::string chapter =
+        "chat_" + tag_ + "_" + std::to_string(convlist) + "_" + (lang == 1 ? "en" : "id");
+    for (size_t i = 0; i < convObject.size(); ++i) {
+        if (convObject[i]->name() == chapter) pointer = static_cast<int>(i);
+        convObject[i]->setActive(false);
+    }
+    if (convObject.empty()) return nullptr;
+    convObject[pointer]->setActive(true);
+    return convObject[pointer];
+}
+
+void ConvScript::findTag() {
+    namespace key = state::prefkey;
+    for (const char* t : kGuestTags)
+        if (contains(convname, t)) {
+            tag_ = t;
+            if (convlist == kGalleryChapter)
+                prefs().setString(std::string(key::kGallery), tag_ + "_ch8");
+            if (convlist == kEpilogue) prefs().setString(std::string(key::kAra), tag_);
+            return;
+        }
+    if (contains(convname, "ara")) {
+        tag_ = "ara";
+        if (convlist >= 2 && convlist <= 9)
+            prefs().setString(std::string(key::kGallery), kAraGallery[convlist - 2]);
+    }
+}
+
+void ConvScript::exitScene() {
+    playSound();
+    if (engine::callOperation(find("Main Camera"), "AdsManager.ShowInterstitial")) return;
+    log().line("Interstitial is not ready yet");
+    backtomaingame();
+}
+
+void ConvScript::backtomaingame() {
+    leaveFor("Level1");
+}
+
+MARUBEL_COMPONENT(ConvScript, t.op("exitScene", &ConvScript::exitScene);
+                  t.op("backtomaingame", &ConvScript::backtomaingame););
