@@ -1,5 +1,6 @@
 #include "engine/disk_services.h"
 
+#include <algorithm>
 #include <climits>
 #include <filesystem>
 #include <nlohmann/json.hpp>
@@ -107,7 +108,11 @@ void FilePreferenceStore::load() {
     std::string problem = file.problem;
     if (file.status == ReadStatus::ok) {
         auto doc = nlohmann::json::parse(file.bytes.begin(), file.bytes.end(), nullptr, false);
-        if (!doc.is_discarded() && doc.is_object()) {
+        // The parser stops at a zero byte as at the end of a C string; JSON text never holds one,
+        // so whatever follows it is damage, not the end of the store.
+        const bool zeroByte =
+            std::find(file.bytes.begin(), file.bytes.end(), 0) != file.bytes.end();
+        if (!zeroByte && !doc.is_discarded() && doc.is_object()) {
             readEntries(doc, values_);
             return;
         }

@@ -5,9 +5,14 @@ MARUBEL_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl
     libsdl2-mixer-dev nlohmann-json3-dev librsvg2-bin fonts-quicksand libgtest-dev libgmock-dev
     libbenchmark-dev clang-format)
 
+# What the proofs need besides (scripts/proofs): Debian's clang with its libFuzzer runtime.
+MARUBEL_PROOF_PACKAGES=(clang libclang-rt-dev)
+
+# ensure_packages [PACKAGE...]: the build's packages, or the ones named.
 ensure_packages() {
-    local missing=()
-    for p in "${MARUBEL_PACKAGES[@]}"; do
+    local missing=() wanted=("$@")
+    [ ${#wanted[@]} -eq 0 ] && wanted=("${MARUBEL_PACKAGES[@]}")
+    for p in "${wanted[@]}"; do
         dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
     done
     [ ${#missing[@]} -eq 0 ] && return 0

@@ -6,7 +6,11 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <iostream>
 #include <map>
+#include <random>
 #include <set>
 
 #include "economy/exp_table.h"
@@ -450,6 +454,33 @@ class Soak : public kitchentest::CafeTest {
         RecordProperty("cookings", ledger_.cookings);
         RecordProperty("chapters", ledger_.chapters);
     }
+
+    // The long form, run by scripts/proofs/soak.sh: `hours` of play in ten-minute parts, the
+    // café closed after each and opened again at once or after a random absence of up to ten
+    // minutes; the process's resident memory is printed after every part.
+    void longPlay(double hours, unsigned seed) {
+        std::mt19937 rng(seed);
+        const int parts = static_cast<int>(hours * 6);
+        for (int part = 1; part <= parts && !HasFailure(); ++part) {
+            play(10 * 60);
+            if (rng() % 2) {
+                closeAndReopenAtOnce();
+            } else {
+                open(static_cast<double>(rng() % 600));
+            }
+            std::cout << "soak: " << part * 10 << " min played, resident " << residentKb()
+                      << " kB, " << ledger_.payments << " payments, " << ledger_.cookings
+                      << " cookings" << std::endl;
+        }
+        checkCafe();
+    }
+
+    static long residentKb() {
+        std::ifstream status("/proc/self/status");
+        for (std::string line; std::getline(status, line);)
+            if (line.rfind("VmRSS:", 0) == 0) return std::atol(line.c_str() + 6);
+        return -1;
+    }
 };
 
 TEST_F(Soak, ANewCafeKeepsEverythingConsistentOverThirtyMinutes) {
@@ -459,6 +490,15 @@ TEST_F(Soak, ANewCafeKeepsEverythingConsistentOverThirtyMinutes) {
 
 // Every seat, six counter slots, the menu board and the coffee machine: more customers at once,
 // every route, shorter order waits and faster coffee.
+// Hours of play, as many as MARUBEL_SOAK_HOURS says (skipped when it is not set).
+TEST_F(Soak, LongPlayKeepsEverythingConsistent) {
+    const char* hours = std::getenv("MARUBEL_SOAK_HOURS");
+    if (!hours) GTEST_SKIP() << "set MARUBEL_SOAK_HOURS to run the long soak";
+    const char* seed = std::getenv("MARUBEL_SOAK_SEED");
+    open(0);
+    longPlay(std::atof(hours), seed ? static_cast<unsigned>(std::atol(seed)) : 1u);
+}
+
 TEST_F(Soak, AFullyBuiltCafeKeepsEverythingConsistentOverThirtyMinutes) {
     open(0);
     std::vector<std::optional<std::string>> bought;

@@ -74,7 +74,9 @@ INSTANTIATE_TEST_SUITE_P(Kinds, SaveIntruder, kIntruders, intruderName);
 TEST(PreferenceFile, EachDamageKeepsItsOwnNumberedCopy) {
     TempData data;
     engine::CaptureLog log;
-    const std::string damage[] = {"{\"sysString\": {\"t\": \"s\", \"v\":", "[1, 2, 3]"};
+    // The third is a whole store followed by a zero byte and garbage.
+    const std::string damage[] = {"{\"sysString\": {\"t\": \"s\", \"v\":", "[1, 2, 3]",
+                                  std::string("{\"lang\": {\"t\": \"i\", \"v\": 1}}\0junk", 33)};
     for (const std::string& bytes : damage) {
         storagetest::writeText(data.prefs(), bytes);
         engine::DataFolder folder(data.root, log);
@@ -82,10 +84,11 @@ TEST(PreferenceFile, EachDamageKeepsItsOwnNumberedCopy) {
     }
     EXPECT_EQ(storagetest::fileText(data.prefs() + ".damaged"), damage[0]);
     EXPECT_EQ(storagetest::fileText(data.prefs() + ".damaged2"), damage[1]);
-    EXPECT_EQ(linesStartingWith(log.lines, "Preference store " + data.prefs()), 2u);
+    EXPECT_EQ(storagetest::fileText(data.prefs() + ".damaged3"), damage[2]);
+    EXPECT_EQ(linesStartingWith(log.lines, "Preference store " + data.prefs()), 3u);
     EXPECT_EQ(log.lines.back(), "Preference store " + data.prefs() +
                                     " cannot be read (not a JSON object); kept as " + data.prefs() +
-                                    ".damaged2, using defaults");
+                                    ".damaged3, using defaults");
 }
 
 TEST(PreferenceFile, AFileOverTheBoundIsSetAsideUnread) {

@@ -1,7 +1,7 @@
 // libFuzzer target on the save reader: any bytes go through the generic reader and through the
 // typed decoder of every save record. Whatever decodes is written back, read again and written a
 // second time; the two writes must give the same bytes, and the typed record must survive the
-// trip unchanged. Built and run by scripts/fuzz-save-reader.sh.
+// trip unchanged. Built and run by scripts/proofs/fuzz-save-reader.sh.
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>

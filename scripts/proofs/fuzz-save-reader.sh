@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # Fuzzes the save reader with libFuzzer under AddressSanitizer and UndefinedBehaviorSanitizer,
 # built with Debian's clang, seeded from the save vectors in tests/data/nrbf.
-#   scripts/fuzz-save-reader.sh [SECONDS]      (default 60; the corpus grows in build/fuzz/corpus)
+#   scripts/proofs/fuzz-save-reader.sh [SECONDS]      (default 60; the corpus grows in build/fuzz/corpus)
 # Prints the number of inputs run; exits non-zero on a crash, a sanitizer report or a failed
 # round trip (the input is kept in build/fuzz/).
 set -euo pipefail
-MARUBEL_ROOT=$(cd "$(dirname "$0")/.." && pwd)
+MARUBEL_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 SECONDS_TO_RUN=${1:-60}
 OUT="$MARUBEL_ROOT/build/fuzz"
 mkdir -p "$OUT/corpus"

@@ -1,0 +1,117 @@
+#!/usr/bin/env python3
+"""Kill at any moment: a busy café run of the real game (headless, scripted) is killed with
+SIGKILL at a random moment, again and again on one data directory. After every kill:
+  - every save file is read by the save inspector and the preference store is a JSON object;
+  - the coin save holds the balance the game last reported (a dump after each credit) before
+    the kill, or was written after that report: no record is older than its last completed
+    change;
+  - the moment kept in the preference store is no older than the one the game logged a second
+    (plus a scheduling margin) before the kill: the write-behind store writes within 1 s;
+  - the next start reaches the café.
+    scripts/proofs/kill_test.py [--kills N] [--build DIR] [--seed S]
+"""
+import argparse
+import os
+import random
+import shutil
+import signal
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+import common
+
+# How much later than one second a preference may reach the disk: the machine may be busy and a
+# frame late; the game's own promise is the one second.
+SCHEDULING_MARGIN = 0.5
+
+
+def run_and_kill(game, data_dir, script, delay):
+    """Runs the game on `script`, kills it after `delay` seconds; returns the coin balances it
+    reported, each with the time it was read, and the moments it logged saving."""
+    proc = subprocess.Popen([game, "--headless", "--data-dir", data_dir, "--scene", "Level1",
+                             "--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
+                            stderr=subprocess.DEVNULL, text=True, bufsize=1)
+    coins, moments = [], []
+
+    def reader():
+        for line in proc.stdout:
+            now = time.time()
+            if '"txtCoin"' in line and '"text"' in line:
+                value = line.split('"text"', 1)[1].split('"')[1]
+                if value.lstrip("-").isdigit():
+                    coins.append((now, int(value)))
+            elif line.startswith("Saving this date to prefs: "):
+                moments.append((now, line.strip().split(": ", 1)[1]))
+
+    t = threading.Thread(target=reader, daemon=True)
+    t.start()
+    try:
+        proc.stdin.write(script)
+        proc.stdin.flush()
+    except BrokenPipeError:
+        pass
+    time.sleep(delay)
+    killed_at = time.time()
+    proc.send_signal(signal.SIGKILL)
+    proc.wait()
+    t.join(timeout=5)
+    return killed_at, coins, moments
+
+
+def main():
+    ap = argparse.ArgumentParser()
+    ap.add_argument("--kills", type=int, default=50)
+    ap.add_argument("--build", default=os.path.join(common.ROOT, "build", "test"))
+    ap.add_argument("--seed", type=int, default=int(time.time()))
+    ap.add_argument("--max-delay", type=float, default=4.0)
+    args = ap.parse_args()
+    game, dump = common.binaries(args.build)
+    rng = random.Random(args.seed)
+    data_dir = tempfile.mkdtemp(prefix="marubel-kills-")
+    failures = []
+    pref_checks = coin_checks = 0
+    started = time.monotonic()
+    for kill in range(1, args.kills + 1):
+        script = common.busy_script(rng, 400)
+        killed_at, coins, moments = run_and_kill(game, data_dir, script,
+                                                 rng.uniform(0.05, args.max_delay))
+        problems = common.check_files(data_dir, dump)
+        if coins:
+            coin_checks += 1
+            # The coin save shows the balance last reported, or was written after that report.
+            saved = common.saved_coins(data_dir, dump)
+            reported_at, reported = coins[-1]
+            written_at = os.path.getmtime(os.path.join(data_dir, "saves", "coinsave.save"))
+            if saved != reported and written_at < reported_at - 0.01:  # coarse file clock
+                problems.append(f"coin save {saved} older than the reported {reported}")
+        due = [m for (at, m) in moments if at <= killed_at - 1.0 - SCHEDULING_MARGIN]
+        if due:
+            pref_checks += 1
+            kept = common.saved_moment(data_dir)
+            if kept is None or kept < due[-1]:
+                problems.append(f"preference moment {kept} older than {due[-1]}, logged "
+                                f"over a second before the kill")
+        if not common.reaches_cafe(game, data_dir):
+            problems.append("the next start did not reach the café")
+        if problems:
+            failures.append((kill, problems))
+            print(f"kill {kill}: " + "; ".join(problems), flush=True)
+            keep = f"{data_dir}-kill{kill}"
+            shutil.copytree(data_dir, keep, symlinks=True)
+            print(f"  data directory kept in {keep}")
+        if kill % 50 == 0:
+            print(f"{kill} kills, {len(failures)} failed", flush=True)
+    shutil.rmtree(data_dir, ignore_errors=True)
+    minutes = (time.monotonic() - started) / 60
+    print(f"Kill test (seed {args.seed}): {args.kills} kills in {minutes:.1f} min, "
+          f"{coin_checks} coin checks, {pref_checks} preference-age checks, "
+          f"{len(failures)} failed")
+    print(f"kills: {args.kills - len(failures)} passed, {len(failures)} failed")
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
