@@ -127,7 +127,7 @@ def one_case(game, dump, target, kind):
         if r.returncode != 0 or "Level1" not in r.stdout:
             return f"exit {r.returncode}: {r.stderr.strip()[-200:]}"
         if not bad:
-            return None  # still a valid file: nothing to set aside
+            return "still valid"  # nothing to set aside
         lines = [l for l in r.stdout.splitlines()
                  if target in l and ("damaged" in l or "cannot be read" in l)]
         if len(lines) != 1:
@@ -144,7 +144,7 @@ def one_case(game, dump, target, kind):
             return "the link was not kept"
         if before is not None and open(aside, "rb").read() != before:
             return "the kept copy differs from the damaged bytes"
-        return None
+        return "set aside"
     finally:
         shutil.rmtree(data_dir, ignore_errors=True)
 
@@ -157,15 +157,19 @@ def main():
     game, dump = common.binaries(args.build)
     cases = [(t, k) for t in list(RECORDS) + ["preferences.json"]
              for k in list(BYTE_DAMAGES) + THING_DAMAGES]
-    failed = 0
+    failed = set_aside = 0
     with concurrent.futures.ThreadPoolExecutor(args.jobs) as pool:
         results = pool.map(lambda c: (c, one_case(game, dump, *c)), cases)
-        for (target, kind), problem in results:
-            if problem:
+        for (target, kind), outcome in results:
+            if outcome == "set aside":
+                set_aside += 1
+            elif outcome != "still valid":
                 failed += 1
-                print(f"{target}, {kind}: {problem}", flush=True)
+                print(f"{target}, {kind}: {outcome}", flush=True)
     print(f"Damaged-file matrix: {len(RECORDS) + 1} files x "
-          f"{len(BYTE_DAMAGES) + len(THING_DAMAGES)} kinds of damage = {len(cases)} cases")
+          f"{len(BYTE_DAMAGES) + len(THING_DAMAGES)} kinds of damage = {len(cases)} cases, "
+          f"{set_aside} set aside with their log line, {len(cases) - set_aside - failed} "
+          f"still valid files read as they are")
     print(f"damage: {len(cases) - failed} passed, {failed} failed")
     return 1 if failed else 0
 

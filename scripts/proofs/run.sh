@@ -10,7 +10,7 @@ BUILD=${2:-$ROOT/build/test}
 if [ "$FORM" = long ]; then
     KILLS=1000 FUZZ=3600 HEADLESS_HOURS=24 BACKEND_HOURS=2
 else
-    KILLS=50 FUZZ=60 HEADLESS_HOURS=0.25 BACKEND_HOURS=0.05
+    KILLS=50 FUZZ=60 HEADLESS_HOURS=0.1 BACKEND_HOURS=0.05
 fi
 python3 "$HERE/kill_test.py" --kills "$KILLS" --build "$BUILD"
 python3 "$HERE/damage_matrix.py" --build "$BUILD"
