@@ -7,7 +7,7 @@
 set -euo pipefail
 MARUBEL_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 SECONDS_TO_RUN=${1:-60}
-OUT="$MARUBEL_ROOT/build/fuzz"
+OUT=${FUZZ_OUT:-$MARUBEL_ROOT/build/fuzz}
 mkdir -p "$OUT/corpus"
 CXX=${FUZZ_CXX:-clang++}
 if ! command -v "$CXX" >/dev/null; then
