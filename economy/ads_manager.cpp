@@ -2,8 +2,10 @@
 
 #include <build_settings.h>
 
+#include "engine/fields.h"
 #include "engine/input.h"
 #include "engine/registry.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -18,17 +20,24 @@ AdsManager::~AdsManager() {
     if (self_) *self_ = nullptr;
 }
 
+void AdsManager::readFields(engine::FieldReader& f) {
+    f.field("english", english);
+    f.field("indonesian", indonesian);
+}
+
 void AdsManager::onCreate() {
     self_ = std::make_shared<AdsManager*>(this);
     ads().setListener([self = self_](const engine::AdEventInfo& e) {
         if (*self) (*self)->handle(e);
     });
     ads().initialize(build_settings::kAdsAppId);
+    handOverCaptions();
     RequestInterstitial();
     CreateAndLoadRewardedAd();
 }
 
 void AdsManager::RequestBanner() {
+    handOverCaptions();
     ads().destroy(engine::AdKind::Banner);
     ads().load(engine::AdKind::Banner, build_settings::kAdsBannerId);
     bannerView = true;
@@ -78,7 +87,16 @@ void AdsManager::showWhenNoFingerIsDown(engine::AdKind kind) {
         nextFrame([this, kind] { showWhenNoFingerIsDown(kind); });
         return;
     }
+    handOverCaptions();
     ads().show(kind);
+}
+
+// The stand-in's screens speak the player's language, as a real service follows the phone's.
+void AdsManager::handOverCaptions() {
+    const bool inEnglish = state::loadSettings(*this, state::kQuietLoad).lang == 1;
+    const std::vector<std::string>& words = inEnglish ? english : indonesian;
+    auto word = [&words](size_t i) { return i < words.size() ? words[i] : std::string(); };
+    ads().setCaptions({word(0), word(1), word(2), word(3), word(4), word(5), word(6), word(7)});
 }
 
 void AdsManager::handle(const engine::AdEventInfo& e) {

@@ -6,14 +6,19 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/services.h"
+#include "state/label_words.h"
 
-class AdsManager : public engine::Component {
+class AdsManager : public engine::Component, public state::Retranslatable {
   public:
     ~AdsManager() override;
+    void readFields(engine::FieldReader& f) override;
     void onCreate() override;
+    // A language chosen while the café runs reaches the banner and the next advert.
+    void retranslate() override { handOverCaptions(); }
 
     void RequestBanner();
     void destoybanner();
@@ -30,6 +35,8 @@ class AdsManager : public engine::Component {
     int rewarded = 0;
     int rewardtype = 0;
     bool bannerView = false;
+    // The stand-in's words, in the order of engine::AdCaptions, in each language.
+    std::vector<std::string> english, indonesian;
 
   private:
     void handle(const engine::AdEventInfo& e);
@@ -39,6 +46,7 @@ class AdsManager : public engine::Component {
     void grantReward();
     void backToCafe();
     void showWhenNoFingerIsDown(engine::AdKind kind);
+    void handOverCaptions();
     engine::Ads& ads() const { return services().ads; }
     // The listener reaches this component only while it lives.
     std::shared_ptr<AdsManager*> self_;

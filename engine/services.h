@@ -112,6 +112,18 @@ struct AdEventInfo {
     double rewardAmount = 0;
 };
 
+// The words on the stand-in's own screens, in the player's language, handed over by the game.
+struct AdCaptions {
+    std::string banner;         // the house banner's line
+    std::string title;          // an interstitial's heading
+    std::string rewardedTitle;  // a rewarded video's heading
+    std::string body;           // the advert's line
+    std::string closeIn;        // "... N" before the close button comes
+    std::string close;          // the interstitial's close button
+    std::string closeNoReward;  // a rewarded video closed early
+    std::string collect;        // a rewarded video watched to the end
+};
+
 // The advertising SDK as the game uses it. Events reach the listener on the main thread,
 // between frames.
 class Ads {
@@ -134,6 +146,8 @@ class Ads {
     void setListener(std::function<void(const AdEventInfo&)> listener) {
         listener_ = std::move(listener);
     }
+    void setCaptions(AdCaptions captions) { captions_ = std::move(captions); }
+    const AdCaptions& captions() const { return captions_; }
 
   protected:
     void emit(const AdEventInfo& info) {
@@ -142,6 +156,7 @@ class Ads {
 
   private:
     std::function<void(const AdEventInfo&)> listener_;
+    AdCaptions captions_;
 };
 
 class Browser {

@@ -141,3 +141,20 @@ TEST(Adverts, NoAdvertComesUpUnderAFingerStillHeldDown) {
 }
 
 }  // namespace
+
+namespace {
+
+// The stand-in's own screens speak the player's language, also after a change in the options.
+TEST(Adverts, TheStandInsWordsFollowTheLanguage) {
+    headless::Host h(withAds(engine::HouseAds::Fill::Fill));
+    started(h);
+    EXPECT_EQ(h.ads().captions().banner, "Marubel Café: fresh coffee every day!");
+    EXPECT_EQ(h.press("Main Camera", "HalamanManager.Option1"), "");
+    EXPECT_EQ(h.press("Main Camera", "HalamanManager.selectLang", "0"), "");
+    EXPECT_EQ(h.press("Main Camera", "HalamanManager.CloseOption1"), "");
+    EXPECT_EQ(h.ads().captions().banner, "Kafe Marubel: kopi segar setiap hari!");
+    EXPECT_EQ(h.press("Main Camera", "AdsManager.ShowRewardedAd", "1"), "");
+    EXPECT_EQ(h.ads().captions().closeNoReward, "Tutup (tanpa hadiah)");
+}
+
+}  // namespace
