@@ -16,8 +16,11 @@ std::string amountText(double amount) {
 
 }  // namespace
 
+// The banner belongs to the café scene: it goes when the scene goes (to the menu, say), so it
+// never stays over a screen that has no room kept for it.
 AdsManager::~AdsManager() {
     if (self_) *self_ = nullptr;
+    if (bannerView && bannerService_) bannerService_->destroy(engine::AdKind::Banner);
 }
 
 void AdsManager::readFields(engine::FieldReader& f) {
@@ -41,6 +44,7 @@ void AdsManager::RequestBanner() {
     ads().destroy(engine::AdKind::Banner);
     ads().load(engine::AdKind::Banner, build_settings::kAdsBannerId);
     bannerView = true;
+    bannerService_ = &ads();
 }
 
 void AdsManager::destoybanner() {

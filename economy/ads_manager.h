@@ -50,4 +50,6 @@ class AdsManager : public engine::Component, public state::Retranslatable {
     engine::Ads& ads() const { return services().ads; }
     // The listener reaches this component only while it lives.
     std::shared_ptr<AdsManager*> self_;
+    // The service that shows this café's banner, kept so the banner can go with the scene.
+    engine::Ads* bannerService_ = nullptr;
 };

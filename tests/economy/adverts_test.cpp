@@ -116,6 +116,19 @@ TEST(Adverts, AVideoClosedEarlyGrantsNothingAndTheNextOneLoads) {
     }
 }
 
+// The banner belongs to the café: leaving for the menu takes it away with the scene.
+TEST(Adverts, TheBannerGoesWithTheCafe) {
+    headless::Host h(withAds(engine::HouseAds::Fill::Fill));
+    started(h);
+    ASSERT_TRUE(h.ads().isShowing(AdKind::Banner));
+    h.backKey();
+    h.seconds(1);
+    EXPECT_EQ(h.tap("btn_exit_yes"), "");
+    h.seconds(3);
+    EXPECT_EQ(h.sceneName(), "Menu");
+    EXPECT_FALSE(h.ads().isShowing(AdKind::Banner));
+}
+
 TEST(Adverts, TheInterstitialShowsItsEventsAndClosesBackToTheGame) {
     headless::Host h(withAds(engine::HouseAds::Fill::Fill));
     started(h);
