@@ -86,6 +86,8 @@ void HalamanManager::SaveSetting() {
     if (auto* o = scene().findAny("sliderbgm"))
         if (auto* music = o->get<FillBarBGM>()) record.bgmSetting = music->bgm;
     if (state::SaveStore(*this).save(record)) log().line("Setting Saved");
+    // Every fixed label of the scene follows the language just saved.
+    state::retranslateAll(scene());
 }
 
 // Re-applies the language to the whole café scene, without reloading it. Parts of the café
