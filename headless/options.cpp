@@ -23,7 +23,20 @@ bool parseSize(std::string_view text, int& w, int& h) {
 const char* usage() {
     return "usage: marubel [--data-dir DIR] [--headless] [--seed N] [--ads fill|fail]\n"
            "               [--clock-offset SECONDS] [--script FILE|-] [--scene NAME]\n"
-           "               [--screen WxH] [--window WxH] [--startup-time]\n";
+           "               [--screen WxH] [--window WxH] [--startup-time]\n"
+           "\n"
+           "  --data-dir DIR       keep saves in DIR/saves and preferences in DIR/prefs\n"
+           "                       (default: the desktop's own folder for Marubel)\n"
+           "  --headless           no window; simulated time, as fast as it runs (needs --script)\n"
+           "  --seed N             seed the game's random numbers with N\n"
+           "  --ads fill|fail      adverts load (fill, the default) or fail to load\n"
+           "  --clock-offset S     the device clock reads S seconds later (try time away)\n"
+           "  --script FILE|-      run the commands of FILE (or standard input), one a line\n"
+           "  --scene NAME         start in the scene NAME instead of the menu\n"
+           "  --screen WxH         the phone to emulate (default 1080x1920)\n"
+           "  --window WxH         the desktop window's size (default 540x960)\n"
+           "  --startup-time       print the time to the first drawn frame\n"
+           "  --help, -h           print this help\n";
 }
 
 std::optional<Options> parseOptions(int argc, const char* const* argv, std::string* error) {

@@ -1,5 +1,5 @@
-// The game's three music loops. Each is an eight-bar song on the sequencer's beat grid; the
-// tempos are chosen so that a beat is a whole number of frames, which makes the loop exact.
+// The game's three music loops, each built from an eight-bar song on the sequencer's beat grid;
+// the tempos are chosen so that a beat is a whole number of frames, which makes the loop exact.
 
 #include <vector>
 
@@ -66,6 +66,27 @@ void addBrushKit(Song& song, const std::vector<double>& kickBeats) {
     song.parts.push_back(std::move(ticks));
 }
 
+// Plays the song's eight bars `passes` times over, so a loop lasts a minute or more. In every
+// second pass the tune (the part at `tuneIndex`) drops an octave and plays softer, and the kit
+// and harmony carry on as before, so the repeat is heard as a new verse rather than a seam.
+void lengthen(Song& song, int passes, std::size_t tuneIndex) {
+    const double passBeats = static_cast<double>(song.bars) * song.beatsPerBar;
+    for (std::size_t i = 0; i < song.parts.size(); ++i) {
+        Part& part = song.parts[i];
+        const std::vector<NoteEvent> verse = part.notes;
+        for (int pass = 1; pass < passes; ++pass)
+            for (NoteEvent note : verse) {
+                note.beat += pass * passBeats;
+                if (i == tuneIndex && pass % 2 == 1) {
+                    note.midiNote -= 12;
+                    note.velocity *= 0.8;
+                }
+                part.notes.push_back(note);
+            }
+    }
+    song.bars *= passes;
+}
+
 // Shared mastering: rumble and DC out, the top end softened, brought to the music's level.
 Sound finishMusic(Sound loop, double softenHz) {
     loopBand(loop, 25.0, softenHz);
@@ -119,6 +140,7 @@ Sound renderMenuMusic() {
 
     song.parts = {std::move(keys), std::move(bass), std::move(tune)};
     addBrushKit(song, {0.0, 2.5});
+    lengthen(song, 3, 2);  // 24 bars at 90 bpm: 64 s
     return finishMusic(renderLoop(song), 7500.0);
 }
 
@@ -167,6 +189,7 @@ Sound renderCafeMusic() {
 
     song.parts = {std::move(arpeggio), std::move(bass), std::move(lead)};
     addBrushKit(song, {0.0, 2.0});
+    lengthen(song, 4, 2);  // 32 bars at 100 bpm: 76.8 s
     return finishMusic(renderLoop(song), 9000.0);
 }
 
