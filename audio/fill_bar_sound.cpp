@@ -41,6 +41,11 @@ void FillBarSound::playCookSound() {
 void FillBarSound::playSlideSound() {
     playOnEffects(audio::kSlideSource);
 }
+void FillBarSound::playClip(const std::string& clip) {
+    if (!source) return;
+    source->setVolume(state::volumeForStep(sound));
+    source->playOneShot(clip);
+}
 
 void FillBarSound::addVolume() {
     if (currentValue < 1.0f) {

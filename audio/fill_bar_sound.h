@@ -15,6 +15,8 @@ class FillBarSound : public engine::Component {
     void playSound();
     void playCookSound();
     void playSlideSound();
+    // Plays the named clip once on the effects source, at the effects volume.
+    void playClip(const std::string& clip);
     void addVolume();
     void decreaseVolume();
     // Shows a step on the slider and sets the effects volume; the step field stays as it is.

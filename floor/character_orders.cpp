@@ -14,6 +14,7 @@
 #include "kitchen/food_price.h"
 #include "kitchen/kitchen_script.h"
 #include "state/save_store.h"
+#include "ui/coin_popup.h"
 
 using namespace roster;
 
@@ -79,6 +80,23 @@ void CharacterScript::showBaloon(int seat, const std::string& request) {
     if (!balloon) return;
     balloon->setActive(true);
     if (engine::GameObject* image = balloon->child(0)) engine::setPicture(*image, request);
+    if (request != "coin" && request != "conv") playEffect("bubble");
+}
+
+void CharacterScript::playEffect(const std::string& clip) {
+    engine::GameObject* volume = scene().findAny("slidervolume");
+    if (auto* sounds = volume ? volume->get<FillBarSound>() : nullptr) sounds->playClip(clip);
+}
+
+// The bill rises as "+N" from the customer's balloon, with the coin sound.
+void CharacterScript::showPayment(int seat, int bill) {
+    playEffect("coin");
+    engine::GameObject* popup = scene().findAny("coin_popup");
+    auto* rise = popup ? popup->get<CoinPopup>() : nullptr;
+    if (rise && baloonList[seat]) {
+        const engine::Vec3 at = baloonList[seat]->position();
+        rise->show({at.x, at.y}, bill);
+    }
 }
 
 void CharacterScript::ActivatingOrderBaloon(int sitposition, int characterposition,
@@ -224,6 +242,7 @@ void CharacterScript::pay(int seat, int row) {
     currentcoint = economy::addToCount(economy::readCoins(coinLabel), bill);
     SaveCoin();
     economy::writeCoins(coinLabel, currentcoint);
+    showPayment(seat, bill);
     engine::GameObject* bar = scene().findAny("uiexp");
     if (auto* exp = bar && bar->child(0) ? bar->child(0)->get<FillBarExp>() : nullptr)
         exp->addExp();

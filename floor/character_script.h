@@ -59,6 +59,8 @@ class CharacterScript : public engine::Component {
     void hideReactBaloon(int i);
     std::vector<engine::GameObject*> getActiveBaloon() const;
     void playSound();
+    void playEffect(const std::string& clip);
+    void showPayment(int seat, int bill);
     void SaveCoin();
     nrbf::SaveCoin CreateSaveCoinObject() const;
     int currentcoint = 0;  // the balance the last payment saved
