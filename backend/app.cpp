@@ -12,8 +12,8 @@
 #include <iostream>
 #include <memory>
 #include <sstream>
-#include <thread>
 
+#include "backend/frame_pacer.h"
 #include "backend/platform_services.h"
 #include "backend/sdl_audio.h"
 #include "backend/window.h"
@@ -64,6 +64,46 @@ void reportStartup(const headless::Options& o) {
     std::fflush(stdout);
 }
 
+double steadySeconds() {
+    using namespace std::chrono;
+    return duration<double>(steady_clock::now().time_since_epoch()).count();
+}
+
+// The loop of a played game: logic frames at 60 a second by the real clock, at most one draw
+// after the frames of a pass and none when the screen would look the same, and sleeping (woken
+// early by input, which the next frame answers) until the next frame is due. With vertical
+// sync the present itself waits for the display.
+void playInWindow(engine::Game& game, Window& window, SdlAudio& audio,
+                  engine::DataFolder& storage) {
+    FramePacer pacer(steadySeconds());
+    bool wasMinimised = false;
+    while (!game.quitRequested()) {
+        if (!window.pump(game)) {
+            game.quit();
+            break;
+        }
+        if (window.minimised()) {
+            // In the background the game stands still: no frames, no sound, nothing drawn.
+            if (!wasMinimised) {
+                audio.pauseAll(true);
+                storage.flush();  // the player may never come back
+            }
+            wasMinimised = true;
+            window.waitForEvent(100);
+            pacer.restart(steadySeconds());
+            continue;
+        }
+        if (wasMinimised) audio.pauseAll(false);
+        wasMinimised = false;
+        const int due = pacer.due(steadySeconds());
+        for (int i = 0; i < due && !game.quitRequested(); ++i)
+            game.frame();
+        const bool drew = (due > 0 || window.mustRedraw()) && window.drawIfChanged(game);
+        if (drew && window.followsDisplay()) continue;
+        window.waitForEvent(pacer.sleepMilliseconds(steadySeconds()));
+    }
+}
+
 }  // namespace
 
 double secondsSinceProcessStart() {
@@ -109,43 +149,11 @@ int runWindowed(const headless::Options& o) {
     if (!game->start(o.scene.empty() ? game->library().startScene() : o.scene)) return 1;
     window->draw(*game);
     reportStartup(o);
-
-    using clock_t = std::chrono::steady_clock;
-    const auto frameTime = std::chrono::duration<double>(1.0 / 60.0);
-    auto last = clock_t::now();
-    std::chrono::duration<double> owed{0};
-    bool wasMinimised = false;
-    while (!game->quitRequested()) {
-        if (!window->pump(*game)) {
-            game->quit();
-            break;
-        }
-        if (window->minimised()) {
-            // In the background the game stands still: no frames, no sound, nothing drawn.
-            if (!wasMinimised) {
-                audio.pauseAll(true);
-                storage.flush();  // the player may never come back
-            }
-            wasMinimised = true;
-            SDL_WaitEventTimeout(nullptr, 100);
-            last = clock_t::now();
-            continue;
-        }
-        if (wasMinimised) audio.pauseAll(false);
-        wasMinimised = false;
-        auto now = clock_t::now();
-        owed += now - last;
-        last = now;
-        int ran = 0;
-        while (owed >= frameTime && ran < 8) {  // as many logic frames as real time asks for
-            game->frame();
-            owed -= frameTime;
-            ++ran;
-        }
-        if (owed > frameTime * 8) owed = frameTime;  // after a stall, do not race to catch up
-        window->draw(*game);
-        if (ran == 0) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+    if (o.startupTime) {
+        game->quit();
+        return 0;
     }
+    playInWindow(*game, *window, audio, storage);
     return 0;
 }
 

@@ -52,7 +52,10 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& r
 }
 
 Window::Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log)
-    : window_(w), sdl_(r), renderer_(r, resourceDir, log) {}
+    : window_(w), sdl_(r), renderer_(r, resourceDir, log) {
+    SDL_RendererInfo info{};
+    vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+}
 
 Window::~Window() {
     SDL_DestroyRenderer(sdl_);
@@ -77,12 +80,30 @@ OutputMap Window::outputMap(engine::Viewport device) const {
     return letterbox(ow, oh, device);
 }
 
-void Window::draw(engine::Game& game) {
-    if (minimised_) return;
-    engine::ScreenFrame frame;
-    frameOf(game, frame);
+void Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
     renderer_.draw(frame, game.viewport(), outputMap(game.viewport()));
     SDL_RenderPresent(sdl_);
+    mustRedraw_ = false;
+}
+
+void Window::draw(engine::Game& game) {
+    if (minimised_) return;
+    frameOf(game, shown_);
+    present(game, shown_);
+}
+
+bool Window::drawIfChanged(engine::Game& game) {
+    if (minimised_) return false;
+    engine::ScreenFrame frame;
+    frameOf(game, frame);
+    if (!mustRedraw_ && frame.looksLike(shown_)) return false;
+    shown_ = std::move(frame);
+    present(game, shown_);
+    return true;
+}
+
+void Window::waitForEvent(int milliseconds) {
+    SDL_WaitEventTimeout(nullptr, milliseconds);
 }
 
 std::string Window::screenshot(engine::Game& game, const std::string& file) {
@@ -163,6 +184,12 @@ bool Window::pump(engine::Game& game) {
                 if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
                     e.window.event == SDL_WINDOWEVENT_SHOWN)
                     minimised_ = false;
+                // The window's pixels were lost or its size changed: draw again.
+                if (e.window.event == SDL_WINDOWEVENT_RESTORED ||
+                    e.window.event == SDL_WINDOWEVENT_SHOWN ||
+                    e.window.event == SDL_WINDOWEVENT_EXPOSED ||
+                    e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+                    mustRedraw_ = true;
                 break;
             case SDL_KEYDOWN:
                 if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK)

@@ -22,7 +22,17 @@ class Window {
                                         engine::Log& log, bool needDisplay, std::string* error);
     ~Window();
 
+    // Lays the scene out and draws it.
     void draw(engine::Game& game);
+    // Draws only when the frame would look different from the one drawn last, or when the
+    // window asked to be drawn again (shown, uncovered, resized). Returns whether it drew.
+    bool drawIfChanged(engine::Game& game);
+    // Sleeps until an event comes or `milliseconds` have passed, without taking the event.
+    void waitForEvent(int milliseconds);
+    // The window's pixels were lost or its size changed since the last draw.
+    bool mustRedraw() const { return mustRedraw_; }
+    // Whether presenting a frame waits for the display (vertical sync).
+    bool followsDisplay() const { return vsync_; }
     // Renders the screen at the phone's own resolution into a PNG file.
     std::string screenshot(engine::Game& game, const std::string& file);
     // Reads pending events into the game's input. Returns false when the window was closed.
@@ -32,6 +42,7 @@ class Window {
   private:
     Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log);
     void frameOf(engine::Game& game, engine::ScreenFrame& frame);
+    void present(engine::Game& game, const engine::ScreenFrame& frame);
     OutputMap outputMap(engine::Viewport device) const;
     void pointerDown(engine::Game& game, engine::Vec2 p);
     void pointerUp(engine::Game& game, engine::Vec2 p);
@@ -41,6 +52,9 @@ class Window {
     SDL_Renderer* sdl_;
     Renderer renderer_;
     bool minimised_ = false;
+    bool vsync_ = false;
+    bool mustRedraw_ = true;
+    engine::ScreenFrame shown_;  // what the window shows now
     bool pointerDown_ = false;
     engine::Vec2 downAt_{};
     engine::Button* pressed_ = nullptr;

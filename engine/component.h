@@ -50,6 +50,16 @@ class Component {
     void setEnabled(bool on) { enabled_ = on; }
     bool isActiveAndEnabled() const { return enabled_ && object_->activeInHierarchy(); }
 
+    // Whether the type has its own every-frame and fixed-step entry points. The scene calls
+    // only those that have, so the many widgets without any cost nothing per frame. Types
+    // made by the registry are told; any other component is called every frame.
+    bool hasUpdate() const { return hasUpdate_; }
+    bool hasFixedUpdate() const { return hasFixedUpdate_; }
+    void setEntryPoints(bool update, bool fixedUpdate) {
+        hasUpdate_ = update;
+        hasFixedUpdate_ = fixedUpdate;
+    }
+
     // Finding objects: by name or tag among the active objects of the scene.
     GameObject* find(std::string_view name) const;
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
@@ -77,6 +87,8 @@ class Component {
     GameObject* object_ = nullptr;
     const char* typeName_ = "";
     bool enabled_ = true;
+    bool hasUpdate_ = true;
+    bool hasFixedUpdate_ = true;
 };
 
 }  // namespace engine

@@ -38,6 +38,7 @@ struct DrawItem {
     Color outlineColor;
     float outlinePixels = 0;
     std::optional<Rect> clip;
+    friend bool operator==(const DrawItem&, const DrawItem&) = default;
 };
 
 struct TapArea {
@@ -52,6 +53,13 @@ struct ScreenFrame {
     Color background{0.16f, 0.11f, 0.09f, 1};
     std::vector<DrawItem> items;  // back to front
     std::vector<TapArea> taps;    // front to back
+    // The same pixels: the window need not draw a frame that looks like the one it drew last.
+    // Comparing the laid-out frames is the engine's cheap signal that something on screen
+    // changed (an object moved or was shown, a widget's text, colour or picture changed, an
+    // animation stepped) without each of them having to say so.
+    bool looksLike(const ScreenFrame& o) const {
+        return background == o.background && items == o.items;
+    }
 };
 
 ScreenFrame layoutScene(const Scene& scene, Viewport viewport);

@@ -46,6 +46,7 @@ struct Color {
 // An axis-aligned rectangle; y grows upwards in canvas and world space, downwards in device space.
 struct Rect {
     float x = 0, y = 0, w = 0, h = 0;
+    friend bool operator==(const Rect&, const Rect&) = default;
     bool contains(Vec2 p) const { return p.x >= x && p.x <= x + w && p.y >= y && p.y <= y + h; }
     Vec2 center() const { return {x + w / 2, y + h / 2}; }
     Rect intersect(const Rect& o) const;

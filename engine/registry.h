@@ -84,6 +84,22 @@ class TypeBuilder {
     ComponentType& type_;
 };
 
+// True unless T surely inherits the base's empty entry point (a hidden one counts as its own).
+template <class T>
+constexpr bool ownsUpdate() {
+    if constexpr (requires { &T::onUpdate; })
+        return !std::is_same_v<decltype(&T::onUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+template <class T>
+constexpr bool ownsFixedUpdate() {
+    if constexpr (requires { &T::onFixedUpdate; })
+        return !std::is_same_v<decltype(&T::onFixedUpdate), void (Component::*)()>;
+    else
+        return true;
+}
+
 template <class T>
 struct ComponentRegistration {
     template <class Describe>
@@ -92,6 +108,7 @@ struct ComponentRegistration {
                            [name] {
                                auto c = std::make_unique<T>();
                                c->setTypeName(name);
+                               c->setEntryPoints(ownsUpdate<T>(), ownsFixedUpdate<T>());
                                return c;
                            },
                            {}};

@@ -72,6 +72,8 @@ std::vector<GameObject*> Scene::findWithTag(std::string_view tag) const {
 
 void Scene::addComponent(Component& c) {
     components_.push_back(&c);
+    if (c.hasUpdate()) updaters_.push_back(&c);
+    if (c.hasFixedUpdate()) fixedUpdaters_.push_back(&c);
     if (auto* cam = dynamic_cast<Camera*>(&c); cam && !camera_) camera_ = cam;
     if (auto* box = dynamic_cast<Box2D*>(&c)) boxes_.push_back(box);
 }
@@ -92,8 +94,8 @@ void Scene::frame() {
         fixedStep();
     }
     ++frames_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0; i < updaters_.size(); ++i) {  // an update may add components
+        Component* c = updaters_[i];
         if (c->isActiveAndEnabled()) c->onUpdate();
     }
     scheduler_.runFrame(frames_);
@@ -101,8 +103,8 @@ void Scene::frame() {
 
 void Scene::fixedStep() {
     ++fixedSteps_;
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
+    for (size_t i = 0; i < fixedUpdaters_.size(); ++i) {
+        Component* c = fixedUpdaters_[i];
         if (c->isActiveAndEnabled()) c->onFixedUpdate();
     }
     checkContacts();

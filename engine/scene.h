@@ -66,8 +66,10 @@ class Scene {
     std::vector<GameObject*> roots_;
     std::unordered_map<std::string, std::vector<GameObject*>> byName_;
     std::vector<Component*> components_;
-    Camera* camera_ = nullptr;   // the first camera added
-    std::vector<Box2D*> boxes_;  // every contact box, checked each fixed step
+    std::vector<Component*> updaters_;       // those with an every-frame entry point
+    std::vector<Component*> fixedUpdaters_;  // those with a fixed-step entry point
+    Camera* camera_ = nullptr;               // the first camera added
+    std::vector<Box2D*> boxes_;              // every contact box, checked each fixed step
     Scheduler scheduler_;
     int64_t frames_ = 0;
     int64_t fixedSteps_ = 0;
