@@ -60,6 +60,7 @@ void Renderer::draw(const engine::ScreenFrame& frame, engine::Viewport device,
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
     texts_.endFrame();
+    pictures_.endFrame();
 }
 
 void Renderer::setClip(const engine::DrawItem& d, const OutputMap& out) {

@@ -1,9 +1,14 @@
-// Pictures and rendered texts as textures, loaded or laid out once and kept while used.
+// Pictures and rendered texts as textures, loaded or laid out once and kept while used. Both
+// caches hold at most a budget of texture bytes: past it, what has not been drawn for longest
+// goes first (never what the frame being drawn uses), so memory stays flat however long the
+// game runs and however many pictures and texts it shows.
 #pragma once
 
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <map>
 #include <string>
@@ -16,25 +21,38 @@ class Log;
 
 namespace backend {
 
+// A texture kept by a cache, with the draw in which it was last used.
+struct CachedTexture {
+    SDL_Texture* texture = nullptr;
+    int w = 0, h = 0;
+    uint64_t lastUsed = 0;
+    size_t bytes() const { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
+};
+
 class PictureCache {
   public:
+    static constexpr size_t kBudgetBytes = 64u << 20;
+
     PictureCache(SDL_Renderer* renderer, std::string folder, engine::Log& log);
     ~PictureCache();
     // The picture's texture, or null (reported once) when there is no such picture.
     SDL_Texture* get(const std::string& name, int* w = nullptr, int* h = nullptr);
     void clear();
+    // Called once per drawn frame: lets go of the pictures drawn longest ago while over budget.
+    void endFrame();
+    size_t bytes() const { return bytes_; }
+    size_t budget = kBudgetBytes;
     // Told once per picture that could not be loaded; logs it when not set.
     std::function<void(const std::string& name, const std::string& path)> reportMissing;
 
   private:
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-    };
     SDL_Renderer* renderer_;
     std::string folder_;
     engine::Log& log_;
-    std::unordered_map<std::string, Entry> entries_;
+    uint64_t frame_ = 1;
+    size_t bytes_ = 0;
+    // A picture that could not be loaded stays as an entry without texture: reported once.
+    std::unordered_map<std::string, CachedTexture> entries_;
 };
 
 struct TextStyle {
@@ -51,33 +69,40 @@ struct TextStyle {
     }
 };
 
-// Text laid out into textures, cached by text and style, dropped when unused for a while.
+// Text laid out into textures, cached by text and style, dropped when unused for a while or
+// when over budget (a label that changes every frame would otherwise pile up textures).
 class TextCache {
   public:
+    static constexpr size_t kBudgetBytes = 16u << 20;
+    static constexpr size_t kMostMeasures = 2048;
+
     TextCache(SDL_Renderer* renderer, std::string fontFile, engine::Log& log);
     ~TextCache();
     bool ok() const { return ok_; }
     SDL_Texture* get(const std::string& text, const TextStyle& style, int* w, int* h);
-    // Measures without rendering.
+    // Measures without drawing (remembered, as measuring wrapped text lays it out).
     void measure(const std::string& text, int pixels, int wrapWidth, int* w, int* h);
-    // Called once per drawn frame: forgets texts not drawn for a few seconds.
+    // Called once per drawn frame: forgets texts not drawn for a few hundred frames, and the
+    // oldest while over budget.
     void endFrame();
+    size_t bytes() const { return bytes_; }
+    size_t budget = kBudgetBytes;
 
   private:
     TTF_Font* font(int pixels, int outline);
-    struct Entry {
-        SDL_Texture* texture = nullptr;
-        int w = 0, h = 0;
-        int lastUsed = 0;
-    };
+    SDL_Surface* render(const std::string& text, const TextStyle& style);
+    void measureNow(const std::string& text, int pixels, int wrapWidth, int* w, int* h);
     using Key = std::tuple<std::string, decltype(TextStyle{}.key())>;
+    using MeasureKey = std::tuple<std::string, int, int>;
     SDL_Renderer* renderer_;
     std::string fontFile_;
     engine::Log& log_;
     bool ok_ = false;
-    int frame_ = 0;
+    uint64_t frame_ = 1;
+    size_t bytes_ = 0;
     std::map<std::pair<int, int>, TTF_Font*> fonts_;
-    std::map<Key, Entry> entries_;
+    std::map<Key, CachedTexture> entries_;
+    std::map<MeasureKey, std::pair<int, int>> measures_;
 };
 
 }  // namespace backend

@@ -1,36 +1,97 @@
-// The cost of one logic frame of the real café with customers inside, and of laying it out.
+// The café's costs: a logic frame of the full café and its layout pass (median and 99th
+// percentile of single frames), the longest frame of a busy ten minutes with the saves it
+// writes, and one simulated hour headless (wall time, files and bytes written).
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
+#include "bench/full_cafe.h"
 #include "engine/layout.h"
 #include "engine/scene.h"
-#include "headless/host.h"
 
 namespace {
 
-// A café that has run for a while: customers have come in and sit, walk or wait.
-std::unique_ptr<headless::Host> busyCafe() {
-    headless::HostOptions o;
-    o.seed = 11;
-    auto host = std::make_unique<headless::Host>(o);
-    host->start("Level1");
-    host->seconds(300);
-    return host;
+using Clock = std::chrono::steady_clock;
+
+double microsecondsSince(Clock::time_point start) {
+    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
 }
 
-void BM_CafeFrame(benchmark::State& state) {
-    auto host = busyCafe();
-    for (auto _ : state)
-        host->frames(1);
-    state.counters["objects"] = static_cast<double>(host->scene().objects().size());
-    state.counters["components"] = static_cast<double>(host->scene().components().size());
+// Median, 99th percentile and longest of the single-frame times, as counters.
+void reportSpread(benchmark::State& state, std::vector<double>& us) {
+    if (us.empty()) return;
+    std::sort(us.begin(), us.end());
+    state.counters["median_us"] = us[us.size() / 2];
+    state.counters["p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
+    state.counters["max_us"] = us.back();
 }
-BENCHMARK(BM_CafeFrame)->Unit(benchmark::kMicrosecond);
 
-void BM_CafeLayout(benchmark::State& state) {
-    auto host = busyCafe();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(engine::layoutScene(host->scene(), host->game().viewport()));
+void BM_FullCafeFrame(benchmark::State& state) {
+    bench::FullCafe cafe;
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        cafe.host().frames(1);
+        us.push_back(microsecondsSince(start));
+    }
+    reportSpread(state, us);
+    state.counters["seated"] = cafe.seated();
+    state.counters["queued"] = static_cast<double>(cafe.queued());
+    state.counters["objects"] = static_cast<double>(cafe.host().scene().objects().size());
 }
-BENCHMARK(BM_CafeLayout)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_FullCafeFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+void BM_FullCafeLayout(benchmark::State& state) {
+    bench::FullCafe cafe;
+    std::vector<double> us;
+    for (auto _ : state) {
+        const auto start = Clock::now();
+        benchmark::DoNotOptimize(
+            engine::layoutScene(cafe.host().scene(), cafe.host().game().viewport()));
+        us.push_back(microsecondsSince(start));
+    }
+    reportSpread(state, us);
+}
+BENCHMARK(BM_FullCafeLayout)->Unit(benchmark::kMicrosecond)->Iterations(20000);
+
+// Ten simulated minutes of a player cooking, serving and taking bills in the full café; each
+// frame is timed with the player's taps and the save writes they cause.
+void BM_BusyTenMinutes(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::FullCafe cafe;
+        std::vector<double> us;
+        state.ResumeTiming();
+        for (int frame = 0; frame < 10 * 60 * 60; ++frame) {
+            const auto start = Clock::now();
+            cafe.host().frames(1);
+            if (frame % 30 == 0) cafe.play(true);
+            us.push_back(microsecondsSince(start));
+        }
+        reportSpread(state, us);
+    }
+}
+BENCHMARK(BM_BusyTenMinutes)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// One simulated hour of the full café, headless, as `--headless` runs it.
+void BM_HeadlessHour(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        bench::CountingWriter disk;
+        auto cafe = std::make_unique<bench::FullCafe>(&disk);
+        const size_t files = disk.files, bytes = disk.bytes;
+        state.ResumeTiming();
+        for (int half = 0; half < 2 * 3600; ++half) {
+            cafe->host().frames(30);
+            cafe->play(true);
+        }
+        cafe->host().quit();
+        state.counters["files_written"] = static_cast<double>(disk.files - files);
+        state.counters["bytes_written"] = static_cast<double>(disk.bytes - bytes);
+    }
+}
+BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

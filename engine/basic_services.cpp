@@ -1,5 +1,6 @@
 #include "engine/basic_services.h"
 
+#include <algorithm>
 #include <chrono>
 #include <ctime>
 #include <ostream>
@@ -44,23 +45,49 @@ size_t CaptureLog::count(std::string_view text) const {
     return n;
 }
 
+void CaptureLog::line(std::string_view text) {
+    if (lines.size() >= 2 * limit_) {
+        lines.erase(lines.begin(), lines.end() - static_cast<std::ptrdiff_t>(limit_));
+        dropped_ += limit_;
+    }
+    lines.emplace_back(text);
+}
+
 int RecordingAudio::play(const std::string& clip, float volume, bool loop) {
-    voices.push_back({clip, volume, loop, true});
-    return static_cast<int>(voices.size()) - 1;
+    if (voices.size() >= 2 * kKeptVoices) {
+        size_t let = voices.size() - kKeptVoices;
+        std::erase_if(voices, [&let](const Voice& v) {
+            if (let == 0 || (v.playing && v.loop)) return false;
+            --let;
+            return true;
+        });
+    }
+    voices.push_back({clip, volume, loop, true, nextId_});
+    return nextId_++;
+}
+
+RecordingAudio::Voice* RecordingAudio::find(int voice) {
+    auto it = std::lower_bound(voices.begin(), voices.end(), voice,
+                               [](const Voice& v, int id) { return v.id < id; });
+    return it != voices.end() && it->id == voice ? &*it : nullptr;
+}
+
+const RecordingAudio::Voice* RecordingAudio::find(int voice) const {
+    return const_cast<RecordingAudio*>(this)->find(voice);
 }
 
 void RecordingAudio::stop(int voice) {
-    if (voice >= 0 && voice < static_cast<int>(voices.size())) voices[voice].playing = false;
+    if (Voice* v = find(voice)) v->playing = false;
 }
 
 void RecordingAudio::setVolume(int voice, float volume) {
-    if (voice >= 0 && voice < static_cast<int>(voices.size())) voices[voice].volume = volume;
+    if (Voice* v = find(voice)) v->volume = volume;
 }
 
 bool RecordingAudio::isPlaying(int voice) const {
-    if (voice < 0 || voice >= static_cast<int>(voices.size())) return false;
     // Looping clips play until stopped; one-shots count as finished once started.
-    return voices[voice].playing && voices[voice].loop;
+    const Voice* v = find(voice);
+    return v && v->playing && v->loop;
 }
 
 }  // namespace engine

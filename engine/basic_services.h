@@ -54,29 +54,46 @@ class StreamLog : public Log {
     std::ostream& out_;
 };
 
-// Keeps every line for tests to read.
+// Keeps the lines for tests to read: the latest `limit` at least, never more than twice as
+// many (a long run drops its oldest lines in batches, so its memory stays flat).
 class CaptureLog : public Log {
   public:
-    void line(std::string_view text) override { lines.emplace_back(text); }
+    static constexpr size_t kDefaultLimit = 4096;
+    explicit CaptureLog(size_t limit = kDefaultLimit) : limit_(limit) {}
+    void line(std::string_view text) override;
     bool contains(std::string_view text) const;
     size_t count(std::string_view text) const;
+    size_t dropped() const { return dropped_; }  // lines let go so far
     std::vector<std::string> lines;
+
+  private:
+    size_t limit_;
+    size_t dropped_ = 0;
 };
 
 // Sound output that plays nothing and remembers what it was asked.
 class RecordingAudio : public AudioOut {
   public:
+    static constexpr size_t kKeptVoices = 4096;
     struct Voice {
         std::string clip;
         float volume = 0;
         bool loop = false;
         bool playing = true;
+        int id = 0;
     };
     int play(const std::string& clip, float volume, bool loop) override;
     void stop(int voice) override;
     void setVolume(int voice, float volume) override;
     bool isPlaying(int voice) const override;
-    std::vector<Voice> voices;  // every voice ever started, by id
+    // The voices started, in order (voices[i].id is i until a long run let go of old ones):
+    // past twice kKeptVoices the oldest finished ones go, the music still playing stays.
+    std::vector<Voice> voices;
+
+  private:
+    Voice* find(int voice);
+    const Voice* find(int voice) const;
+    int nextId_ = 0;
 };
 
 class RecordingBrowser : public Browser {

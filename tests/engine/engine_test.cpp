@@ -231,3 +231,31 @@ TEST(Layout, PanelInsetsAndScaleFactorPlaceInterfaceObjects) {
 }
 
 }  // namespace
+
+namespace {
+
+// A long run's log and recorded sounds keep their latest entries and stay flat.
+TEST(LongRunRecords, TheLogAndTheRecordedSoundsKeepTheirLatestAndStayBounded) {
+    engine::CaptureLog log(100);
+    for (int i = 0; i < 1000; ++i)
+        log.line("line " + std::to_string(i));
+    EXPECT_LE(log.lines.size(), 200u);
+    EXPECT_EQ(log.lines.back(), "line 999");
+    EXPECT_TRUE(log.contains("line 950"));
+    EXPECT_EQ(log.dropped() + log.lines.size(), 1000u);
+
+    engine::RecordingAudio audio;
+    const int music = audio.play("music", 1, true);
+    int last = 0;
+    for (size_t i = 0; i < 5 * engine::RecordingAudio::kKeptVoices; ++i)
+        last = audio.play("click", 1, false);
+    EXPECT_LE(audio.voices.size(), 2 * engine::RecordingAudio::kKeptVoices);
+    EXPECT_TRUE(audio.isPlaying(music));  // the music still playing is kept and reachable
+    audio.setVolume(music, 0.5f);
+    EXPECT_EQ(audio.voices.front().volume, 0.5f);
+    audio.stop(music);
+    EXPECT_FALSE(audio.isPlaying(music));
+    EXPECT_EQ(audio.voices.back().id, last);
+}
+
+}  // namespace

@@ -1,0 +1,92 @@
+#include "bench/full_cafe.h"
+
+#include <filesystem>
+
+#include "engine/scene.h"
+#include "engine/widgets.h"
+#include "floor/character_script.h"
+#include "kitchen/fill_bar.h"
+#include "kitchen/food_catalogue.h"
+#include "kitchen/upgrade_script.h"
+#include "state/save_store.h"
+
+namespace bench {
+
+namespace {
+
+constexpr size_t kLongQueue = 8;
+
+headless::HostOptions options(const std::string& dataDir, engine::FileWriter* writer) {
+    headless::HostOptions o;
+    o.dataDir = dataDir;
+    o.seed = 7;
+    o.clockStart = engine::DateTime::fromCivil(2026, 1, 1, 12, 0, 0);
+    o.fileWriter = writer;
+    return o;
+}
+
+}  // namespace
+
+FullCafe::FullCafe(engine::FileWriter* writer) : dataDir_(headless::makeTempDir("marubel-bench")) {
+    open(nullptr).seconds(1);  // a first start writes the starting saves
+    std::vector<std::optional<std::string>> bought;
+    for (std::string_view item : UpgradeScript::kUpgradeableItems)
+        bought.emplace_back(item);
+    for (std::string_view chair : UpgradeScript::kUpgradeableChairs)
+        bought.emplace_back(chair);
+    nrbf::SaveUpgrades upgrades;
+    upgrades.activatedUpgrade = bought;
+    state::SaveStore store(host_->saves(), host_->log());
+    store.save(upgrades);
+    store.save(nrbf::SaveCoin{.jumlahCoin = 1'000'000});
+    host_->quit();
+    open(writer);
+    for (int i = 0; i < 2 * 600 && seated() < roster::kSeats; ++i) {
+        host_->frames(30);
+        play(false);
+    }
+}
+
+FullCafe::~FullCafe() {
+    host_.reset();
+    std::error_code ec;
+    std::filesystem::remove_all(dataDir_, ec);
+}
+
+headless::Host& FullCafe::open(engine::FileWriter* writer) {
+    host_.reset();
+    host_ = std::make_unique<headless::Host>(options(dataDir_, writer));
+    host_->start("Level1");
+    return *host_;
+}
+
+int FullCafe::seated() const {
+    const CharacterScript* floor = host_->object("Main Camera")->get<CharacterScript>();
+    int n = 0;
+    for (const auto& row : floor->character)
+        n += row[roster::kPresence] == "active" && roster::seatIndex(row[roster::kSeat]);
+    return n;
+}
+
+size_t FullCafe::queued() const {
+    return host_->object("sliderkitchen")->get<FillBar>()->foodName.size();
+}
+
+void FullCafe::play(bool serve) {
+    for (size_t tried = 0; tried < kitchen::kFoods.size() && queued() < kLongQueue; ++tried) {
+        const std::string food(kitchen::kFoods[nextFood_++ % kitchen::kFoods.size()].id);
+        engine::GameObject* make = host_->object("btn_make_" + food);
+        if (make && make->activeInHierarchy())
+            host_->press("btn_make_" + food, "MakeFoodButton.make");
+    }
+    if (!serve) return;
+    for (int seat = 0; seat < roster::kSeats && host_->sceneName() == "Level1"; ++seat) {
+        // A chapter's balloon would leave the café: the busy player leaves it for later.
+        engine::GameObject* balloon = host_->object("baloon" + std::to_string(seat + 1));
+        if (balloon && balloon->activeSelf() && balloon->child(0) &&
+            engine::pictureOf(*balloon->child(0)) != "conv")
+            host_->press("Main Camera", "CharacterScript.GiveFood", std::to_string(seat));
+    }
+}
+
+}  // namespace bench

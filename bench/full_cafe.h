@@ -1,0 +1,47 @@
+// A café as full as the game gets: every upgrade bought (every seat, six counter slots), coins
+// to spare, customers on every seat and a long cooking queue, kept busy by a player who cooks
+// whatever the kitchen offers and, when asked to, serves and takes the bills.
+#pragma once
+
+#include <memory>
+#include <string>
+
+#include "engine/file_io.h"
+#include "headless/host.h"
+
+namespace bench {
+
+// Counts what goes to the disk on the way through to it.
+class CountingWriter : public engine::FileWriter {
+  public:
+    bool writeAtomic(const std::string& path, std::span<const uint8_t> content) override {
+        ++files;
+        bytes += content.size();
+        return disk_.writeAtomic(path, content);
+    }
+    size_t files = 0, bytes = 0;
+
+  private:
+    engine::DiskFileWriter disk_;
+};
+
+class FullCafe {
+  public:
+    // The fully built café, played (cooking, never serving) until its seats have filled.
+    explicit FullCafe(engine::FileWriter* writer = nullptr);
+    ~FullCafe();
+    headless::Host& host() { return *host_; }
+    // The player's turn, twice a simulated second: keeps the cooking queue long and, when
+    // `serve`, serves every seat that asks for something ready and takes every bill.
+    void play(bool serve);
+    int seated() const;
+    size_t queued() const;
+
+  private:
+    headless::Host& open(engine::FileWriter* writer);
+    std::string dataDir_;
+    std::unique_ptr<headless::Host> host_;
+    size_t nextFood_ = 0;
+};
+
+}  // namespace bench
