@@ -18,14 +18,14 @@ rss() { awk '/^VmRSS/ {print $2}' "/proc/$1/status"; }
 growth() { awk 'NR == 1 {first = $3} {last = $3} END {printf "growth after the ten-minute mark: %d KB\n", last - first}'; }
 
 echo "== Headless: $HOURS simulated hours of the café (samples every simulated ten minutes)"
-coproc GAME { "$B/marubel" --headless --data-dir "$WORK/headless" --scene Level1 --script - 2>&1; }
+coproc GAME { exec "$B/marubel" --headless --data-dir "$WORK/headless" --scene Level1 --script - 2>&1; }
 pid=$GAME_PID
 for step in $(seq $((HOURS * 6))); do
     # "scene" answers with the scene's name once the wait before it is done.
     printf 'wait 600\nscene\n' >&"${GAME[1]}"
     while read -r line <&"${GAME[0]}"; do [ "$line" = "Level1" ] && break; done
-    echo "$((step * 10)) min $(rss "$pid")"
-done | tee "$WORK/headless.txt"
+    echo "$((step * 10)) min $(rss "$pid")" | tee -a "$WORK/headless.txt"
+done
 printf 'quit\n' >&"${GAME[1]}"
 wait "$pid" || true
 growth <"$WORK/headless.txt"
@@ -36,8 +36,8 @@ SDL_VIDEODRIVER=offscreen SDL_AUDIODRIVER=dummy "$B/marubel" --data-dir "$WORK/w
 pid=$!
 for minute in $(seq "$MINUTES"); do
     sleep 60
-    echo "$minute min $(rss "$pid")"
-done | tee "$WORK/window.txt"
+    echo "$minute min $(rss "$pid")" | tee -a "$WORK/window.txt"
+done
 kill -INT "$pid"
 wait "$pid" || true
 awk '$1 >= 10' "$WORK/window.txt" | growth
