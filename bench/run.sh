@@ -12,6 +12,7 @@
 set -euo pipefail
 MARUBEL_ROOT=$(cd "$(dirname "$0")/.." && pwd)
 source "$MARUBEL_ROOT/scripts/common.sh"
+ensure_packages
 ensure_packages xvfb
 build "$MARUBEL_ROOT/build/release" Release
 B="$MARUBEL_ROOT/build/release"
