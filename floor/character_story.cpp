@@ -15,6 +15,7 @@
 #include "menu/panels.h"
 #include "menu/scene_loading.h"
 #include "state/pref_keys.h"
+#include "story/chapter_loading.h"
 #include "ui/notif_script.h"
 #include "ui/reddotscript.h"
 
@@ -58,16 +59,6 @@ std::string upper(std::string_view text) {
     for (char& c : out)
         c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     return out;
-}
-
-// Every frame until the chapter scene is ready: no advert banner over it, and the loading
-// picture in front of the café.
-void keepLoadingInFront(CharacterScript* floor, std::shared_ptr<engine::AsyncLoad> load) {
-    if (load->isDone()) return;
-    engine::callOperation(floor->mainCamera, "AdsManager.destoybanner");
-    menu::setPanelLayer(floor->scene(), menu::kLoadingPicture, menu::kPanelShown);
-    menu::setPanelLayer(floor->scene(), menu::kLoadingPanel, menu::kPanelShown);
-    floor->nextFrame([floor, load] { keepLoadingInFront(floor, load); });
 }
 
 }  // namespace
@@ -139,5 +130,5 @@ void CharacterScript::startChapter(int seat, int row) {
 
 void CharacterScript::LoadYourAsyncScene(std::string language, int /*story*/,
                                          std::string walkFront) {
-    keepLoadingInFront(this, game().loadSceneAsync(walkFront + "Conv" + language));
+    story::startChapterLoading(*this, walkFront + "Conv" + language);
 }

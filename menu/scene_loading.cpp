@@ -1,6 +1,8 @@
 #include "menu/scene_loading.h"
 
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/game.h"
 #include "engine/scene.h"
@@ -10,17 +12,23 @@ namespace menu {
 
 namespace {
 
-void keepLoadingInFront(engine::Component* owner, std::shared_ptr<engine::AsyncLoad> load) {
+void keepInFront(engine::Component* owner, std::shared_ptr<engine::AsyncLoad> load,
+                 std::vector<std::string> panels) {
     if (load->isDone()) return;
-    setPanelLayer(owner->scene(), kLoadingPicture, kPanelShown);
-    setPanelLayer(owner->scene(), kLoadingPanel, kPanelShown);
-    owner->nextFrame([owner, load] { keepLoadingInFront(owner, load); });
+    for (const std::string& panel : panels)
+        setPanelLayer(owner->scene(), panel, kPanelShown);
+    owner->nextFrame([owner, load, panels] { keepInFront(owner, load, panels); });
 }
 
 }  // namespace
 
 void startLoadingSequence(engine::Component& owner, const std::string& scene) {
-    keepLoadingInFront(&owner, owner.game().loadSceneAsync(scene));
+    keepInFront(&owner, owner.game().loadSceneAsync(scene), {kLoadingPicture, kLoadingPanel});
+}
+
+void startLoadingSequence(engine::Component& owner, const std::string& scene,
+                          const std::string& panel) {
+    keepInFront(&owner, owner.game().loadSceneAsync(scene), {panel});
 }
 
 }  // namespace menu

@@ -15,5 +15,8 @@ inline constexpr const char* kLoadingPanel = "canvas_loading";
 
 // The sequence belongs to `owner` and ends with its scene.
 void startLoadingSequence(engine::Component& owner, const std::string& scene);
+// The same with a scene's own loading panel in place of the picture and its panel.
+void startLoadingSequence(engine::Component& owner, const std::string& scene,
+                          const std::string& panel);
 
 }  // namespace menu

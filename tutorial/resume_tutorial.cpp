@@ -10,6 +10,7 @@
 #include "engine/widgets.h"
 #include "floor/order_script.h"
 #include "menu/panels.h"
+#include "menu/scene_loading.h"
 #include "state/pref_keys.h"
 
 namespace {
@@ -102,14 +103,7 @@ void resumetutorial::blockeractive() {
 }
 
 void resumetutorial::leaveForCafe() {
-    load_ = game().loadSceneAsync("Level1");
-    keepLoadingInFront();
-}
-
-void resumetutorial::keepLoadingInFront() {
-    if (!load_ || load_->isDone()) return;
-    menu::setPanelLayer(scene(), "loadingcanvas", menu::kPanelShown);
-    nextFrame([this] { keepLoadingInFront(); });
+    menu::startLoadingSequence(*this, "Level1", "loadingcanvas");
 }
 
 MARUBEL_COMPONENT(resumetutorial, t.op("showHintCustomer", &resumetutorial::showHintCustomer);

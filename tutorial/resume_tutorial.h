@@ -40,6 +40,4 @@ class resumetutorial : public engine::Component {
   private:
     void resume();
     void leaveForCafe();
-    void keepLoadingInFront();
-    std::shared_ptr<engine::AsyncLoad> load_;
 };
