@@ -37,7 +37,7 @@ build() {
         exit 1
     fi
     echo "Building in $dir ..."
-    if ! cmake --build "$dir" -j"$(nproc)" >"$dir/build.log" 2>&1; then
+    if ! cmake --build "$dir" -j"${MARUBEL_JOBS:-$(nproc)}" >"$dir/build.log" 2>&1; then
         grep -E -A4 "error|Error" "$dir/build.log" | head -80
         echo "The build failed; the whole output is in $dir/build.log"
         exit 1
