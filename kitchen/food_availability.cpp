@@ -15,6 +15,12 @@ constexpr size_t kMakeButton = 2, kLockCover = 10;
 
 }  // namespace
 
+Shortfall shortfallOf(const FoodInfo& food, int coins, int energyUnits) {
+    if (energyUnits <= food.energyAbove) return Shortfall::Energy;
+    if (coins < food.minCoins) return Shortfall::Coins;
+    return Shortfall::None;
+}
+
 void FoodAvailability::onCreate() {
     // The starting foods announce nothing; espresso keeps the message banner as its banner.
     banner_ =
@@ -70,7 +76,7 @@ void FoodAvailability::cekRequirement() {
     if (!buttonbuy) return;
     const int coins = economy::readCoins(coinLabel_);
     const int units = energy_ ? energy_->checkstamina() : 0;
-    buttonbuy->setActive(coins >= food().minCoins && units > food().energyAbove);
+    buttonbuy->setActive(shortfallOf(food(), coins, units) == Shortfall::None);
 }
 
 }  // namespace kitchen

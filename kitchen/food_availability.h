@@ -19,6 +19,11 @@ class staminatimer;
 
 namespace kitchen {
 
+// What keeps a food's make button from being offered: nothing, too little energy (whole units
+// not above the food's threshold) or too few coins (below its threshold). Energy is named first.
+enum class Shortfall { None, Energy, Coins };
+Shortfall shortfallOf(const FoodInfo& food, int coins, int energyUnits);
+
 class FoodAvailability : public engine::Component {
   public:
     void onCreate() override;

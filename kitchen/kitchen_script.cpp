@@ -82,7 +82,7 @@ void KitchenScript::translateFood() {
         const kitchen::FoodInfo& food = kitchen::kFoods[i];
         if (text) text->text = lang == state::kEnglish ? food.english : food.indonesian;
     }
-    kitchen::translatePanelWords(scene(), lang);
+    kitchen::translatePanelWords(scene());
 }
 
 void KitchenScript::playSound() {

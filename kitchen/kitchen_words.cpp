@@ -1,53 +1,30 @@
 #include "kitchen/kitchen_words.h"
 
-#include <string>
-
-#include "engine/widgets.h"
-#include "kitchen/food_catalogue.h"
-#include "state/settings.h"
+#include "state/label_words.h"
 
 namespace kitchen {
 
 namespace {
 
-struct Words {
-    const char* label;
-    const char* english;
-    const char* indonesian;
-};
-
-constexpr Words kPanelWords[] = {
-    {"kitchen_title_label", "Kitchen", "Dapur"},
-    {"kitchenall_a_label", "All", "Semua"},
-    {"kitchencoffee_a_label", "Coffee", "Kopi"},
-    {"kitchencake_a_label", "Cake", "Kue"},
-    {"kitchendessert_a_label", "Dessert", "Dessert"},
-    {"kitchenfood_a_label", "Food", "Makanan"},
-    {"kitchennoncoffee_a_label", "Drinks", "Minuman"},
-    {"cannot_make_text", "The counter is full: serve what is ready first!",
-     "Meja saji penuh: sajikan dulu yang sudah siap!"},
-    {"unlock_tag", "NEW!", "BARU!"},
-};
-
-constexpr Words kCook = {"", "Cook", "Masak"};
-constexpr Words kShop = {"", "Shop", "Toko"};
-
-void write(engine::Scene& scene, const std::string& label, const Words& words, int lang) {
-    engine::GameObject* o = scene.findAny(label);
-    engine::Text* text = o ? o->get<engine::Text>() : nullptr;
-    if (text) text->text = lang == state::kEnglish ? words.english : words.indonesian;
+bool under(const engine::GameObject* o, const engine::GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
 }
 
 }  // namespace
 
-void translatePanelWords(engine::Scene& scene, int lang) {
-    for (const Words& w : kPanelWords)
-        write(scene, w.label, w, lang);
-    for (const FoodInfo& food : kFoods) {
-        const std::string id(food.id);
-        write(scene, "btn_make_" + id + "_label", kCook, lang);
-        write(scene, id + "_waiting_label", kCook, lang);
-        if (food.unlock == UnlockRule::Recipe) write(scene, id + "_lock_need_text", kShop, lang);
+void translatePanelWords(const engine::Scene& scene) {
+    const engine::GameObject* roots[] = {scene.findAny("kitchencanvas"),
+                                         scene.findAny("unlockCanvas")};
+    for (engine::Component* c : scene.components()) {
+        auto* words = dynamic_cast<state::Retranslatable*>(c);
+        if (!words) continue;
+        for (const engine::GameObject* root : roots)
+            if (root && under(&c->gameObject(), root)) {
+                words->retranslate();
+                break;
+            }
     }
 }
 

@@ -1,12 +1,12 @@
-// The fixed words of the kitchen panel and the unlock banner (title, filter tabs, the make
-// buttons, the counter-full notice), in English or Indonesian. The kitchen writes them with the
-// food names whenever it translates its list.
+// The fixed words of the kitchen panel and the unlock banner (title, filter tabs, make buttons,
+// notices) are word lists in the scene (LabelWords); the kitchen has them follow the language
+// whenever it translates its food names.
 #pragma once
 
 #include "engine/scene.h"
 
 namespace kitchen {
 
-void translatePanelWords(engine::Scene& scene, int lang);
+void translatePanelWords(const engine::Scene& scene);
 
 }  // namespace kitchen

@@ -78,7 +78,7 @@ TEST(KitchenPanel, TheListScrollsBetweenItsEndsAndAFilterTakesItBackToTheStart) 
     engine::GameObject* list = h.object("FoodPanel");
     const auto& scroll = *h.object("food_list_view")->get<KitchenListScroll>();
     EXPECT_EQ(list->localPosition().y, 0);
-    EXPECT_GT(scroll.maxScroll(), 4000);  // eleven rows of foods in a view of about three
+    EXPECT_GT(scroll.maxScroll(), 4000);  // 31 rows of foods in a view of about four
 
     engine::Input& input = h.game().input();
     input.pointerDown({540, 1200});
@@ -96,10 +96,10 @@ TEST(KitchenPanel, TheListScrollsBetweenItsEndsAndAFilterTakesItBackToTheStart) 
     list->setLocalPosition({0, 1e6f, 0});
     h.frames(1);
     EXPECT_FLOAT_EQ(list->localPosition().y, scroll.maxScroll());
-    ASSERT_EQ(h.tap("kitchencake_a"), "");
+    ASSERT_EQ(h.tap("kitchendessert_a"), "");
     h.frames(2);  // the grid lays out the shown entries, then the list is held at its ends
     EXPECT_EQ(list->localPosition().y, 0);
-    EXPECT_EQ(scroll.maxScroll(), 0);  // six cakes fit in the view
+    EXPECT_EQ(scroll.maxScroll(), 0);  // the two desserts fit in the view
 }
 
 TEST(AraFigure, SheAlternatesWhileIdleAndWearsHerCostume) {

@@ -138,6 +138,14 @@ def tab(face, raised):
     return draw
 
 
+def chosen_tab(p):
+    """The chosen kitchen tab: a raised butter face in a coral ring, so the same dark words read
+    on it (9:1) as on the latte tabs beside it."""
+    tab(BUTTER, True)(p)
+    w, h = p.width, p.height
+    p.add(el("path", d=rrect_d(12, 12, w - 24, h - 32, 22), fill="none", stroke=TOMATO, stroke_width=6))
+
+
 def draw_lock_cover(p):
     w, h = p.width, p.height
     p.add(el("path", d=rrect_d(0, 0, w, h, 36), fill=mix(GRAY, INK, 0.25), opacity=0.62))
@@ -174,7 +182,7 @@ def pictures():
         "coin": (110, 110, draw_coin),
         "conv": (110, 110, draw_conv),
         "plate": (140, 90, draw_plate),
-        "slctd": (180, 90, tab(TOMATO, True)),
+        "slctd": (180, 90, chosen_tab),
         "notslctdl": (180, 90, tab(LATTE, False)),
         "lock_cover": (300, 300, draw_lock_cover),
         "banner_bg": (900, 220, draw_banner),

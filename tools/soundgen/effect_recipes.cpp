@@ -216,4 +216,13 @@ Sound renderFanfare() {
     return finishEffect(std::move(out), 0.001, 0.15);
 }
 
+Sound renderRefuse() {
+    // A make the kitchen cannot take: two soft, low, falling notes (E4 then C4), short and round
+    // so they say "not now" without scolding.
+    auto out = blank(0.3);
+    addCoinNote(out, 0.0, midiToHz(64), 0.09, 0.8);
+    addCoinNote(out, 0.11, midiToHz(60), 1.0, 0.9);
+    return finishEffect(std::move(out), 0.002, 0.06);
+}
+
 }  // namespace soundgen

@@ -32,6 +32,7 @@ Sound renderBubble();
 Sound renderChime();
 Sound renderCoin();
 Sound renderFanfare();
+Sound renderRefuse();
 
 // Music (music_recipes.cpp): stereo seamless loops.
 Sound renderMenuMusic();

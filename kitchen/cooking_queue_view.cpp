@@ -1,0 +1,48 @@
+#include "kitchen/cooking_queue_view.h"
+
+#include "engine/fields.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/fill_bar.h"
+
+void CookingQueueView::readFields(engine::FieldReader& f) {
+    f.objects("slots", slots);
+    engine::GameObject* label = nullptr;
+    f.object("more", label);
+    if (label) {
+        more = label->get<engine::Text>();
+        if (!more) f.fail("more", "the object has no text label");
+    }
+    f.object("idle", idle);
+    f.object("busy", busy);
+}
+
+void CookingQueueView::refresh() {
+    engine::GameObject* bar = scene().findAny("sliderkitchen");
+    const FillBar* production = bar ? bar->get<FillBar>() : nullptr;
+    static const std::vector<std::string> kNothing;
+    const std::vector<std::string>& queue = production ? production->foodName : kNothing;
+    // The row only changes when a food joins or finishes.
+    if (drawn_ && queue == shown_) return;
+    show(queue);
+}
+
+void CookingQueueView::show(const std::vector<std::string>& queue) {
+    shown_ = queue;
+    drawn_ = true;
+    for (size_t i = 0; i < slots.size(); ++i) {
+        if (!slots[i]) continue;
+        const bool used = i < queue.size();
+        slots[i]->setActive(used);
+        if (used) engine::setPicture(*slots[i], queue[i]);
+    }
+    if (more) {
+        const size_t hidden = queue.size() > slots.size() ? queue.size() - slots.size() : 0;
+        more->text = hidden > 0 ? std::to_string(hidden) : "";
+        if (hidden > 0) more->text.insert(0, 1, '+');
+    }
+    if (idle) idle->setActive(queue.empty());
+    if (busy) busy->setActive(!queue.empty());
+}
+
+MARUBEL_COMPONENT(CookingQueueView);

@@ -1,0 +1,50 @@
+#include "kitchen/make_refusal.h"
+
+#include "audio/fill_bar_sound.h"
+#include "economy/coin_label.h"
+#include "economy/stamina_timer.h"
+#include "engine/fields.h"
+#include "engine/registry.h"
+#include "engine/scene.h"
+#include "kitchen/food_availability.h"
+#include "state/settings.h"
+
+void MakeRefusal::readFields(engine::FieldReader& f) {
+    f.object("notice", notice);
+    engine::GameObject* label = nullptr;
+    f.object("text", label);
+    if (label) text = label->get<engine::Text>();
+    if (!text) f.fail("text", "the object has no text label");
+    f.field("energyEn", energyEn);
+    f.field("energyId", energyId);
+    f.field("coinsEn", coinsEn);
+    f.field("coinsId", coinsId);
+}
+
+void MakeRefusal::onCreate() {
+    if (notice) notice->setActive(false);
+}
+
+void MakeRefusal::explain(std::string food) {
+    const kitchen::FoodInfo* info = kitchen::findFood(food);
+    if (!info) return;
+    const int coins = economy::readCoins(economy::findCoinLabel(*this));
+    engine::GameObject* caption = scene().findAny("uienergytxt");
+    auto* energy = caption ? caption->get<staminatimer>() : nullptr;
+    const int units = energy ? energy->checkstamina() : 0;
+    const kitchen::Shortfall why = kitchen::shortfallOf(*info, coins, units);
+    if (why == kitchen::Shortfall::None) return;
+    const bool english = state::loadSettings(*this, state::kQuietLoad).lang == state::kEnglish;
+    if (why == kitchen::Shortfall::Energy)
+        text->text = english ? energyEn : energyId;
+    else
+        text->text = english ? coinsEn : coinsId;
+    if (engine::GameObject* volume = scene().findAny("slidervolume"))
+        if (auto* sounds = volume->get<FillBarSound>()) sounds->playClip(kSound);
+    if (!notice) return;
+    notice->setActive(true);
+    stopSequence(hide_);
+    hide_ = after(kShowSeconds, [this] { notice->setActive(false); });
+}
+
+MARUBEL_COMPONENT(MakeRefusal, t.op("explain", &MakeRefusal::explain););

@@ -1,0 +1,27 @@
+// Says why a food cannot be made when its waiting (gray) make button is tapped: not enough
+// energy, or not enough coins, in the player's language, on a notice shown for a few seconds,
+// with the refusal sound. The words are set in the scene. Sits on "make_refused" in the
+// kitchen panel; every waiting button calls `explain` with its food identifier.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+#include "engine/widgets.h"
+
+class MakeRefusal : public engine::Component {
+  public:
+    static constexpr double kShowSeconds = 3;
+    static constexpr const char* kSound = "refuse";
+
+    void readFields(engine::FieldReader& f) override;
+    void onCreate() override;
+    void explain(std::string food);
+
+    engine::GameObject* notice = nullptr;
+    engine::Text* text = nullptr;
+    std::string energyEn, energyId, coinsEn, coinsId;
+
+  private:
+    engine::SequenceId hide_{};
+};
