@@ -66,10 +66,9 @@ void FillBarExp::announceLevelUp() {
     }
     const std::string level = std::to_string(countlevel);
     if (auto* notif = notifCanvas_ ? notifCanvas_->get<NotifScript>() : nullptr) {
-        if (lang == 1)
-            notif->receiveNotification("PLAYER LVL UP!", "PLAYER LV. " + level, "ara_notif");
-        else
-            notif->receiveNotification("LVL PEMAIN MENINGKAT!", "PEMAIN LV. " + level, "ara_notif");
+        notif->receiveNotification(notif->phrase("player_level_title", lang),
+                                   notif->phrase("player_level_content", lang) + level,
+                                   "ara_notif");
     }
     if (auto* energy = staminaSlider_ ? staminaSlider_->get<FillBarStamina>() : nullptr)
         energy->staminareset();

@@ -94,17 +94,15 @@ void CharacterScript::ActivatingConvButton(int chairposition, int /*characterpos
 // The number shown is the chapter about to open, so the first one is chapter 1.
 void CharacterScript::announceChapter(int row) {
     const Row& cells = character[row];
-    const bool english = lang == 1;
     if (auto* banner = notifCanvas ? notifCanvas->get<NotifScript>() : nullptr) {
-        banner->receiveNotification(english ? "STORY UNLOCKED!" : "CERITA BARU TERBUKA!",
-                                    upper(kPrefixes[row]) + " CHAPTER " + cells[kChapter] +
-                                        (english ? " UNLOCKED" : " TERBUKA"),
+        banner->receiveNotification(banner->phrase("story_title", lang),
+                                    upper(kPrefixes[row]) + banner->phrase("story_chapter", lang) +
+                                        cells[kChapter] + banner->phrase("story_unlocked", lang),
                                     cells[kWalkFront]);
         for (const NewCharacter& n : kNewCharacters)
             if (n.row == row && cells[kChapter] == n.counter)
-                banner->receiveNotification(
-                    english ? "NEW CHARACTER UNLOCKED!" : "KARAKTER BARU TERBUKA!", n.content,
-                    character[n.newRow][kWalkFront]);
+                banner->receiveNotification(banner->phrase("character_title", lang), n.content,
+                                            character[n.newRow][kWalkFront]);
     }
     if (auto* dots = mainCamera ? mainCamera->get<reddotscript>() : nullptr)
         dots->activate("dot_cust_" + std::string(kPrefixes[row]));

@@ -70,7 +70,7 @@ void KitchenScript::announceLevel(int index, int level) {
     NotifScript* banner = canvasnotif ? canvasnotif->get<NotifScript>() : nullptr;
     const std::string name = getnameoffood(index);
     if (!banner) return;
-    banner->receiveNotification(lang == state::kEnglish ? "FOOD LVL UP!" : "LV MAKANAN MENINGKAT!",
+    banner->receiveNotification(banner->phrase("food_level_title", lang),
                                 upper(name) + " Lv. " + std::to_string(level),
                                 std::string(kitchen::kFoods[index].id));
 }

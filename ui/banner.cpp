@@ -1,6 +1,10 @@
 #include "ui/banner.h"
 
+#include <algorithm>
+
 #include "engine/fields.h"
+#include "engine/scene.h"
+#include "state/settings.h"
 
 namespace ui {
 
@@ -15,6 +19,21 @@ void Banner::readFields(engine::FieldReader& f) {
     engine::GameObject* image = nullptr;
     f.object("notifImage", image);
     if (image) notifImage = image->get<engine::Image>();
+    f.field("keys", keys_);
+    f.field("en", english_);
+    f.field("id", indonesian_);
+    if (english_.size() != keys_.size() || indonesian_.size() != keys_.size())
+        f.fail("keys", "needs one English and one Indonesian word per key");
+}
+
+std::string Banner::phrase(std::string_view key, int lang) const {
+    for (size_t i = 0; i < keys_.size(); ++i)
+        if (keys_[i] == key) return lang == state::kEnglish ? english_[i] : indonesian_[i];
+    return std::string(key);
+}
+
+std::string Banner::phrase(std::string_view key) const {
+    return phrase(key, state::loadSettings(*this, state::kQuietLoad).lang);
 }
 
 void Banner::onCreate() {
@@ -30,22 +49,40 @@ void Banner::onCreate() {
 
 void Banner::endWarmUp() {
     timer = Idle;
-    showNext();
+    nextInLine();
 }
 
-void Banner::showNext() {
-    if (queue_.empty()) return;
-    Entry next = std::move(queue_.front());
-    queue_.pop_front();
-    show(next);
+std::vector<Banner*> Banner::line() const {
+    std::vector<Banner*> banners;
+    for (engine::Component* c : scene().components())
+        if (auto* b = dynamic_cast<Banner*>(c)) banners.push_back(b);
+    return banners;
 }
 
 void Banner::receive(Entry entry) {
-    if (timer != Idle) {
-        queue_.push_back(std::move(entry));
-        return;
+    const std::vector<Banner*> banners = line();
+    bool busy = timer != Idle;
+    for (const Banner* b : banners) {
+        entry.turn = std::max(entry.turn, b->lastTurn_ + 1);
+        busy = busy || b->timer == Showing || !b->queue_.empty();
     }
-    show(entry);
+    lastTurn_ = entry.turn;
+    queue_.push_back(std::move(entry));
+    if (!busy) nextInLine();
+}
+
+void Banner::nextInLine() {
+    Banner* next = nullptr;
+    for (Banner* b : line()) {
+        if (b->timer == Showing) return;
+        if (!b->queue_.empty() && (!next || b->queue_.front().turn < next->queue_.front().turn))
+            next = b;
+    }
+    // A banner still warming up keeps its turn; its warm-up's end moves the line on.
+    if (!next || next->timer != Idle) return;
+    Entry entry = std::move(next->queue_.front());
+    next->queue_.pop_front();
+    next->show(entry);
 }
 
 void Banner::show(const Entry& entry) {
@@ -65,7 +102,7 @@ void Banner::close() {
     place(0);
     positiontransform = 0;
     timer = Idle;
-    showNext();
+    nextInLine();
 }
 
 void Banner::slideStep() {

@@ -1,15 +1,23 @@
 // What the message banner and the unlock banner share: a panel that slides in from the left
-// with a chime, stays four seconds in front of the café and goes back behind it; banners that
-// arrive meanwhile wait in arrival order and follow one another.
+// with a chime, stays four seconds in front of the café and goes back behind it.
+//
+// The banners of a scene take turns in one line: a banner asked for while any banner shows (or
+// while earlier ones still wait) waits, and the waiting banners of both kinds follow one
+// another in the order they were asked for, each shown its full four seconds. They all use the
+// same place on screen, so two never stack over the café.
 //
 // The first two seconds after the café starts are a warm-up. Banners asked for then (a food
 // level reached while away, an unlock found in the first frame) are kept and shown, in order,
 // as soon as the warm-up ends, so no announcement is lost.
+//
+// A banner's fixed words are scene data in both languages: the lists "keys", "en" and "id"
+// (one entry per word, in the same order), read with `phrase`.
 #pragma once
 
 #include <deque>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/component.h"
 #include "engine/widgets.h"
@@ -27,6 +35,12 @@ class Banner : public engine::Component {
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
 
+    // The banner's word for `key` in the language `lang` (1 English, 0 Indonesian); the key
+    // itself when the scene gives no such word.
+    std::string phrase(std::string_view key, int lang) const;
+    // The word for `key` in the language the player chose.
+    std::string phrase(std::string_view key) const;
+
     engine::GameObject* notif = nullptr;  // the panel whose layer shows or hides the banner
     engine::Image* notifImage = nullptr;
     engine::GameObject* slidingPanel = nullptr;
@@ -40,6 +54,7 @@ class Banner : public engine::Component {
   protected:
     struct Entry {
         std::string title, content, image;
+        long turn = 0;  // place in the scene's line of banners
     };
     // `panelName`: the sliding panel; `ownName`: the banner's object, whose first audio source
     // plays the chime.
@@ -54,10 +69,15 @@ class Banner : public engine::Component {
     void slideStep();
     void place(float inset);
     void endWarmUp();
-    void showNext();
+    // The banners of the scene, this one included.
+    std::vector<Banner*> line() const;
+    // Shows the banner whose turn has come, if none is showing.
+    void nextInLine();
 
     std::string_view panelName_, ownName_;
     std::deque<Entry> queue_;
+    long lastTurn_ = 0;
+    std::vector<std::string> keys_, english_, indonesian_;
 };
 
 }  // namespace ui

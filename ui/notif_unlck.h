@@ -1,5 +1,5 @@
-// The unlock banner on "unlockCanvas": only the picture of a food that has just become
-// available.
+// The unlock banner on "unlockCanvas": the picture of a food that has just become available,
+// the word "NEW!" (a label with its own words) and the food's name in the player's language.
 #pragma once
 
 #include <string>
@@ -9,6 +9,12 @@
 class NotifUnlck : public ui::Banner {
   public:
     NotifUnlck() : Banner("unlckcanvaspanel", "unlockCanvas") {}
+    void readFields(engine::FieldReader& f) override;
     // "none" keeps the picture as it was.
     void receiveNotification(std::string imageContent);
+
+    engine::Text* notifName = nullptr;  // the food's name
+
+  protected:
+    void fillLabels(const Entry& entry) override;
 };

@@ -17,6 +17,8 @@
 #include "headless/host.h"
 #include "kitchen/upgrade_script.h"
 #include "state/save_store.h"
+#include "ui/notif_script.h"
+#include "ui/notif_unlck.h"
 
 namespace {
 
@@ -98,7 +100,6 @@ class SeatBalloons : public ::testing::Test {
     void SetUp() override {
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
         dir_ = headless::makeTempDir("marubel-seats");
-        openFullCafe();
     }
     void TearDown() override {
         host_.reset();
@@ -107,8 +108,15 @@ class SeatBalloons : public ::testing::Test {
 
     // Every table and chair bought, and a customer of each roster row seated at the seat of
     // the same number, as the game saved them when it closed.
-    void openFullCafe() {
+    // `readyToPay`: every customer has eaten and shows its coin (or chapter) balloon at once.
+    // `araWaits`: Ara's chapter icon will show ten seconds after the café starts.
+    void openFullCafe(int width = 1080, int height = 1920, bool readyToPay = false,
+                      bool araWaits = false) {
+        host_.reset();
+        std::filesystem::remove_all(dir_);
         headless::HostOptions o;
+        o.screenWidth = width;
+        o.screenHeight = height;
         o.dataDir = dir_;
         o.clockStart = engine::DateTime::fromCivil(2026, 1, 1, 12, 0, 0);
         host_ = std::make_unique<headless::Host>(o);
@@ -124,11 +132,15 @@ class SeatBalloons : public ::testing::Test {
         for (int seat = 0; seat < roster::kSeats; ++seat) {
             floor.character[seat][roster::kPresence] = "active";
             floor.character[seat][roster::kSeat] = std::to_string(seat);
+            if (!readyToPay) continue;
+            floor.character[seat][roster::kOrdersLeft] = "0";
+            floor.character[seat][roster::kOrder1] = "espresso";
         }
         floor.SaveChara();
         host_->quit();
         host_.reset();
         host_ = std::make_unique<headless::Host>(o);
+        if (araWaits) host_->prefs().setString("ara", "evan");
         ASSERT_TRUE(host_->start("Level1"));
         floorOf().stopSequence(floorOf().co);  // nobody else walks in
     }
@@ -179,6 +191,8 @@ class SeatBalloons : public ::testing::Test {
 };
 
 TEST_F(SeatBalloons, EveryBalloonSitsOnItsCustomerAndThePlateLandsOnItsSideOfTheTable) {
+    openFullCafe();
+    if (HasFatalFailure()) return;
     everySeatOrders();
     if (HasFatalFailure()) return;
     engine::ScreenFrame frame = engine::layoutScene(host_->scene(), host_->game().viewport());
@@ -204,6 +218,66 @@ TEST_F(SeatBalloons, EveryBalloonSitsOnItsCustomerAndThePlateLandsOnItsSideOfThe
             << "the plate is not on the table's top";
         EXPECT_GT((px - table.centreX()) * (customer.centreX() - table.centreX()), 0)
             << "the plate lands on the half of the table of the guest across it";
+    }
+}
+
+bool meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+// Where a player aims on every screen shape: with every seat taken and asking, the courier's
+// balloon up and Ara's chapter icon shown, two banners asked for together show one after the
+// other in one band that covers nothing a player taps, and the icon covers no customer.
+TEST_F(SeatBalloons, BannersAndAraIconCoverNothingAPlayerAimsAt) {
+    struct Screen {
+        int width, height;
+    };
+    for (const Screen& screen :
+         {Screen{1080, 1920}, Screen{1080, 2340}, Screen{1536, 2048}, Screen{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
+        openFullCafe(screen.width, screen.height, true, true);
+        if (HasFatalFailure()) return;
+        host_->seconds(11);
+        ASSERT_TRUE(allOrdered());
+        host_->object("baloondelivery")->setActive(true);
+        host_->object("notifCanvas")
+            ->get<NotifScript>()
+            ->receiveNotification("FOOD LVL UP!", "ESPRESSO Lv. 3", "espresso");
+        host_->object("unlockCanvas")->get<NotifUnlck>()->receiveNotification("americano");
+        for (const char* banner : {"notif_box", "unlock_box"}) {
+            host_->frames(21);  // slid all the way in
+            const engine::ScreenFrame frame =
+                engine::layoutScene(host_->scene(), host_->game().viewport());
+            int shown = 0;
+            engine::Rect box;
+            for (const engine::DrawItem& d : frame.items) {
+                const std::string& name = d.object ? d.object->name() : "";
+                if (name == "notif_box" || name == "unlock_box") ++shown;
+                if (name == banner) box = d.rect;
+            }
+            ASSERT_EQ(shown, 1) << banner << ": the banners take turns";
+            EXPECT_GE(box.x, 0);
+            EXPECT_LE(box.x + box.w, float(screen.width));
+            for (const engine::TapArea& tap : frame.taps)
+                if (tap.handler && meet(tap.rect, box))
+                    ADD_FAILURE() << banner << " covers " << tap.handler->name();
+            host_->frames(240 - 21);
+        }
+        const engine::ScreenFrame frame =
+            engine::layoutScene(host_->scene(), host_->game().viewport());
+        engine::Rect icon;
+        for (const engine::DrawItem& d : frame.items)
+            if (d.object && d.object->name() == "cat") icon = d.rect;
+        ASSERT_GT(icon.w, 0) << "Ara's chapter icon is not shown";
+        const Box at{icon.x, icon.y, icon.x + icon.w, icon.y + icon.h};
+        for (int seat = 0; seat < roster::kSeats; ++seat)
+            for (engine::GameObject* o : {seated(seat), host_->object(name("baloon", seat)),
+                                          host_->object(name("foodeat", seat))}) {
+                if (!o->activeSelf()) continue;
+                const Box b = drawn(frame, o, outlines_);
+                if (at.overlapX(b) > 0 && b.top < at.bottom && at.top < b.bottom)
+                    ADD_FAILURE() << "Ara's chapter icon covers " << o->name();
+            }
     }
 }
 

@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include "engine/game.h"
-#include "engine/layout.h"
 #include "tests/kitchen/kitchen_test_support.h"
 
 namespace {
@@ -54,30 +53,63 @@ TEST(Banners, ThreeAskedTogetherFollowOneAnotherFourSecondsApart) {
     EXPECT_EQ(banner.timer, ui::Banner::Idle);
 }
 
-// A food level that unlocks another food shows both banners at once (espresso Lv. 3 and the
-// americano); the unlock banner must not hide the level banner's lines.
-TEST(Banners, ALevelBannerAndAnUnlockBannerShownTogetherDoNotOverlap) {
+// A food level that unlocks another food asks for both banners in the same moment (espresso
+// Lv. 3 and the americano): they take turns in the order they were asked for, each shown its
+// full four seconds with its chime, never both at once over the café.
+TEST(Banners, ALevelBannerAndAnUnlockBannerAskedTogetherTakeTurns) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
     h.seconds(2.5);
+    const int before = chimes(h);
     for (int i = 0; i < 12; ++i)
         ASSERT_EQ(request(h, "espresso"), "");
-    h.frames(21);  // the americano's unlock, a frame later, has slid in too
-    ASSERT_EQ(h.object("notifCanvas")->layer(), "Convo");
-    ASSERT_EQ(h.object("unlockCanvas")->layer(), "Convo");
-    ASSERT_EQ(engine::pictureOf(*h.object("unlock_picture")), "americano");
-    const engine::ScreenFrame frame = engine::layoutScene(h.scene(), h.game().viewport());
-    auto drawnRect = [&](const std::string& name) {
-        for (const engine::DrawItem& item : frame.items)
-            if (item.object && item.object->name() == name) return item.rect;
-        ADD_FAILURE() << name << " is not drawn";
-        return engine::Rect{};
+    // The espresso's last cooking lands: the level banner, then the americano's unlock.
+    for (int i = 0; i < 60 * 60 && h.object("notifCanvas")->layer() != "Convo"; ++i)
+        h.frames(1);
+    ASSERT_EQ(text(h, "notif_title"), "FOOD LVL UP!");
+    h.frames(2);
+    ASSERT_EQ(unlockBanner(h).queued(), 1u);
+    struct Moment {
+        int frames;                    // after the level banner came in
+        const char *message, *unlock;  // the banners' layers then
+        int chimes;
     };
-    const engine::Rect message = drawnRect("notif_box"), unlock = drawnRect("unlock_box");
-    const bool apart = message.y + message.h <= unlock.y || unlock.y + unlock.h <= message.y ||
-                       message.x + message.w <= unlock.x || unlock.x + unlock.w <= message.x;
-    EXPECT_TRUE(apart) << "message box y " << message.y << "+" << message.h << ", unlock box y "
-                       << unlock.y << "+" << unlock.h;
+    const Moment moments[] = {{2, "Convo", "Default", 1},
+                              {239, "Convo", "Default", 1},
+                              {240, "Default", "Convo", 2},
+                              {479, "Default", "Convo", 2},
+                              {480, "Default", "Default", 2}};
+    int at = 2;
+    for (const Moment& m : moments) {
+        h.frames(m.frames - at);
+        at = m.frames;
+        EXPECT_EQ(h.object("notifCanvas")->layer(), m.message) << "frame " << m.frames;
+        EXPECT_EQ(h.object("unlockCanvas")->layer(), m.unlock) << "frame " << m.frames;
+        EXPECT_EQ(chimes(h), before + m.chimes) << "frame " << m.frames;
+    }
+    EXPECT_EQ(engine::pictureOf(*h.object("unlock_picture")), "americano");
+}
+
+// The unlock banner names the food it shows, in the player's language.
+TEST(Banners, TheNewBannerNamesItsFoodInThePlayersLanguage) {
+    struct Case {
+        int lang;
+        const char *food, *tag, *name;
+    };
+    for (const Case& c :
+         {Case{1, "iced tea", "NEW!", "Black Tea"}, Case{0, "iced tea", "BARU!", "Teh Hitam"},
+          Case{0, "french fries", "BARU!", "Kentang Goreng"}}) {
+        headless::Host h(options());
+        store(h).save(
+            nrbf::MainSettingSave{.langSetting = c.lang, .soundSetting = 2, .bgmSetting = 2});
+        ASSERT_TRUE(h.start("Level1"));
+        h.seconds(2.5);
+        unlockBanner(h).receiveNotification(c.food);
+        EXPECT_EQ(h.object("unlockCanvas")->layer(), "Convo");
+        EXPECT_EQ(text(h, "unlock_tag"), c.tag);
+        EXPECT_EQ(text(h, "unlock_name"), c.name);
+        EXPECT_EQ(engine::pictureOf(*h.object("unlock_picture")), c.food);
+    }
 }
 
 TEST(Banners, NoneLeavesTheLabelsEmptyAndThePictureAsItWas) {
@@ -92,8 +124,9 @@ TEST(Banners, NoneLeavesTheLabelsEmptyAndThePictureAsItWas) {
     EXPECT_EQ(engine::pictureOf(*h.object("notif_picture")), "samosa");
 }
 
-// A banner that arrives while the café is still warming up is kept, not lost behind the café.
-TEST(Banners, BannersOfTheWarmUpAreShownWhenItEnds) {
+// Banners that arrive while the café is still warming up are kept, not lost behind the café,
+// and follow one another in the order they were asked for once it ends.
+TEST(Banners, BannersOfTheWarmUpAreShownInTurnWhenItEnds) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
     messageBanner(h).receiveNotification("FOOD LVL UP!", "DONUT Lv. 2", "donut");
@@ -106,11 +139,14 @@ TEST(Banners, BannersOfTheWarmUpAreShownWhenItEnds) {
     h.frames(1);
     EXPECT_EQ(h.object("notifCanvas")->layer(), "Convo");
     EXPECT_EQ(text(h, "notif_content"), "DONUT Lv. 2");
+    EXPECT_EQ(h.object("unlockCanvas")->layer(), "Default");
+    h.seconds(4);
+    EXPECT_EQ(h.object("notifCanvas")->layer(), "Default");
     EXPECT_EQ(h.object("unlockCanvas")->layer(), "Convo");
     EXPECT_EQ(engine::pictureOf(*h.object("unlock_picture")), "pancake");
     h.seconds(4);
     EXPECT_EQ(engine::pictureOf(*h.object("unlock_picture")), "samosa");
-    EXPECT_EQ(h.object("notifCanvas")->layer(), "Default");
+    EXPECT_EQ(chimes(h), 3);
 }
 
 }  // namespace

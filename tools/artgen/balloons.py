@@ -176,6 +176,19 @@ def draw_banner(p):
     p.add(el("path", d=rrect_d(28, 26, w - 56, h - 64, 34), fill="none", **p.line(5, darken(MINT, 0.3))))
 
 
+def draw_banner_slim(p):
+    """The notification plate of the café's banners: the same cream card in a mint frame, with a
+    frame thin enough for two lines of text in a short band; the edges stay in a 24 px border."""
+    w, h = p.width, p.height
+    outer = rrect_d(4, 3, w - 8, h - 10, 30)
+    p.drop(outer, dy=5)
+    p.path(outer, MINT)
+    p.clipped(outer, el("rect", x=0, y=h - 18, width=w, height=16, fill=shade(MINT)))
+    p.add(el("path", d=outer, fill="none", **p.line()))
+    p.path(rrect_d(13, 11, w - 26, h - 30, 22), CREAM, width=4, line_colour=darken(MINT, 0.3))
+    p.add(el("path", d=rrect_d(13, 11, w - 26, h - 30, 22), fill="none", **p.line(4, darken(MINT, 0.3))))
+
+
 def pictures():
     table = {
         "baloon": (150, 150, draw_baloon),
@@ -186,6 +199,7 @@ def pictures():
         "notslctdl": (180, 90, tab(LATTE, False)),
         "lock_cover": (300, 300, draw_lock_cover),
         "banner_bg": (900, 220, draw_banner),
+        "banner_slim": (600, 120, draw_banner_slim),
     }
     for name, (words, tint) in REACTIONS.items():
         table[name] = (220, 140, draw_reaction(words, tint))
