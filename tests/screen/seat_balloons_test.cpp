@@ -270,6 +270,9 @@ TEST_F(SeatBalloons, BannersAndAraIconCoverNothingAPlayerAimsAt) {
             if (d.object && d.object->name() == "cat") icon = d.rect;
         ASSERT_GT(icon.w, 0) << "Ara's chapter icon is not shown";
         const Box at{icon.x, icon.y, icon.x + icon.w, icon.y + icon.h};
+        for (const engine::TapArea& tap : frame.taps)
+            if (tap.handler && tap.handler->name() != "cat" && meet(tap.rect, icon))
+                ADD_FAILURE() << "Ara's chapter icon covers " << tap.handler->name();
         for (int seat = 0; seat < roster::kSeats; ++seat)
             for (engine::GameObject* o : {seated(seat), host_->object(name("baloon", seat)),
                                           host_->object(name("foodeat", seat))}) {
