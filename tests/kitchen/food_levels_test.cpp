@@ -123,6 +123,10 @@ TEST_F(Unlocks, KueCubitAtLevelThreeUnlocksThreeFoodsWithBannersAndDotsOnce) {
         EXPECT_EQ(h.prefs().getInt(food == std::string("cheese cake") ? "cheesecake" : food, 0), 1)
             << food;
     }
+    // The level banner of kue cubit Lv. 3 came first; the three unlocks follow it in turn.
+    EXPECT_EQ(messageBanner(h).timer, ui::Banner::Showing);
+    EXPECT_EQ(unlockBanner(h).queued(), 3u);
+    h.seconds(4);
     EXPECT_EQ(unlockBanner(h).timer, ui::Banner::Showing);
     EXPECT_EQ(unlockBanner(h).queued(), 2u);
     EXPECT_EQ(engine::pictureOf(*h.object("unlock_picture")), "taiyaki");
@@ -159,8 +163,8 @@ TEST_F(Unlocks, AFoodHiddenByAFilterUnlocksOnTimeAllTheSame) {
     h.frames(1);
     EXPECT_FALSE(covered(h, "americano"));
     EXPECT_EQ(h.prefs().getInt("americano", 0), 1);
-    EXPECT_EQ(engine::pictureOf(*h.object("unlock_picture")), "americano");
-    EXPECT_EQ(unlockBanner(h).timer, ui::Banner::Showing);
+    // Its banner is asked for at once and takes its turn after espresso's level banners.
+    EXPECT_EQ(unlockBanner(h).queued(), 1u);
     EXPECT_EQ(dots(h).foodcount, 1);
     ASSERT_EQ(h.press("Main Camera", "KitchenScript.selectedFilter", "kitchencoffee_a"), "");
     h.frames(1);

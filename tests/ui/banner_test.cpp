@@ -53,7 +53,7 @@ TEST(Banners, ThreeAskedTogetherFollowOneAnotherFourSecondsApart) {
     EXPECT_EQ(banner.timer, ui::Banner::Idle);
 }
 
-// A food level that unlocks another food asks for both banners in the same moment (espresso
+// A food level that unlocks another food asks for both banners in the same frame (espresso
 // Lv. 3 and the americano): they take turns in the order they were asked for, each shown its
 // full four seconds with its chime, never both at once over the café.
 TEST(Banners, ALevelBannerAndAnUnlockBannerAskedTogetherTakeTurns) {
@@ -61,25 +61,20 @@ TEST(Banners, ALevelBannerAndAnUnlockBannerAskedTogetherTakeTurns) {
     ASSERT_TRUE(h.start("Level1"));
     h.seconds(2.5);
     const int before = chimes(h);
-    for (int i = 0; i < 12; ++i)
-        ASSERT_EQ(request(h, "espresso"), "");
-    // The espresso's last cooking lands: the level banner, then the americano's unlock.
-    for (int i = 0; i < 60 * 60 && h.object("notifCanvas")->layer() != "Convo"; ++i)
-        h.frames(1);
-    ASSERT_EQ(text(h, "notif_title"), "FOOD LVL UP!");
-    h.frames(2);
+    messageBanner(h).receiveNotification("FOOD LVL UP!", "ESPRESSO Lv. 3", "espresso");
+    unlockBanner(h).receiveNotification("americano");
     ASSERT_EQ(unlockBanner(h).queued(), 1u);
     struct Moment {
         int frames;                    // after the level banner came in
         const char *message, *unlock;  // the banners' layers then
         int chimes;
     };
-    const Moment moments[] = {{2, "Convo", "Default", 1},
+    const Moment moments[] = {{0, "Convo", "Default", 1},
                               {239, "Convo", "Default", 1},
                               {240, "Default", "Convo", 2},
                               {479, "Default", "Convo", 2},
                               {480, "Default", "Default", 2}};
-    int at = 2;
+    int at = 0;
     for (const Moment& m : moments) {
         h.frames(m.frames - at);
         at = m.frames;
