@@ -5,6 +5,7 @@
 
 void FullBarTable::readFields(engine::FieldReader& f) {
     f.object("notif", notif);
+    f.object("hides", hides);
 }
 
 void FullBarTable::onCreate() {
@@ -13,6 +14,7 @@ void FullBarTable::onCreate() {
 
 void FullBarTable::notifactive() {
     if (!notif) return;
+    if (hides) hides->setActive(false);
     notif->setActive(true);
     after(kShowSeconds, [this] { notif->setActive(false); });
 }

@@ -1,5 +1,6 @@
 // The counter-full notice on "cannot_make": shown for 4 s when the kitchen cannot start a
-// cooking because every counter slot is taken.
+// cooking because every counter slot is taken. The kitchen's other notice, `hides`, which would
+// stand in the same place, goes when this one comes.
 #pragma once
 
 #include "engine/component.h"
@@ -13,4 +14,5 @@ class FullBarTable : public engine::Component {
     void notifactive();
 
     engine::GameObject* notif = nullptr;
+    engine::GameObject* hides = nullptr;
 };

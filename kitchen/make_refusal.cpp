@@ -11,6 +11,7 @@
 
 void MakeRefusal::readFields(engine::FieldReader& f) {
     f.object("notice", notice);
+    f.object("hides", hides);
     engine::GameObject* label = nullptr;
     f.object("text", label);
     if (label) text = label->get<engine::Text>();
@@ -41,6 +42,7 @@ void MakeRefusal::explain(std::string food) {
         text->text = english ? coinsEn : coinsId;
     if (engine::GameObject* volume = scene().findAny("slidervolume"))
         if (auto* sounds = volume->get<FillBarSound>()) sounds->playClip(kSound);
+    if (hides) hides->setActive(false);
     if (!notice) return;
     notice->setActive(true);
     stopSequence(hide_);

@@ -1,7 +1,8 @@
 // Says why a food cannot be made when its waiting (gray) make button is tapped: not enough
 // energy, or not enough coins, in the player's language, on a notice shown for a few seconds,
 // with the refusal sound. The words are set in the scene. Sits on "make_refused" in the
-// kitchen panel; every waiting button calls `explain` with its food identifier.
+// kitchen panel; every waiting button calls `explain` with its food identifier. The counter-full
+// notice, `hides`, which stands in the same place, goes when this one comes.
 #pragma once
 
 #include <string>
@@ -19,6 +20,7 @@ class MakeRefusal : public engine::Component {
     void explain(std::string food);
 
     engine::GameObject* notice = nullptr;
+    engine::GameObject* hides = nullptr;
     engine::Text* text = nullptr;
     std::string energyEn, energyId, coinsEn, coinsId;
 

@@ -106,15 +106,20 @@ TEST(KitchenPanel, AMakeButtonThatCannotBeUsedSaysWhy) {
         h.frames(2);
         ASSERT_FALSE(makeButtonShown(h, "v60"));
         EXPECT_FALSE(h.object("make_refused_notice")->activeSelf());
+        // The counter-full notice stands in the same place: the newer of the two is the one shown.
+        ASSERT_EQ(h.press("cannot_make", "FullBarTable.notifactive"), "");
         const size_t before = h.audio().voices.size();
         ASSERT_EQ(h.tap("v60_waiting"), "");
         EXPECT_TRUE(h.object("make_refused_notice")->activeSelf());
+        EXPECT_FALSE(h.object("cannot_make_notice")->activeSelf());
         EXPECT_EQ(text(h, "make_refused_text"), c.words);
         ASSERT_EQ(h.audio().voices.size(), before + 1);
         EXPECT_EQ(h.audio().voices.back().clip, MakeRefusal::kSound);
         EXPECT_EQ(counter(h), std::vector<std::string>{});  // nothing was cooked
         h.seconds(MakeRefusal::kShowSeconds + 0.1);
         EXPECT_FALSE(h.object("make_refused_notice")->activeSelf());
+        ASSERT_EQ(h.press("cannot_make", "FullBarTable.notifactive"), "");
+        EXPECT_TRUE(h.object("cannot_make_notice")->activeSelf());
     }
 }
 
