@@ -17,11 +17,15 @@ void CookingQueueView::readFields(engine::FieldReader& f) {
     f.object("busy", busy);
 }
 
-void CookingQueueView::refresh() {
+void CookingQueueView::onCreate() {
     engine::GameObject* bar = scene().findAny("sliderkitchen");
-    const FillBar* production = bar ? bar->get<FillBar>() : nullptr;
+    production_ = bar ? bar->get<FillBar>() : nullptr;
+    refresh();
+}
+
+void CookingQueueView::refresh() {
     static const std::vector<std::string> kNothing;
-    const std::vector<std::string>& queue = production ? production->foodName : kNothing;
+    const std::vector<std::string>& queue = production_ ? production_->foodName : kNothing;
     // The row only changes when a food joins or finishes.
     if (drawn_ && queue == shown_) return;
     show(queue);

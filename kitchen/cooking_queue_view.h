@@ -11,10 +11,12 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+class FillBar;
+
 class CookingQueueView : public engine::Component {
   public:
     void readFields(engine::FieldReader& f) override;
-    void onCreate() override { refresh(); }
+    void onCreate() override;
     void onUpdate() override { refresh(); }
     // Shows the queue of the production bar now.
     void refresh();
@@ -26,6 +28,7 @@ class CookingQueueView : public engine::Component {
 
   private:
     void show(const std::vector<std::string>& queue);
+    const FillBar* production_ = nullptr;  // the production bar on "sliderkitchen"
     std::vector<std::string> shown_;
     bool drawn_ = false;
 };
