@@ -68,6 +68,15 @@ void FillBarSound::setPosition(float position) {
     if (slider) slider->setValue(position);
 }
 
+namespace audio {
+
+void playEffect(const engine::Scene& scene, const std::string& clip) {
+    engine::GameObject* volume = scene.findAny("slidervolume");
+    if (auto* sounds = volume ? volume->get<FillBarSound>() : nullptr) sounds->playClip(clip);
+}
+
+}  // namespace audio
+
 MARUBEL_COMPONENT(FillBarSound, t.op("playSound", &FillBarSound::playSound);
                   t.op("playCookSound", &FillBarSound::playCookSound);
                   t.op("playSlideSound", &FillBarSound::playSlideSound);

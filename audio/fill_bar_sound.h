@@ -35,3 +35,10 @@ class FillBarSound : public engine::Component {
     void playOnEffects(size_t position);
     void setPosition(float position);
 };
+
+namespace audio {
+
+// Plays `clip` once on the effects player of the scene ("slidervolume"), if it has one.
+void playEffect(const engine::Scene& scene, const std::string& clip);
+
+}  // namespace audio

@@ -1,5 +1,6 @@
 #include "kitchen/full_bar_table.h"
 
+#include "audio/fill_bar_sound.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 
@@ -16,6 +17,7 @@ void FullBarTable::notifactive() {
     if (!notif) return;
     if (hides) hides->setActive(false);
     notif->setActive(true);
+    audio::playEffect(scene(), kSound);
     after(kShowSeconds, [this] { notif->setActive(false); });
 }
 

@@ -40,8 +40,7 @@ void MakeRefusal::explain(std::string food) {
         text->text = english ? energyEn : energyId;
     else
         text->text = english ? coinsEn : coinsId;
-    if (engine::GameObject* volume = scene().findAny("slidervolume"))
-        if (auto* sounds = volume->get<FillBarSound>()) sounds->playClip(kSound);
+    audio::playEffect(scene(), kSound);
     if (hides) hides->setActive(false);
     if (!notice) return;
     notice->setActive(true);

@@ -112,6 +112,7 @@ TEST(Counter, AFullCounterRefusesANewFoodAndChargesNothing) {
     EXPECT_EQ(kitchenOf(h).foodindex[3].exp, expBefore);
     EXPECT_TRUE(h.log().contains("not enough stamina"));
     EXPECT_TRUE(h.object("cannot_make_notice")->activeSelf());
+    EXPECT_EQ(voicesOf(h, FullBarTable::kSound), 1);
     h.seconds(FullBarTable::kShowSeconds);
     EXPECT_FALSE(h.object("cannot_make_notice")->activeSelf());
 
