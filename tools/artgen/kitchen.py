@@ -29,8 +29,9 @@ from style import (
     num,
 )
 
-# The kitchen's coral: the house tomato taken down until cream reads on it at 5.4:1.
-DEEP_CORAL = "#A8433A"
+# The kitchen's coral: the house tomato taken down until cream reads on it at 6.5:1, enough for
+# the smallest phones, where the edges of small letters blend into the ground.
+DEEP_CORAL = "#963A30"
 
 
 def flat_button(face):
