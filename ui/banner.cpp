@@ -32,10 +32,6 @@ std::string Banner::phrase(std::string_view key, int lang) const {
     return std::string(key);
 }
 
-std::string Banner::phrase(std::string_view key) const {
-    return phrase(key, state::loadSettings(*this, state::kQuietLoad).lang);
-}
-
 void Banner::onCreate() {
     slidingPanel = find(panelName_);
     place(0);

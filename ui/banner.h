@@ -38,8 +38,6 @@ class Banner : public engine::Component {
     // The banner's word for `key` in the language `lang` (1 English, 0 Indonesian); the key
     // itself when the scene gives no such word.
     std::string phrase(std::string_view key, int lang) const;
-    // The word for `key` in the language the player chose.
-    std::string phrase(std::string_view key) const;
 
     engine::GameObject* notif = nullptr;  // the panel whose layer shows or hides the banner
     engine::Image* notifImage = nullptr;
