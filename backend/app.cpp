@@ -104,6 +104,20 @@ void playInWindow(engine::Game& game, Window& window, SdlAudio& audio,
     }
 }
 
+// One line per text that falls short (per text when `all`), then how many were measured and
+// how many fell short.
+void printTextCheck(const std::vector<TextReading>& readings, bool all) {
+    int measured = 0, faults = 0;
+    for (const TextReading& r : readings) {
+        if (r.skipped.empty()) ++measured;
+        if (r.skipped.empty() && !r.faults.empty()) ++faults;
+        if (all || (r.skipped.empty() && !r.faults.empty()))
+            std::cout << readingJson(r) << '\n';
+    }
+    std::cout << "{\"textcheck\":\"summary\",\"texts\":" << readings.size()
+              << ",\"measured\":" << measured << ",\"faults\":" << faults << "}" << std::endl;
+}
+
 }  // namespace
 
 double secondsSinceProcessStart() {
@@ -173,6 +187,10 @@ int runScriptWindowed(const headless::Options& o) {
         [&] {
             window->pump(host.game());
             window->draw(host.game());
+        },
+        [&](bool all, const std::string& object) {
+            printTextCheck(window->checkTexts(host.game(), host.object(object)), all);
+            return std::string();
         }};
     return headless::runScriptFrom(host, o.script, io);
 }

@@ -28,7 +28,18 @@ Renderer::Renderer(SDL_Renderer* sdl, const std::string& resourceDir, engine::Lo
 
 void Renderer::draw(const engine::ScreenFrame& frame, engine::Viewport device,
                     const OutputMap& out) {
+    drawGround(frame, device, out);
+    for (const engine::DrawItem& d : frame.items)
+        drawItem(d, device, out);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    texts_.endFrame();
+    pictures_.endFrame();
+}
+
+void Renderer::drawGround(const engine::ScreenFrame& frame, engine::Viewport device,
+                          const OutputMap& out) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 24, 16, 13, 255);
     SDL_RenderClear(sdl_);
     SDL_Color bg = sdlColor(frame.background);
@@ -36,36 +47,33 @@ void Renderer::draw(const engine::ScreenFrame& frame, engine::Viewport device,
     SDL_FRect screen =
         out.map({0, 0, static_cast<float>(device.width), static_cast<float>(device.height)});
     SDL_RenderFillRectF(sdl_, &screen);
-    SDL_Rect screenClip{
-        static_cast<int>(std::floor(screen.x)), static_cast<int>(std::floor(screen.y)),
-        static_cast<int>(std::ceil(screen.w)), static_cast<int>(std::ceil(screen.h))};
-    for (const engine::DrawItem& d : frame.items) {
-        setClip(d, out);
-        if (!d.clip) SDL_RenderSetClipRect(sdl_, &screenClip);
-        switch (d.kind) {
-            case engine::DrawItem::Kind::Picture:
-                drawPicture(d, out);
-                break;
-            case engine::DrawItem::Kind::Text:
-                drawText(d, out);
-                break;
-            case engine::DrawItem::Kind::Fill: {
-                SDL_Color c = sdlColor(d.color);
-                SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
-                SDL_FRect r = out.map(d.rect);
-                SDL_RenderFillRectF(sdl_, &r);
-                break;
-            }
-        }
-    }
-    SDL_RenderSetClipRect(sdl_, nullptr);
-    texts_.endFrame();
-    pictures_.endFrame();
 }
 
-void Renderer::setClip(const engine::DrawItem& d, const OutputMap& out) {
-    if (!d.clip) return;
-    SDL_FRect c = out.map(*d.clip);
+void Renderer::drawItem(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
+                        TextPart part) {
+    setClip(d, device, out);
+    switch (d.kind) {
+        case engine::DrawItem::Kind::Picture:
+            drawPicture(d, out);
+            break;
+        case engine::DrawItem::Kind::Text:
+            drawText(d, out, part);
+            break;
+        case engine::DrawItem::Kind::Fill: {
+            SDL_Color c = sdlColor(d.color);
+            SDL_SetRenderDrawColor(sdl_, c.r, c.g, c.b, c.a);
+            SDL_FRect r = out.map(d.rect);
+            SDL_RenderFillRectF(sdl_, &r);
+            break;
+        }
+    }
+}
+
+// Draws inside the item's clip, or else inside the screen (never into the letterbox).
+void Renderer::setClip(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out) {
+    SDL_FRect c = out.map(d.clip ? *d.clip
+                                 : engine::Rect{0, 0, static_cast<float>(device.width),
+                                                static_cast<float>(device.height)});
     SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
                static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
     SDL_RenderSetClipRect(sdl_, &r);
@@ -116,21 +124,24 @@ void Renderer::drawSliced(SDL_Texture* t, int tw, int th, const engine::DrawItem
         }
 }
 
-void Renderer::drawText(const engine::DrawItem& d, const OutputMap& out) {
-    SDL_FRect box = out.map(d.rect);
-    int pixels = std::max(1, static_cast<int>(std::lround(d.fontPixels * out.scale)));
-    int wrap = d.wrap ? std::max(1, static_cast<int>(box.w)) : 0;
+TextPlacement Renderer::placeText(const engine::DrawItem& d, const OutputMap& out) {
+    TextPlacement p;
+    p.box = out.map(d.rect);
+    p.nominalPixels = std::max(1, static_cast<int>(std::lround(d.fontPixels * out.scale)));
+    int pixels = p.nominalPixels;
+    int wrap = d.wrap ? std::max(1, static_cast<int>(p.box.w)) : 0;
     // Shrink a text that would overflow its box, down to 60 % of its size.
     int w = 0, h = 0;
     for (int tries = 0; tries < 8; ++tries) {
         texts_.measure(d.text, pixels, wrap, &w, &h);
-        if ((w <= box.w + 1 && h <= box.h + 1) || pixels <= d.fontPixels * out.scale * 0.6f) break;
+        p.fits = w <= p.box.w + 1 && h <= p.box.h + 1;
+        if (p.fits || pixels <= d.fontPixels * out.scale * 0.6f) break;
         pixels = std::max(1, pixels * 92 / 100);
     }
-    TextStyle style;
+    p.pixels = pixels;
+    TextStyle& style = p.style;
     style.pixels = pixels;
     style.color = sdlColor(d.color);
-    const Uint8 alpha = style.color.a;
     style.color.a = 255;  // the glyphs are drawn opaque and faded as a whole
     style.wrapWidth = wrap;
     style.align = d.align == engine::Text::Align::Left    ? 0
@@ -138,16 +149,29 @@ void Renderer::drawText(const engine::DrawItem& d, const OutputMap& out) {
                                                           : 1;
     style.outline = static_cast<int>(std::lround(d.outlinePixels * out.scale));
     style.outlineColor = sdlColor(d.outlineColor);
-    SDL_Texture* t = texts_.get(d.text, style, &w, &h);
+    w = h = 0;
+    p.texture = texts_.get(d.text, style, &w, &h);
+    float x = p.box.x, y = p.box.y;
+    if (d.align == engine::Text::Align::Center) x += (p.box.w - w) / 2;
+    if (d.align == engine::Text::Align::Right) x += p.box.w - w;
+    if (d.valign == engine::Text::VAlign::Middle) y += (p.box.h - h) / 2;
+    if (d.valign == engine::Text::VAlign::Bottom) y += p.box.h - h;
+    p.dst = {std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
+    return p;
+}
+
+void Renderer::drawText(const engine::DrawItem& d, const OutputMap& out, TextPart part) {
+    TextPlacement p = placeText(d, out);
+    if (part == TextPart::Glyphs) p.style.outlineColor.a = 0;
+    if (part == TextPart::Outline) p.style.color.a = 0;
+    SDL_Texture* t = p.texture;
+    if (part != TextPart::Whole) {
+        int w = 0, h = 0;
+        t = texts_.get(d.text, p.style, &w, &h);
+    }
     if (!t) return;
-    SDL_SetTextureAlphaMod(t, alpha);
-    float x = box.x, y = box.y;
-    if (d.align == engine::Text::Align::Center) x += (box.w - w) / 2;
-    if (d.align == engine::Text::Align::Right) x += box.w - w;
-    if (d.valign == engine::Text::VAlign::Middle) y += (box.h - h) / 2;
-    if (d.valign == engine::Text::VAlign::Bottom) y += box.h - h;
-    SDL_FRect dst{std::round(x), std::round(y), static_cast<float>(w), static_cast<float>(h)};
-    SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+    SDL_SetTextureAlphaMod(t, sdlColor(d.color).a);
+    SDL_RenderCopyF(sdl_, t, nullptr, &p.dst);
 }
 
 }  // namespace backend

@@ -25,10 +25,34 @@ struct OutputMap {
 
 OutputMap letterbox(int outputW, int outputH, engine::Viewport device);
 
+// Which layers of a text to draw: all of it, only the glyphs (the outline left transparent,
+// the text keeping its place), or only the outline. The text check draws the parts apart.
+enum class TextPart { Whole, Glyphs, Outline };
+
+// Where and how a text item lands in output pixels: its font size after the renderer's
+// shrink-to-fit, the style, and the rectangle of its rendered texture.
+struct TextPlacement {
+    int nominalPixels = 0;  // the font size asked for, in output pixels
+    int pixels = 0;         // the size drawn (smaller when the text did not fit its box)
+    bool fits = true;       // whether the text, at the size drawn, fits its box
+    TextStyle style;
+    SDL_FRect box{};  // the text's box
+    SDL_FRect dst{};  // the rendered texture, in output pixels
+    SDL_Texture* texture = nullptr;  // the whole text's texture (null: nothing to draw)
+};
+
 class Renderer {
   public:
     Renderer(SDL_Renderer* sdl, const std::string& resourceDir, engine::Log& log);
     void draw(const engine::ScreenFrame& frame, engine::Viewport device, const OutputMap& out);
+    // The parts of `draw`: the ground (the letterbox and the scene's background), then each item
+    // over what the target holds, inside its clip or the screen. `part` picks a text's layers.
+    void drawGround(const engine::ScreenFrame& frame, engine::Viewport device,
+                    const OutputMap& out);
+    void drawItem(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
+                  TextPart part = TextPart::Whole);
+    // The placement of a text item, as `draw` would draw it.
+    TextPlacement placeText(const engine::DrawItem& d, const OutputMap& out);
     SDL_Renderer* sdl() const { return sdl_; }
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
@@ -37,8 +61,8 @@ class Renderer {
     void drawPicture(const engine::DrawItem& d, const OutputMap& out);
     void drawSliced(SDL_Texture* t, int tw, int th, const engine::DrawItem& d, const SDL_FRect& dst,
                     float border);
-    void drawText(const engine::DrawItem& d, const OutputMap& out);
-    void setClip(const engine::DrawItem& d, const OutputMap& out);
+    void drawText(const engine::DrawItem& d, const OutputMap& out, TextPart part);
+    void setClip(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out);
     SDL_Renderer* sdl_;
     PictureCache pictures_;
     TextCache texts_;

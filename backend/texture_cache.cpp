@@ -114,6 +114,11 @@ TTF_Font* TextCache::font(int pixels, int outline) {
     return f;
 }
 
+int TextCache::lineHeight(int pixels) {
+    TTF_Font* f = ok_ ? font(pixels, 0) : nullptr;
+    return f ? TTF_FontLineSkip(f) : 0;
+}
+
 void TextCache::measure(const std::string& text, int pixels, int wrapWidth, int* w, int* h) {
     MeasureKey key{text, pixels, wrapWidth};
     if (auto it = measures_.find(key); it != measures_.end()) {

@@ -82,6 +82,8 @@ class TextCache {
     SDL_Texture* get(const std::string& text, const TextStyle& style, int* w, int* h);
     // Measures without drawing (remembered, as measuring wrapped text lays it out).
     void measure(const std::string& text, int pixels, int wrapWidth, int* w, int* h);
+    // The font's distance from one line to the next at a pixel size (0 without the font).
+    int lineHeight(int pixels);
     // Called once per drawn frame: forgets texts not drawn for a few hundred frames, and the
     // oldest while over budget.
     void endFrame();

@@ -129,6 +129,12 @@ std::string Window::screenshot(engine::Game& game, const std::string& file) {
     return result;
 }
 
+std::vector<TextReading> Window::checkTexts(engine::Game& game, const engine::GameObject* under) {
+    engine::ScreenFrame frame;
+    frameOf(game, frame);
+    return TextCheck(sdl_, renderer_).run(frame, game.viewport(), under);
+}
+
 engine::Vec2 Window::toDevice(engine::Game& game, float wx, float wy) const {
     // Mouse positions come in window points; the renderer may have more pixels (HiDPI).
     int ww = 0, wh = 0, ow = 0, oh = 0;

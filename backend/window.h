@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backend/renderer.h"
+#include "backend/text_check.h"
 #include "engine/game.h"
 
 namespace backend {
@@ -35,6 +36,9 @@ class Window {
     bool followsDisplay() const { return vsync_; }
     // Renders the screen at the phone's own resolution into a PNG file.
     std::string screenshot(engine::Game& game, const std::string& file);
+    // Measures the texts of the screen as drawn at the phone's own resolution (only those of
+    // objects under `under`, when given).
+    std::vector<TextReading> checkTexts(engine::Game& game, const engine::GameObject* under);
     // Reads pending events into the game's input. Returns false when the window was closed.
     bool pump(engine::Game& game);
     bool minimised() const { return minimised_; }

@@ -30,7 +30,7 @@ int runScriptFrom(Host& host, const std::string& script, ScriptIo io) {
 int runHeadless(const Options& o) {
     Host host(hostOptionsFrom(o));
     if (!host.start(o.scene)) return 1;
-    return runScriptFrom(host, o.script, ScriptIo{std::cout, std::cerr, nullptr, nullptr});
+    return runScriptFrom(host, o.script, ScriptIo{std::cout, std::cerr, nullptr, nullptr, nullptr});
 }
 
 }  // namespace headless

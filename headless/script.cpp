@@ -68,6 +68,7 @@ class Runner {
             return "";
         }
         if (command == "press") return press(rest);
+        if (command == "textcheck") return textCheck(rest);
         if (command == "quit") {
             host_.quit();
             return "quit";
@@ -113,6 +114,18 @@ class Runner {
             return "screenshot needs a window (run without --headless; SDL_VIDEODRIVER=offscreen "
                    "works without a display)";
         return io_.screenshot(file);
+    }
+
+    std::string textCheck(const std::string& rest) {
+        std::string object = unquote(rest);
+        bool all = object == "all" || object.rfind("all ", 0) == 0;
+        if (all) object = unquote(object.substr(3));
+        if (!io_.textCheck)
+            return "textcheck needs a window (run without --headless; SDL_VIDEODRIVER=offscreen "
+                   "works without a display)";
+        if (!object.empty() && !host_.object(object))
+            return "no object \"" + object + "\" in scene \"" + host_.sceneName() + "\"";
+        return io_.textCheck(all, object);
     }
 
     std::string dump(const std::string& path) {

@@ -1,6 +1,7 @@
 // Scenario scripts: one command a line, run in simulated time against a host.
 //   wait SECONDS | frames N | tap OBJECT | swipe left|right | key back | screenshot FILE.png |
-//   dump OBJECT | tree [OBJECT] | scene | press OBJECT Type.operation [ARG] | quit
+//   dump OBJECT | tree [OBJECT] | scene | press OBJECT Type.operation [ARG] |
+//   textcheck [all] [OBJECT] | quit
 // OBJECT is a name (blanks allowed; quotes optional) or a name followed by child indexes
 // ("espresso/2"). Blank lines and lines starting with '#' are skipped.
 #pragma once
@@ -20,6 +21,10 @@ struct ScriptIo {
     std::function<std::string(const std::string& file)> screenshot;
     // Called after every command that advanced time (a window redraws then).
     std::function<void()> afterFrames;
+    // Measures the texts on screen (only those under `object` when it is not empty) and
+    // writes one JSON line per text that falls short (per text when `all`), then a summary;
+    // returns "" or the reason it could not.
+    std::function<std::string(bool all, const std::string& object)> textCheck;
 };
 
 // Runs commands until the input ends, `quit`, or the first error. Returns the exit code:

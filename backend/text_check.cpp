@@ -1,0 +1,290 @@
+#include "backend/text_check.h"
+
+#include <algorithm>
+#include <cmath>
+#include <nlohmann/json.hpp>
+
+#include "engine/game_object.h"
+
+namespace backend {
+
+// A region of drawn pixels, ARGB, addressed in device pixels.
+struct TextCheck::Pixels {
+    SDL_Rect region{};
+    std::vector<Uint32> argb;
+    Uint32 at(int x, int y) const {
+        return argb[static_cast<size_t>(y - region.y) * static_cast<size_t>(region.w) +
+                    static_cast<size_t>(x - region.x)];
+    }
+};
+
+namespace {
+
+constexpr int kInk = 64;    // coverage (of 255) that counts as a glyph's ink
+constexpr int kCore = 192;  // coverage of a glyph's inner pixels, where its colour shows whole
+constexpr int kCover = 128;  // alpha of what is drawn in front that hides a glyph pixel
+constexpr float kHiddenShare = 0.9f, kCoveredShare = 0.05f;
+
+double channel(Uint32 argb, int shift) {
+    double c = ((argb >> shift) & 0xff) / 255.0;
+    return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+}
+
+double luminance(Uint32 argb) {
+    return 0.2126 * channel(argb, 16) + 0.7152 * channel(argb, 8) + 0.0722 * channel(argb, 0);
+}
+
+double contrastRatio(Uint32 a, Uint32 b) {
+    double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+int alphaOf(Uint32 argb) {
+    return static_cast<int>(argb >> 24);
+}
+
+std::string pathOf(const engine::GameObject* o) {
+    if (!o) return "(no object)";
+    std::string path = o->name();
+    for (const engine::GameObject* p = o->parent(); p; p = p->parent())
+        path = p->name() + "/" + path;
+    return path;
+}
+
+bool isUnder(const engine::GameObject* o, const engine::GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+SDL_Rect around(const SDL_FRect& a, const SDL_FRect& b, int margin) {
+    float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
+    float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
+    int x = static_cast<int>(std::floor(x0)) - margin, y = static_cast<int>(std::floor(y0)) - margin;
+    return {x, y, static_cast<int>(std::ceil(x1)) + margin - x,
+            static_cast<int>(std::ceil(y1)) + margin - y};
+}
+
+bool overlaps(const engine::Rect& a, const engine::Rect& b) {
+    const engine::Rect i = a.intersect(b);
+    return i.w > 0 && i.h > 0;
+}
+
+bool inside(const engine::Rect& r, int x, int y) {
+    return x >= r.x && x < r.x + r.w && y >= r.y && y < r.y + r.h;
+}
+
+// Which sides of `box` the ink reaches: the box's outermost pixel (touches) or past it (leaves).
+void checkBox(const engine::Rect& ink, const engine::Rect& box, TextReading& r) {
+    const int left = static_cast<int>(std::lround(box.x)), top = static_cast<int>(std::lround(box.y));
+    const int right = static_cast<int>(std::lround(box.x + box.w)) - 1;
+    const int bottom = static_cast<int>(std::lround(box.y + box.h)) - 1;
+    const int ix0 = static_cast<int>(ink.x), iy0 = static_cast<int>(ink.y);
+    const int ix1 = ix0 + static_cast<int>(ink.w) - 1, iy1 = iy0 + static_cast<int>(ink.h) - 1;
+    std::string leaves, touches;
+    auto side = [&](const char* name, int past) {
+        if (past < 0) return;
+        std::string& list = past > 0 ? leaves : touches;
+        list += list.empty() ? name : std::string(", ") + name;
+    };
+    side("left", left - ix0);
+    side("right", ix1 - right);
+    side("top", top - iy0);
+    side("bottom", iy1 - bottom);
+    if (!leaves.empty()) r.faults.push_back("leaves its box (" + leaves + ")");
+    if (!touches.empty()) r.faults.push_back("touches its box (" + touches + ")");
+}
+
+std::string figure(double v, int decimals) {
+    double k = std::pow(10.0, decimals);
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%.*f", decimals, std::round(v * k) / k);
+    return buf;
+}
+
+}  // namespace
+
+TextCheck::TextCheck(SDL_Renderer* sdl, Renderer& renderer, TextRules rules)
+    : sdl_(sdl), renderer_(renderer), rules_(rules) {}
+
+std::vector<TextReading> TextCheck::run(const engine::ScreenFrame& frame, engine::Viewport device,
+                                        const engine::GameObject* under) {
+    device_ = device;
+    std::vector<TextReading> out;
+    for (size_t i = 0; i < frame.items.size(); ++i) {
+        const engine::DrawItem& d = frame.items[i];
+        if (d.kind != engine::DrawItem::Kind::Text) continue;
+        if (under && !isUnder(d.object, under)) continue;
+        out.push_back(read(frame, i));
+    }
+    return out;
+}
+
+// Draws the strokes into a region of the screen (over the scene's ground, or over transparent
+// pixels) and reads the pixels back.
+TextCheck::Pixels TextCheck::paint(const SDL_Rect& region, const engine::ScreenFrame* ground,
+                                   const std::vector<Stroke>& strokes) {
+    Pixels px;
+    px.region = region;
+    px.argb.assign(static_cast<size_t>(region.w) * static_cast<size_t>(region.h), 0);
+    SDL_Texture* target = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888,
+                                            SDL_TEXTUREACCESS_TARGET, region.w, region.h);
+    if (!target) return px;
+    SDL_Texture* previous = SDL_GetRenderTarget(sdl_);
+    SDL_SetRenderTarget(sdl_, target);
+    const OutputMap out{1, static_cast<float>(-region.x), static_cast<float>(-region.y)};
+    if (ground) {
+        renderer_.drawGround(*ground, device_, out);
+    } else {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_SetRenderDrawColor(sdl_, 0, 0, 0, 0);
+        SDL_RenderClear(sdl_);
+        SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    }
+    for (const Stroke& s : strokes)
+        renderer_.drawItem(*s.item, device_, out, s.part);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, px.argb.data(), region.w * 4);
+    SDL_SetRenderTarget(sdl_, previous);
+    SDL_DestroyTexture(target);
+    return px;
+}
+
+TextReading TextCheck::read(const engine::ScreenFrame& frame, size_t index) {
+    const engine::DrawItem& d = frame.items[index];
+    TextReading r;
+    r.path = pathOf(d.object);
+    r.text = d.text;
+    const TextPlacement p = renderer_.placeText(d, OutputMap{1, 0, 0});
+    const float ref = std::min(device_.width / 1080.0f, device_.height / 1920.0f);
+    r.fontSize = p.nominalPixels / ref;
+    r.drawnSize = p.pixels / ref;
+    r.lineHeight = renderer_.texts().lineHeight(p.pixels) / ref;
+    r.box = {p.box.x, p.box.y, p.box.w, p.box.h};
+    r.outlineIsGround = p.style.outline > 0 && d.outlineColor.a >= 0.5f &&
+                        p.style.outline >= rules_.outlineGroundShare * p.pixels;
+    if (!p.texture) {
+        r.skipped = "nothing drawn";
+        return r;
+    }
+    if (d.color.a < 0.1f) {
+        r.skipped = "faded out";
+        return r;
+    }
+    const SDL_Rect region = around(p.dst, p.box, 2);
+
+    // The glyphs' coverage, drawn alone and unclipped, gives the ink and its inner pixels.
+    engine::DrawItem glyphs = d;
+    glyphs.color.a = 1;
+    glyphs.clip = engine::Rect{-1e6f, -1e6f, 2e6f, 2e6f};
+    const Pixels mask = paint(region, nullptr, {{&glyphs, TextPart::Glyphs}});
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    for (int y = region.y; y < region.y + region.h; ++y)
+        for (int x = region.x; x < region.x + region.w; ++x)
+            if (alphaOf(mask.at(x, y)) >= kInk) {
+                x0 = std::min(x0, x), y0 = std::min(y0, y);
+                x1 = std::max(x1, x), y1 = std::max(y1, y);
+            }
+    if (x0 > x1) {
+        r.skipped = "no glyphs";
+        return r;
+    }
+    r.ink = {static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1 - x0 + 1),
+             static_cast<float>(y1 - y0 + 1)};
+    const engine::Rect screen{0, 0, static_cast<float>(device_.width),
+                              static_cast<float>(device_.height)};
+    if (d.clip) {
+        if (!overlaps(r.ink, *d.clip)) {
+            r.skipped = "scrolled out of its list";
+            return r;
+        }
+        if (r.ink.intersect(*d.clip) != r.ink) {
+            r.skipped = "partly scrolled out of its list";
+            return r;
+        }
+    }
+    if (!overlaps(r.ink, screen)) {
+        r.skipped = "off the screen";
+        return r;
+    }
+    if (r.ink.intersect(screen) != r.ink) r.faults.push_back("leaves the screen");
+
+    // What is drawn in front of the glyphs, and what is drawn there without them.
+    std::vector<Stroke> front, without, with;
+    for (size_t i = 0; i < frame.items.size(); ++i) {
+        const engine::DrawItem* item = &frame.items[i];
+        with.push_back({item, TextPart::Whole});
+        if (i > index) front.push_back({item, TextPart::Whole});
+        if (i != index)
+            without.push_back({item, TextPart::Whole});
+        else if (r.outlineIsGround)
+            without.push_back({item, TextPart::Outline});
+    }
+    const Pixels cover = paint(region, nullptr, front);
+    const Pixels drawn = paint(region, &frame, with);
+    const Pixels ground = paint(region, &frame, without);
+    int inner = 0, covered = 0;
+    std::vector<double> ratios;
+    for (int y = region.y; y < region.y + region.h; ++y)
+        for (int x = region.x; x < region.x + region.w; ++x) {
+            if (alphaOf(mask.at(x, y)) < kCore || !inside(screen, x, y)) continue;
+            ++inner;
+            if (alphaOf(cover.at(x, y)) >= kCover) {
+                ++covered;
+                continue;
+            }
+            ratios.push_back(contrastRatio(drawn.at(x, y), ground.at(x, y)));
+        }
+    const float coveredShare = inner > 0 ? static_cast<float>(covered) / inner : 0;
+    if (coveredShare >= kHiddenShare) {
+        r.skipped = "covered by what is drawn in front";
+        return r;
+    }
+    if (coveredShare > kCoveredShare)
+        r.faults.push_back("partly covered (" + figure(coveredShare * 100, 0) +
+                           " % of its glyphs)");
+    if (!ratios.empty()) {
+        std::sort(ratios.begin(), ratios.end());
+        r.contrast = static_cast<float>(ratios[ratios.size() / 10]);
+    }
+
+    if (r.lineHeight < rules_.minLineHeight - 0.05f)
+        r.faults.push_back("line height " + figure(r.lineHeight, 1) + " below " +
+                           figure(rules_.minLineHeight, 0));
+    if (!ratios.empty() && r.contrast < rules_.minContrast)
+        r.faults.push_back("contrast " + figure(r.contrast, 2) + ":1 below " +
+                           figure(rules_.minContrast, 1) + ":1");
+    if (p.pixels < p.nominalPixels)
+        r.faults.push_back("shrunk from " + figure(r.fontSize, 0) + " to " +
+                           figure(r.drawnSize, 0) + " to fit its box");
+    if (!p.fits) r.faults.push_back("does not fit its box");
+    checkBox(r.ink, r.box, r);
+    return r;
+}
+
+std::string readingJson(const TextReading& r) {
+    auto rect = [](const engine::Rect& b) {
+        return nlohmann::json::array({std::lround(b.x), std::lround(b.y), std::lround(b.w),
+                                      std::lround(b.h)});
+    };
+    auto rounded = [](float v, double k) { return std::round(static_cast<double>(v) * k) / k; };
+    nlohmann::ordered_json j;
+    j["textcheck"] = !r.skipped.empty() ? "skipped" : r.faults.empty() ? "ok" : "fault";
+    j["path"] = r.path;
+    j["text"] = r.text;
+    if (!r.skipped.empty()) {
+        j["skipped"] = r.skipped;
+    } else {
+        j["lineHeight"] = rounded(r.lineHeight, 10);
+        j["contrast"] = rounded(r.contrast, 100);
+        j["fontSize"] = rounded(r.fontSize, 10);
+        j["drawnSize"] = rounded(r.drawnSize, 10);
+        if (r.outlineIsGround) j["outlineIsGround"] = true;
+        j["box"] = rect(r.box);
+        j["ink"] = rect(r.ink);
+        j["faults"] = r.faults;
+    }
+    return j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+}
+
+}  // namespace backend
