@@ -148,7 +148,8 @@ void TextCache::measureNow(const std::string& text, int pixels, int wrapWidth, i
     }
 }
 
-// The text's glyphs in its colour, over its outline when it has one.
+// The text's glyphs in its colour, over its outline when it has one. A layer whose colour is
+// fully transparent is left out (the text keeping its size), so the layers can be drawn apart.
 SDL_Surface* TextCache::render(const std::string& text, const TextStyle& style) {
     TTF_Font* f = ok_ ? font(style.pixels, 0) : nullptr;
     if (!f || text.empty()) return nullptr;
@@ -156,11 +157,16 @@ SDL_Surface* TextCache::render(const std::string& text, const TextStyle& style) 
                 : style.align == 2 ? TTF_WRAPPED_ALIGN_RIGHT
                                    : TTF_WRAPPED_ALIGN_CENTER;
     TTF_SetFontWrappedAlign(f, align);
+    // The font draws a transparent colour opaque, so a left-out layer is drawn and cleared.
     auto draw = [&](TTF_Font* font, SDL_Color c) {
-        return style.wrapWidth > 0
-                   ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), c,
-                                                    static_cast<Uint32>(style.wrapWidth))
-                   : TTF_RenderUTF8_Blended(font, text.c_str(), c);
+        SDL_Color opaque = c.a == 0 ? SDL_Color{c.r, c.g, c.b, 255} : c;
+        SDL_Surface* layer =
+            style.wrapWidth > 0
+                ? TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), opaque,
+                                                 static_cast<Uint32>(style.wrapWidth))
+                : TTF_RenderUTF8_Blended(font, text.c_str(), opaque);
+        if (layer && c.a == 0) SDL_FillRect(layer, nullptr, 0);
+        return layer;
     };
     SDL_Surface* s = draw(f, style.color);
     if (!s || style.outline <= 0) return s;
@@ -171,7 +177,7 @@ SDL_Surface* TextCache::render(const std::string& text, const TextStyle& style) 
     if (!back) return s;
     SDL_Rect dst{style.outline, style.outline, s->w, s->h};
     SDL_SetSurfaceBlendMode(s, SDL_BLENDMODE_BLEND);
-    SDL_BlitSurface(s, nullptr, back, &dst);
+    if (style.color.a > 0) SDL_BlitSurface(s, nullptr, back, &dst);
     SDL_FreeSurface(s);
     return back;
 }
