@@ -61,7 +61,7 @@ headless::HostOptions testOptions() {
 int run(headless::Host& host, const std::string& script, std::string& out, std::string& err) {
     std::istringstream in(script);
     std::ostringstream o, e;
-    int rc = headless::runScript(host, in, {o, e, nullptr, nullptr});
+    int rc = headless::runScript(host, in, {o, e, nullptr, nullptr, nullptr});
     out = o.str();
     err = e.str();
     return rc;
@@ -97,7 +97,8 @@ TEST(Scripts, StopAtTheFirstErrorWithOneLine) {
                            {"tap nobody\n", "no object \"nobody\""},
                            {"wait soon\n", "wait needs a number of seconds"},
                            {"swipe up\n", "swipe needs left or right"},
-                           {"screenshot a.png\n", "screenshot needs a window"}}) {
+                           {"screenshot a.png\n", "screenshot needs a window"},
+                           {"textcheck\n", "textcheck needs a window"}}) {
         headless::Host host(testOptions());
         ASSERT_TRUE(host.start("Basic"));
         std::string out, err;

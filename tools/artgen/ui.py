@@ -21,6 +21,8 @@ from style import (
     MINT,
     SKY,
     TOMATO,
+    BRICK,
+    BRICK_BAND,
     WHITE,
     Svg,
     circle_d,
@@ -43,7 +45,7 @@ from style import (
 # ---------------------------------------------------------------- buttons
 
 
-def lipped_button(p, face, x, y, w, h, r, lip=12):
+def lipped_button(p, face, x, y, w, h, r, lip=12, band=0.14):
     """A rounded button: flat face, darker lip under it, a lighter top band and a gloss strip.
 
     Every curve stays inside a 48 px border: the band ends in a straight line within the top
@@ -53,14 +55,14 @@ def lipped_button(p, face, x, y, w, h, r, lip=12):
     p.drop(rrect_d(x, y + lip, w, h, r), dy=4)
     p.path(rrect_d(x, y + lip, w, h, r), darken(face, 0.25))
     p.path(face_d, face)
-    p.clipped(face_d, el("rect", x=0, y=0, width=p.width, height=y + 38, fill=lighten(face, 0.14)))
+    p.clipped(face_d, el("rect", x=0, y=0, width=p.width, height=y + 38, fill=lighten(face, band)))
     p.add(el("path", d=rrect_d(x + r, y + 9, w - 2 * r, 10, 5), fill=CREAM, opacity=0.55))
     p.add(el("path", d=face_d, fill="none", **p.line()))
 
 
-def draw_button(face):
+def draw_button(face, band=0.14):
     def draw(p):
-        lipped_button(p, face, 6, 6, p.width - 12, p.height - 24, 30, lip=12)
+        lipped_button(p, face, 6, 6, p.width - 12, p.height - 24, 30, lip=12, band=band)
 
     return draw
 
@@ -133,21 +135,21 @@ def draw_dialog(p):
 
 
 def draw_panel_title(p):
-    """A ribbon plate: a butter band over two folded tomato tails, tails inside the 64 px border."""
+    """A ribbon plate: a brick band over two folded tails, tails inside the 64 px border."""
     w, h = p.width, p.height
-    tail = darken(TOMATO, 0.1)
+    tail = darken(BRICK, 0.1)
     for side in (1, -1):
         x0 = 0 if side == 1 else w
         pts = [(x0 + side * 4, 44), (x0 + side * 62, 44), (x0 + side * 62, 128), (x0 + side * 4, 128), (x0 + side * 22, 86)]
         p.add(el("path", d=round_poly_d(pts, 5), fill=INK, opacity=0.18, transform="translate(0,6)"))
         p.path(round_poly_d(pts, 5), tail)
         fold = [(x0 + side * 40, 110), (x0 + side * 62, 128), (x0 + side * 62, 104)]
-        p.path(poly_d(fold), darken(TOMATO, 0.35), width=4)
+        p.path(poly_d(fold), darken(BRICK, 0.35), width=4)
     band = rrect_d(40, 12, w - 80, 100, 26)
     p.drop(band, dy=8)
-    p.shaded(band, TOMATO, shift=(0, -12))
+    p.shaded(band, BRICK, shift=(0, -12))
     p.add(el("path", d=rrect_d(58, 22, w - 116, 12, 6), fill=CREAM, opacity=0.45))
-    p.add(el("path", d=rrect_d(52, 24, w - 104, 76, 18), fill="none", stroke=lighten(TOMATO, 0.35), stroke_width=3))
+    p.add(el("path", d=rrect_d(52, 24, w - 104, 76, 18), fill="none", stroke=lighten(BRICK, 0.3), stroke_width=3))
 
 
 def draw_overlay(p):
@@ -397,7 +399,7 @@ def draw_loading_bg(p):
 
 
 BUTTONS = {
-    "ui_button": (480, 150, draw_button(TOMATO)),
+    "ui_button": (480, 150, draw_button(BRICK, BRICK_BAND)),
     "ui_button_alt": (480, 150, draw_button(MINT)),
     "ui_button_gray": (480, 150, draw_button(GRAY)),
     "ui_button_round": (150, 150, draw_round_button),
