@@ -111,8 +111,7 @@ void printTextCheck(const std::vector<TextReading>& readings, bool all) {
     for (const TextReading& r : readings) {
         if (r.skipped.empty()) ++measured;
         if (r.skipped.empty() && !r.faults.empty()) ++faults;
-        if (all || (r.skipped.empty() && !r.faults.empty()))
-            std::cout << readingJson(r) << '\n';
+        if (all || (r.skipped.empty() && !r.faults.empty())) std::cout << readingJson(r) << '\n';
     }
     std::cout << "{\"textcheck\":\"summary\",\"texts\":" << readings.size()
               << ",\"measured\":" << measured << ",\"faults\":" << faults << "}" << std::endl;

@@ -36,8 +36,8 @@ struct TextPlacement {
     int pixels = 0;         // the size drawn (smaller when the text did not fit its box)
     bool fits = true;       // whether the text, at the size drawn, fits its box
     TextStyle style;
-    SDL_FRect box{};  // the text's box
-    SDL_FRect dst{};  // the rendered texture, in output pixels
+    SDL_FRect box{};                 // the text's box
+    SDL_FRect dst{};                 // the rendered texture, in output pixels
     SDL_Texture* texture = nullptr;  // the whole text's texture (null: nothing to draw)
 };
 

@@ -20,8 +20,8 @@ struct TextCheck::Pixels {
 
 namespace {
 
-constexpr int kInk = 64;    // coverage (of 255) that counts as a glyph's ink
-constexpr int kCore = 192;  // coverage of a glyph's inner pixels, where its colour shows whole
+constexpr int kInk = 64;     // coverage (of 255) that counts as a glyph's ink
+constexpr int kCore = 192;   // coverage of a glyph's inner pixels, where its colour shows whole
 constexpr int kCover = 128;  // alpha of what is drawn in front that hides a glyph pixel
 constexpr float kHiddenShare = 0.9f, kCoveredShare = 0.05f;
 
@@ -60,7 +60,8 @@ bool isUnder(const engine::GameObject* o, const engine::GameObject* root) {
 SDL_Rect around(const SDL_FRect& a, const SDL_FRect& b, int margin) {
     float x0 = std::min(a.x, b.x), y0 = std::min(a.y, b.y);
     float x1 = std::max(a.x + a.w, b.x + b.w), y1 = std::max(a.y + a.h, b.y + b.h);
-    int x = static_cast<int>(std::floor(x0)) - margin, y = static_cast<int>(std::floor(y0)) - margin;
+    int x = static_cast<int>(std::floor(x0)) - margin,
+        y = static_cast<int>(std::floor(y0)) - margin;
     return {x, y, static_cast<int>(std::ceil(x1)) + margin - x,
             static_cast<int>(std::ceil(y1)) + margin - y};
 }
@@ -76,7 +77,8 @@ bool inside(const engine::Rect& r, int x, int y) {
 
 // Which sides of `box` the ink reaches: the box's outermost pixel (touches) or past it (leaves).
 void checkBox(const engine::Rect& ink, const engine::Rect& box, TextReading& r) {
-    const int left = static_cast<int>(std::lround(box.x)), top = static_cast<int>(std::lround(box.y));
+    const int left = static_cast<int>(std::lround(box.x)),
+              top = static_cast<int>(std::lround(box.y));
     const int right = static_cast<int>(std::lround(box.x + box.w)) - 1;
     const int bottom = static_cast<int>(std::lround(box.y + box.h)) - 1;
     const int ix0 = static_cast<int>(ink.x), iy0 = static_cast<int>(ink.y);
@@ -264,8 +266,8 @@ TextReading TextCheck::read(const engine::ScreenFrame& frame, size_t index) {
 
 std::string readingJson(const TextReading& r) {
     auto rect = [](const engine::Rect& b) {
-        return nlohmann::json::array({std::lround(b.x), std::lround(b.y), std::lround(b.w),
-                                      std::lround(b.h)});
+        return nlohmann::json::array(
+            {std::lround(b.x), std::lround(b.y), std::lround(b.w), std::lround(b.h)});
     };
     auto rounded = [](float v, double k) { return std::round(static_cast<double>(v) * k) / k; };
     nlohmann::ordered_json j;

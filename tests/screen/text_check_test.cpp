@@ -54,15 +54,17 @@ TEST_F(TextCheckScene, PassesTheReadableTextAndNamesEachFault) {
     };
     const auto readings = window_->checkTexts(host_->game(), nullptr);
     for (const Case& c : cases) {
-        auto it = std::find_if(readings.begin(), readings.end(),
-                               [&](const backend::TextReading& r) { return r.path == "ui/" + c.name; });
+        auto it =
+            std::find_if(readings.begin(), readings.end(),
+                         [&](const backend::TextReading& r) { return r.path == "ui/" + c.name; });
         ASSERT_NE(it, readings.end()) << c.name;
         EXPECT_EQ(it->skipped, c.skipped) << c.name;
         if (c.fault.empty()) {
             EXPECT_TRUE(it->faults.empty()) << c.name << ": " << joined(it->faults);
         } else {
             EXPECT_NE(joined(it->faults).find(c.fault), std::string::npos)
-                << c.name << " should report \"" << c.fault << "\", reported: " << joined(it->faults);
+                << c.name << " should report \"" << c.fault
+                << "\", reported: " << joined(it->faults);
         }
     }
     auto good = std::find_if(readings.begin(), readings.end(),
