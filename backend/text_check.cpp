@@ -76,23 +76,28 @@ bool inside(const engine::Rect& r, int x, int y) {
 }
 
 // Which sides of `box` the ink reaches: the box's outermost pixel (touches) or past it (leaves).
-void checkBox(const engine::Rect& ink, const engine::Rect& box, TextReading& r) {
-    const int left = static_cast<int>(std::lround(box.x)),
-              top = static_cast<int>(std::lround(box.y));
+// A text set against a side of its box by its alignment (left, right, top or bottom) may touch
+// that side: the box's inset from its plate is the margin there.
+void checkBox(const engine::DrawItem& d, const engine::Rect& ink, const engine::Rect& box,
+              TextReading& r) {
+    const int left = static_cast<int>(std::lround(box.x));
+    const int top = static_cast<int>(std::lround(box.y));
     const int right = static_cast<int>(std::lround(box.x + box.w)) - 1;
     const int bottom = static_cast<int>(std::lround(box.y + box.h)) - 1;
     const int ix0 = static_cast<int>(ink.x), iy0 = static_cast<int>(ink.y);
     const int ix1 = ix0 + static_cast<int>(ink.w) - 1, iy1 = iy0 + static_cast<int>(ink.h) - 1;
     std::string leaves, touches;
-    auto side = [&](const char* name, int past) {
-        if (past < 0) return;
+    auto side = [&](const char* name, int past, bool setAgainst) {
+        if (past < 0 || (past == 0 && setAgainst)) return;
         std::string& list = past > 0 ? leaves : touches;
         list += list.empty() ? name : std::string(", ") + name;
     };
-    side("left", left - ix0);
-    side("right", ix1 - right);
-    side("top", top - iy0);
-    side("bottom", iy1 - bottom);
+    using A = engine::Text::Align;
+    using V = engine::Text::VAlign;
+    side("left", left - ix0, d.align == A::Left);
+    side("right", ix1 - right, d.align == A::Right);
+    side("top", top - iy0, d.valign == V::Top);
+    side("bottom", iy1 - bottom, d.valign == V::Bottom);
     if (!leaves.empty()) r.faults.push_back("leaves its box (" + leaves + ")");
     if (!touches.empty()) r.faults.push_back("touches its box (" + touches + ")");
 }
@@ -260,7 +265,7 @@ TextReading TextCheck::read(const engine::ScreenFrame& frame, size_t index) {
         r.faults.push_back("shrunk from " + figure(r.fontSize, 0) + " to " +
                            figure(r.drawnSize, 0) + " to fit its box");
     if (!p.fits) r.faults.push_back("does not fit its box");
-    checkBox(r.ink, r.box, r);
+    checkBox(d, r.ink, r.box, r);
     return r;
 }
 

@@ -6,7 +6,8 @@
 //   pixels drawn there without the text, taken over the glyphs' inner pixels; the figure is the
 //   10th percentile (nine tenths of the glyphs stand out at least this much), at least 4.5;
 // - its box: at its own size the text fits its box (the renderer did not have to shrink it),
-//   and its glyphs neither touch nor leave the box, nor leave the screen.
+//   and its glyphs neither touch nor leave the box (a side it is aligned to may be touched),
+//   nor leave the screen.
 // An outline at least a tenth of the font size wide is as wide as the letters' strokes: it is
 // the ground the glyphs are read on, so contrast is measured against it. A thinner outline is
 // part of the lettering and gives no contrast of its own: contrast is measured against what

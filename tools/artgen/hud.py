@@ -205,9 +205,10 @@ def draw_bottom_bar(p):
     """The wooden shelf the café buttons sit on, rising in a soft arch with a cream top edge."""
     w, h = p.width, p.height
     body = f"M0,40 Q{w / 2},16 {w},40 V{h + 10} H0 Z"
-    p.path(body, mix(CARAMEL, COFFEE, 0.25), width=6)
-    planks = [el("path", d=f"M0,{y} H{w}", stroke=darken(CARAMEL, 0.25), stroke_width=4, opacity=0.5) for y in (120, 190)]
-    planks += [el("path", d=f"M{x},{y0} V{y0 + 70}", stroke=darken(CARAMEL, 0.25), stroke_width=4, opacity=0.5)
+    # Dark wood: the buttons' cream captions sit on it at 6.7:1.
+    p.path(body, COFFEE, width=6)
+    planks = [el("path", d=f"M0,{y} H{w}", stroke=darken(COFFEE, 0.25), stroke_width=4, opacity=0.5) for y in (120, 190)]
+    planks += [el("path", d=f"M{x},{y0} V{y0 + 70}", stroke=darken(COFFEE, 0.25), stroke_width=4, opacity=0.5)
                for x, y0 in ((200, 50), (640, 44), (420, 120), (860, 120), (120, 190), (560, 190), (980, 190))]
     p.clipped(body, *planks)
     rim = f"M-10,34 Q{w / 2},8 {w + 10},34 L{w + 10},58 Q{w / 2},32 -10,58 Z"

@@ -110,7 +110,9 @@ def draw_number_badge(p):
     s = p.width
     p.add(el("circle", cx=s / 2, cy=s / 2 + 4, r=s / 2 - 6, fill=INK, opacity=0.18))
     p.path(circle_d(s / 2, s / 2, s / 2 - 6), COFFEE, width=4)
-    p.add(el("ellipse", cx=s * 0.38, cy=s * 0.3, rx=s * 0.12, ry=s * 0.06, fill=CREAM, opacity=0.5))
+    # The gloss stays in the top-left rim, clear of the digits.
+    p.add(el("ellipse", cx=s * 0.3, cy=s * 0.19, rx=s * 0.1, ry=s * 0.045, fill=CREAM, opacity=0.5,
+             transform=f"rotate(-25 {num(s * 0.3)} {num(s * 0.19)})"))
 
 
 def draw_icon_ring(p):

@@ -3,7 +3,7 @@
 player cannot read comfortably (the game's `textcheck` command: line height, contrast, fit).
 
 Run: python3 tools/textcheck/check_screens.py [--game build/release/marubel] [--screen 1080x1920]
-     [--lang en,id] [--only NAME,...] [--all] [--shots DIR] [--list]
+     [--lang en,id] [--only NAME,...] [--skip NAME,...] [--all] [--shots DIR] [--list]
 Each screen is opened by a short command script in a fresh run of the game (offscreen video, no
 display needed) on a data folder whose language was set through the menu's options. The exit
 code is 1 when any text falls short, and every shortfall is printed with its figures.
@@ -38,11 +38,13 @@ SCREENS = {
     "shop_recipes": ("Level1", CAFE + ["tap btn_shop", "wait 0.3", "tap btn_shop_recipes", "wait 0.5"]),
     "shop_costumes": ("Level1", CAFE + ["tap btn_shop", "wait 0.3", "tap btn_shop_costumes", "wait 0.5"]),
     "customers": ("Level1", CAFE + ["tap btn_customer", "wait 0.5"]),
-    "customer_detail": ("Level1", CAFE + ["tap btn_customer", "wait 0.3", "tap guest_row_evan", "wait 0.5"]),
     "ara_page": ("Level1", CAFE + ["tap btn_customer", "wait 0.3", "tap btn_ara_story", "wait 0.5"]),
     "gallery": ("Level1", CAFE + ["tap btn_gallery", "wait 0.5"]),
     "kitchen": ("Level1", CAFE + ["tap btn_kitchen", "wait 0.5"]),
 }
+# Each guest's story page, opened from its row of the customer panel.
+for guest in ("evan", "momo", "yuko", "udin", "dona", "stefan", "tania", "alan"):
+    SCREENS[f"story_{guest}"] = ("Level1", CAFE + ["tap btn_customer", "wait 0.3", f"tap guest_row_{guest}", "wait 0.5"])
 # The kitchen is measured on request only (--only kitchen) until its layout is finished.
 DEFAULT = [name for name in SCREENS if name != "kitchen"]
 
@@ -112,6 +114,7 @@ def main():
     parser.add_argument("--screen", default="1080x1920")
     parser.add_argument("--lang", default="en,id")
     parser.add_argument("--only", default="", help="screens to check, by name (see --list)")
+    parser.add_argument("--skip", default="", help="screens to leave out, by name")
     parser.add_argument("--all", action="store_true", help="print every text, not only shortfalls")
     parser.add_argument("--shots", default="", help="also save a screenshot of each screen here")
     parser.add_argument("--list", action="store_true", help="print the screens' names")
@@ -119,8 +122,9 @@ def main():
     if args.list:
         print("\n".join(SCREENS))
         return 0
-    names = [n for n in args.only.split(",") if n] or DEFAULT
-    unknown = [n for n in names if n not in SCREENS]
+    skipped = [n for n in args.skip.split(",") if n]
+    names = [n for n in ([n for n in args.only.split(",") if n] or DEFAULT) if n not in skipped]
+    unknown = [n for n in names + skipped if n not in SCREENS]
     if unknown:
         raise SystemExit(f"no such screen: {', '.join(unknown)} (see --list)")
     if args.shots:
