@@ -313,7 +313,7 @@ TEST_F(Upgrades, NamesAndDescriptionsFollowTheLanguage) {
         {"UpgradeBread_name", "Tempat Roti"},
         {"UpgradeBread_desc", "Ara bisa menyajikan menu roti"},
         {"upgrButtonMenu_label", "Beli"},
-        {"upgradecanvas/1/1/0", "Peningkatan Kafe"}};
+        {"upgradecanvas/1/1/0", "Renovasi Kafe"}};
     for (const auto& [label, words] : indonesian)
         EXPECT_EQ(text(again, label), words);
 }

@@ -21,9 +21,10 @@ CARAMEL = "#C98B4F"
 COFFEE = "#7A4B32"
 ESPRESSO = "#4A2E22"
 TOMATO = "#E4574B"
-# The deep tomato of buttons, tabs and ribbons that carry cream words: cream on it reads at
-# 5.3:1, and at 4.7:1 or more on its slightly lighter top band (tomato itself gives 3.3:1).
-BRICK = "#B23E37"
+# The deep tomato of buttons and ribbons that carry cream words: cream on it reads at 5.8:1,
+# and at 5.2:1 on its slightly lighter top band (tomato itself gives 3.3:1), with room for the
+# blur of small screens.
+BRICK = "#A83A33"
 BRICK_BAND = 0.06  # how much lighter the top band of a brick face is
 MINT = "#7CC6A4"
 BUTTER = "#F6C85F"
