@@ -12,6 +12,7 @@ code is 1 when any text falls short, and every shortfall is printed with its fig
 import argparse
 import json
 import os
+import shutil
 import subprocess
 import sys
 import tempfile
@@ -41,12 +42,24 @@ SCREENS = {
     "ara_page": ("Level1", CAFE + ["tap btn_customer", "wait 0.3", "tap btn_ara_story", "wait 0.5"]),
     "gallery": ("Level1", CAFE + ["tap btn_gallery", "wait 0.5"]),
     "kitchen": ("Level1", CAFE + ["tap btn_kitchen", "wait 0.5"]),
+    # Foods in the queue: its row in the kitchen; on the counter the tray with its "+N" and, once
+    # the first is done, its portions.
+    "kitchen_cooking": ("Level1", CAFE + ["press sliderkitchen FillBar.progressStart espresso"] * 3
+                        + ["tap btn_kitchen", "wait 0.5"]),
+    "cafe_cooking": ("Level1", CAFE + ["press sliderkitchen FillBar.progressStart espresso"] * 3
+                     + ["press sliderkitchen FillBar.progressStart \"iced tea\""] * 2 + ["wait 6.5"]),
+    # A gray make button tapped with no energy left: the notice that says why.
+    "kitchen_refused": ("Level1", CAFE + ["press staminaslider FillBarStamina.useStamina 10,espresso", "wait 1.2",
+                                          "tap btn_kitchen", "wait 0.5", "tap espresso_waiting", "wait 0.2"]),
+    "kitchen_desserts": ("Level1", CAFE + ["tap btn_kitchen", "wait 0.5", "tap kitchendessert_a", "wait 0.3"]),
 }
 # Each guest's story page, opened from its row of the customer panel.
 for guest in ("evan", "momo", "yuko", "udin", "dona", "stefan", "tania", "alan"):
     SCREENS[f"story_{guest}"] = ("Level1", CAFE + ["tap btn_customer", "wait 0.3", f"tap guest_row_{guest}", "wait 0.5"])
-# The kitchen is measured on request only (--only kitchen) until its layout is finished.
-DEFAULT = [name for name in SCREENS if name != "kitchen"]
+DEFAULT = list(SCREENS)
+# Screens that cook or spend: each runs on a copy of the data, so the screens after it see the
+# game as it was.
+CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused"}
 
 
 def run_game(game, data_dir, screen, scene, commands):
@@ -85,7 +98,12 @@ def check(game, screen, langs, names, show_all, shots):
                 if shots:
                     commands.append(f"screenshot {Path(shots).resolve() / f'{name}_{lang}_{screen}.png'}")
                 commands.append("textcheck all" if show_all else "textcheck")
-                readings, problem = run_game(game, data_dir, screen, scene, commands)
+                if name in CHANGES_THE_GAME:
+                    with tempfile.TemporaryDirectory(prefix="marubel-textcheck-copy-") as copy:
+                        shutil.copytree(data_dir, copy, dirs_exist_ok=True)
+                        readings, problem = run_game(game, copy, screen, scene, commands)
+                else:
+                    readings, problem = run_game(game, data_dir, screen, scene, commands)
                 if problem:
                     print(f"{name} ({lang}): the game stopped: {problem}")
                     shortfalls += 1
