@@ -21,8 +21,12 @@ struct TextCheck::Pixels {
 namespace {
 
 constexpr int kInk = 64;     // coverage (of 255) that counts as a glyph's ink
-constexpr int kCore = 192;   // coverage of a glyph's inner pixels, where its colour shows whole
 constexpr int kCover = 128;  // alpha of what is drawn in front that hides a glyph pixel
+// A glyph's inner pixels, where its colour shows whole (the text's colour as drawn, not its
+// blend with the ground at the edges); thin strokes of small texts may have few of them, and
+// then their most covered pixels count.
+constexpr int kCore = 240, kCoreFallback = 192;
+constexpr int kFewestCore = 24;
 constexpr float kHiddenShare = 0.9f, kCoveredShare = 0.05f;
 
 double channel(Uint32 argb, int shift) {
@@ -185,13 +189,17 @@ TextReading TextCheck::read(const engine::ScreenFrame& frame, size_t index) {
     glyphs.color.a = 1;
     glyphs.clip = engine::Rect{-1e6f, -1e6f, 2e6f, 2e6f};
     const Pixels mask = paint(region, nullptr, {{&glyphs, TextPart::Glyphs}});
-    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN;
+    int x0 = INT32_MAX, y0 = INT32_MAX, x1 = INT32_MIN, y1 = INT32_MIN, whole = 0;
     for (int y = region.y; y < region.y + region.h; ++y)
-        for (int x = region.x; x < region.x + region.w; ++x)
-            if (alphaOf(mask.at(x, y)) >= kInk) {
+        for (int x = region.x; x < region.x + region.w; ++x) {
+            const int a = alphaOf(mask.at(x, y));
+            if (a >= kCore) ++whole;
+            if (a >= kInk) {
                 x0 = std::min(x0, x), y0 = std::min(y0, y);
                 x1 = std::max(x1, x), y1 = std::max(y1, y);
             }
+        }
+    const int core = whole >= kFewestCore ? kCore : kCoreFallback;
     if (x0 > x1) {
         r.skipped = "no glyphs";
         return r;
@@ -234,7 +242,7 @@ TextReading TextCheck::read(const engine::ScreenFrame& frame, size_t index) {
     std::vector<double> ratios;
     for (int y = region.y; y < region.y + region.h; ++y)
         for (int x = region.x; x < region.x + region.w; ++x) {
-            if (alphaOf(mask.at(x, y)) < kCore || !inside(screen, x, y)) continue;
+            if (alphaOf(mask.at(x, y)) < core || !inside(screen, x, y)) continue;
             ++inner;
             if (alphaOf(cover.at(x, y)) >= kCover) {
                 ++covered;

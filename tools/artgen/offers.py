@@ -18,6 +18,8 @@ from style import (
     ROSE,
     SKY,
     TOMATO,
+    BRICK,
+    DEEP_TEAL,
     WHITE,
     Svg,
     circle_d,
@@ -48,7 +50,8 @@ def card(band):
                   el("rect", x=0, y=70, width=w + 40, height=8, fill=darken(band, 0.18)),
                   el("rect", x=0, y=h - 48, width=w + 40, height=30, fill=mix(CREAM, LATTE, 0.45)))
         for i, x in enumerate(range(40, w, 46)):
-            p.add(el("circle", cx=x, cy=38, r=7 if i % 2 else 5, fill=lighten(band, 0.35), opacity=0.8))
+            # Dots a shade darker than the band, so the cream title reads on all of it.
+            p.add(el("circle", cx=x, cy=38, r=7 if i % 2 else 5, fill=darken(band, 0.14), opacity=0.8))
         p.add(el("path", d=body, fill="none", **p.line()))
 
     return draw
@@ -113,8 +116,8 @@ def watch_button(p):
 
 
 PICTURES = {
-    "offer_card_rush": (391, 300, card(mix(TOMATO, ROSE, 0.35))),
-    "offer_card_instant": (391, 300, card(mix(MINT, SKY, 0.4))),
+    "offer_card_rush": (391, 300, card(BRICK)),
+    "offer_card_instant": (391, 300, card(DEEP_TEAL)),
     "offer_icon_rush": (120, 120, icon_rush),
     "offer_icon_instant": (120, 120, icon_instant),
     "offer_watch": (250, 96, watch_button),

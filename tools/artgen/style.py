@@ -26,6 +26,7 @@ TOMATO = "#E4574B"
 # blur of small screens.
 BRICK = "#A83A33"
 BRICK_BAND = 0.06  # how much lighter the top band of a brick face is
+DEEP_TEAL = "#2A6E63"  # the cool sister of brick: cream words on it read at 5.5:1
 MINT = "#7CC6A4"
 BUTTER = "#F6C85F"
 SKY = "#8EC5E8"
