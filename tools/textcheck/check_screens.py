@@ -63,7 +63,7 @@ for guest in ("evan", "momo", "yuko", "udin", "dona", "stefan", "tania", "alan")
 DEFAULT = list(SCREENS)
 # Screens that cook or spend: each runs on a copy of the data, so the screens after it see the
 # game as it was.
-CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused"}
+CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused", "menu_loading", "offers", "rush_hour_notice"}
 
 
 def run_game(game, data_dir, screen, scene, commands):
