@@ -10,13 +10,20 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <vector>
 
+#include "backend/text_check.h"
+#include "backend/window.h"
+#include "economy/rushhourscript.h"
+#include "engine/house_ads.h"
 #include "engine/layout.h"
 #include "engine/scene.h"
+#include "engine/widgets.h"
 #include "floor/character_script.h"
 #include "headless/host.h"
 #include "kitchen/upgrade_script.h"
 #include "state/save_store.h"
+#include "state/settings.h"
 #include "ui/notif_script.h"
 #include "ui/notif_unlck.h"
 
@@ -82,6 +89,34 @@ Box drawn(const engine::ScreenFrame& frame, const engine::GameObject* o, Outline
     return {};
 }
 
+bool meet(const engine::Rect& a, const engine::Rect& b) {
+    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
+}
+
+engine::Rect unite(const engine::Rect& a, const engine::Rect& b) {
+    if (a.w <= 0) return b;
+    const float left = std::min(a.x, b.x), top = std::min(a.y, b.y);
+    return {left, top, std::max(a.x + a.w, b.x + b.w) - left, std::max(a.y + a.h, b.y + b.h) - top};
+}
+
+bool within(const engine::GameObject* o, const engine::GameObject* root) {
+    for (; o; o = o->parent())
+        if (o == root) return true;
+    return false;
+}
+
+// What the frame shows of `shown` and everything under it (a card with its title, buttons and
+// close corner; a notice with its words), inside the clip it is drawn in.
+engine::Rect drawnWithChildren(const engine::ScreenFrame& frame, const engine::GameObject* shown) {
+    engine::Rect all;
+    for (const engine::DrawItem& d : frame.items) {
+        if (d.rect.w <= 0 || !within(d.object, shown)) continue;
+        const engine::Rect seen = d.clip ? d.rect.intersect(*d.clip) : d.rect;
+        if (seen.w > 0 && seen.h > 0) all = unite(all, seen);
+    }
+    return all;
+}
+
 struct SeatCase {
     int seat;
     const char* table;
@@ -110,8 +145,9 @@ class SeatBalloons : public ::testing::Test {
     // the same number, as the game saved them when it closed.
     // `readyToPay`: every customer has eaten and shows its coin (or chapter) balloon at once.
     // `araWaits`: Ara's chapter icon will show ten seconds after the café starts.
+    // `indonesian`: the player chose Indonesian in the options.
     void openFullCafe(int width = 1080, int height = 1920, bool readyToPay = false,
-                      bool araWaits = false) {
+                      bool araWaits = false, bool indonesian = false) {
         host_.reset();
         std::filesystem::remove_all(dir_);
         headless::HostOptions o;
@@ -137,6 +173,12 @@ class SeatBalloons : public ::testing::Test {
             floor.character[seat][roster::kOrder1] = "espresso";
         }
         floor.SaveChara();
+        if (indonesian) {
+            ASSERT_EQ(host_->press("Main Camera", "HalamanManager.selectLang",
+                                   std::to_string(state::kIndonesian)),
+                      "");
+            ASSERT_EQ(host_->press("Main Camera", "HalamanManager.SaveSetting"), "");
+        }
         host_->quit();
         host_.reset();
         host_ = std::make_unique<headless::Host>(o);
@@ -185,6 +227,66 @@ class SeatBalloons : public ::testing::Test {
         }
     }
 
+    // `shown` (drawn over `at`) covers no button but its own, and no customer, balloon or
+    // plate of any seat, nor the courier's balloon or Ara's chapter icon.
+    void expectCoversNothing(const engine::ScreenFrame& frame, const engine::GameObject* shown,
+                             const engine::Rect& at) {
+        const auto meets = [&at](const Box& b) {
+            return at.x < b.right && b.left < at.x + at.w && at.y < b.bottom && b.top < at.y + at.h;
+        };
+        for (const engine::TapArea& tap : frame.taps)
+            if (tap.handler && !within(tap.handler, shown) && meet(tap.rect, at))
+                ADD_FAILURE() << shown->name() << " covers " << tap.handler->name();
+        std::vector<engine::GameObject*> aimedAt;
+        for (int seat = 0; seat < roster::kSeats; ++seat)
+            for (engine::GameObject* o : {seated(seat), host_->object(name("baloon", seat)),
+                                          host_->object(name("foodeat", seat))})
+                aimedAt.push_back(o);
+        for (const char* other : {"baloondelivery", "cat"})
+            aimedAt.push_back(host_->object(other));
+        for (engine::GameObject* o : aimedAt)
+            if (o != shown && o->activeInHierarchy() && meets(drawn(frame, o, outlines_)))
+                ADD_FAILURE() << shown->name() << " covers " << o->name();
+    }
+
+    // Each of `shown` is drawn inside the screen, clear of the banners' band, of the others and
+    // of everything a player aims at.
+    void expectShownClear(const engine::ScreenFrame& frame, std::vector<const char*> shown,
+                          const engine::Rect& band, int screenWidth) {
+        std::vector<engine::Rect> at;
+        for (const char* object : shown) {
+            at.push_back(drawnWithChildren(frame, host_->object(object)));
+            const engine::Rect& r = at.back();
+            ASSERT_GT(r.w, 0) << object << " is not shown";
+            EXPECT_GE(r.x, 0) << object;
+            EXPECT_LE(r.x + r.w, float(screenWidth)) << object;
+            EXPECT_GE(r.y, 0) << object;
+            EXPECT_FALSE(meet(r, band)) << object << " covers the banners' band";
+            expectCoversNothing(frame, host_->object(object), r);
+        }
+        for (size_t a = 0; a < at.size(); ++a)
+            for (size_t b = a + 1; b < at.size(); ++b)
+                EXPECT_FALSE(meet(at[a], at[b])) << shown[a] << " covers " << shown[b];
+    }
+
+    // Every word of `shown` (offer cards, the rush notice, the bonus words) is readable as the
+    // window draws it: tall enough, standing out from its ground, inside its box.
+    void expectReadable(backend::Window& window, std::vector<const char*> shown) {
+        std::map<std::string, int> measured;
+        for (const backend::TextReading& text :
+             window.checkTexts(host_->game(), host_->object("offers"))) {
+            if (!text.skipped.empty()) continue;
+            for (const char* object : shown)
+                if (("/" + text.path + "/").find(std::string("/") + object + "/") !=
+                    std::string::npos)
+                    ++measured[object];
+            for (const std::string& fault : text.faults)
+                ADD_FAILURE() << text.path << " \"" << text.text << "\": " << fault;
+        }
+        for (const char* object : shown)
+            EXPECT_GT(measured[object], 0) << "no word of " << object << " was measured";
+    }
+
     std::string dir_;
     std::unique_ptr<headless::Host> host_;
     Outlines outlines_;
@@ -221,22 +323,29 @@ TEST_F(SeatBalloons, EveryBalloonSitsOnItsCustomerAndThePlateLandsOnItsSideOfThe
     }
 }
 
-bool meet(const engine::Rect& a, const engine::Rect& b) {
-    return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
-}
-
 // Where a player aims on every screen shape: with every seat taken and asking, the courier's
 // balloon up and Ara's chapter icon shown, two banners asked for together show one after the
-// other in one band that covers nothing a player taps, and the icon covers no customer.
-TEST_F(SeatBalloons, BannersAndAraIconCoverNothingAPlayerAimsAt) {
+// other in one band that covers nothing a player taps, and the icon covers no customer. Then
+// the two offer cards slide in together beside the counter's tray of foods cooking, and after the
+// rush-hour video its reward ("COIN ++" or the rush notice) shows beside the instant-finish card:
+// none covers a button, a balloon, a customer, its plate, Ara's icon, the other or the band where
+// the banners show, and all their words are readable, in both languages.
+TEST_F(SeatBalloons, BannersOffersAndAraIconCoverNothingAPlayerAimsAt) {
     struct Screen {
         int width, height;
+        bool indonesian;
     };
     for (const Screen& screen :
-         {Screen{1080, 1920}, Screen{1080, 2340}, Screen{1536, 2048}, Screen{720, 1280}}) {
-        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height));
-        openFullCafe(screen.width, screen.height, true, true);
+         {Screen{1080, 1920, false}, Screen{1080, 2340, false}, Screen{1536, 2048, false},
+          Screen{720, 1280, false}, Screen{1080, 1920, true}, Screen{720, 1280, true}}) {
+        SCOPED_TRACE(std::to_string(screen.width) + "x" + std::to_string(screen.height) +
+                     (screen.indonesian ? " in Indonesian" : ""));
+        openFullCafe(screen.width, screen.height, true, true, screen.indonesian);
         if (HasFatalFailure()) return;
+        std::string error;
+        auto window = backend::Window::open(270, 480, headless::defaultResourceDir(), host_->log(),
+                                            false, &error);
+        ASSERT_TRUE(window) << error;
         host_->seconds(11);
         ASSERT_TRUE(allOrdered());
         host_->object("baloondelivery")->setActive(true);
@@ -244,6 +353,7 @@ TEST_F(SeatBalloons, BannersAndAraIconCoverNothingAPlayerAimsAt) {
             ->get<NotifScript>()
             ->receiveNotification("FOOD LVL UP!", "ESPRESSO Lv. 3", "espresso");
         host_->object("unlockCanvas")->get<NotifUnlck>()->receiveNotification("americano");
+        engine::Rect band;  // where the banners show
         for (const char* banner : {"notif_box", "unlock_box"}) {
             host_->frames(21);  // slid all the way in
             const engine::ScreenFrame frame =
@@ -261,26 +371,45 @@ TEST_F(SeatBalloons, BannersAndAraIconCoverNothingAPlayerAimsAt) {
             for (const engine::TapArea& tap : frame.taps)
                 if (tap.handler && meet(tap.rect, box))
                     ADD_FAILURE() << banner << " covers " << tap.handler->name();
+            band = unite(band, box);
             host_->frames(240 - 21);
         }
-        const engine::ScreenFrame frame =
-            engine::layoutScene(host_->scene(), host_->game().viewport());
+        engine::ScreenFrame frame = engine::layoutScene(host_->scene(), host_->game().viewport());
         engine::Rect icon;
         for (const engine::DrawItem& d : frame.items)
             if (d.object && d.object->name() == "cat") icon = d.rect;
         ASSERT_GT(icon.w, 0) << "Ara's chapter icon is not shown";
-        const Box at{icon.x, icon.y, icon.x + icon.w, icon.y + icon.h};
-        for (const engine::TapArea& tap : frame.taps)
-            if (tap.handler && tap.handler->name() != "cat" && meet(tap.rect, icon))
-                ADD_FAILURE() << "Ara's chapter icon covers " << tap.handler->name();
-        for (int seat = 0; seat < roster::kSeats; ++seat)
-            for (engine::GameObject* o : {seated(seat), host_->object(name("baloon", seat)),
-                                          host_->object(name("foodeat", seat))}) {
-                if (!o->activeSelf()) continue;
-                const Box b = drawn(frame, o, outlines_);
-                if (at.overlapX(b) > 0 && b.top < at.bottom && at.top < b.bottom)
-                    ADD_FAILURE() << "Ara's chapter icon covers " << o->name();
-            }
+        expectCoversNothing(frame, host_->object("cat"), icon);
+
+        // The instant-finish offer comes from level 2 on, when the kitchen's queue grows long;
+        // the counter's tray then shows the foods waiting.
+        host_->object("lvlTxt")->get<engine::Text>()->text = "2";
+        ASSERT_EQ(host_->press("rush_hour", "rushhourscript.callbox"), "");
+        const char* foods[] = {"espresso", "iced tea", "americano"};
+        for (int i = 0; i < 7; ++i)
+            ASSERT_EQ(host_->press("sliderkitchen", "FillBar.progressStart", foods[i % 3]), "");
+        host_->frames(12);  // slid all the way in
+        frame = engine::layoutScene(host_->scene(), host_->game().viewport());
+        expectShownClear(frame, {"btn_rush_hour", "btninstantfinish", "cafe_queue_tray"}, band,
+                         screen.width);
+        expectReadable(*window, {"btn_rush_hour", "btninstantfinish"});
+
+        // The video's reward shows in the strip the rush-hour card left as the video began:
+        // bonus coins as "COIN ++", a rush hour as the rush notice.
+        ASSERT_EQ(host_->tap("btn_rush_hour_watch"), "");
+        host_->seconds(engine::HouseAds::kRewardedSeconds + rushhourscript::kNoticeSeconds + 1);
+        struct Reward {
+            int draw;
+            const char* shown;
+        };
+        for (const Reward& reward : {Reward{81, "txtBonusCoin"}, Reward{0, "rush_notice"}}) {
+            host_->object("rush_hour")->get<rushhourscript>()->reward(reward.draw);
+            host_->frames(1);
+            frame = engine::layoutScene(host_->scene(), host_->game().viewport());
+            expectShownClear(frame, {reward.shown, "btninstantfinish"}, band, screen.width);
+            expectReadable(*window, {reward.shown, "btninstantfinish"});
+            host_->seconds(rushhourscript::kNoticeSeconds + 1);
+        }
     }
 }
 

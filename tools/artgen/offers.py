@@ -1,6 +1,6 @@
 """Writes the two offer cards of the café screen and their parts: the card that slides in from
-the right edge (its right 100 px stay beyond the edge), the rush-hour and instant-finish icons and
-the watch button (screen pictures, 1080-wide reference).
+the right edge (its right 100 px stay beyond the edge), the rush-hour notice's card, the
+rush-hour and instant-finish icons and the watch button (screen pictures, 1080-wide reference).
 Run: python3 tools/artgen/offers.py [output folder]
 """
 
@@ -35,23 +35,21 @@ from style import (
 
 
 def card(band):
-    """A cream card with rounded left corners and a coloured band along its top; its right end
-    runs square past the picture's edge, where the screen edge hides it."""
+    """A short cream card with rounded left corners under a deep band that carries its title in
+    cream; its right end runs square past the picture's edge, where the screen edge hides it.
+    Short enough to sit in the strip of the café's right edge that no balloon or customer uses."""
 
     def draw(p):
         w, h = p.width, p.height
-        r = 44
-        body = f"M{w + 20},{8} H{r + 8} A{r},{r} 0 0 0 8,{r + 8} V{h - r - 22} A{r},{r} 0 0 0 {r + 8},{h - 22} H{w + 20} Z"
-        lip = f"M{w + 20},{22} H{r + 8} A{r},{r} 0 0 0 8,{r + 22} V{h - r - 8} A{r},{r} 0 0 0 {r + 8},{h - 8} H{w + 20} Z"
-        p.drop(body, dy=10)
+        r = 30
+        top = 54  # the band's lower edge: the title's row
+        body = f"M{w + 20},{4} H{r + 6} A{r},{r} 0 0 0 6,{r + 4} V{h - r - 12} A{r},{r} 0 0 0 {r + 6},{h - 12} H{w + 20} Z"
+        lip = f"M{w + 20},{12} H{r + 6} A{r},{r} 0 0 0 6,{r + 12} V{h - r - 4} A{r},{r} 0 0 0 {r + 6},{h - 4} H{w + 20} Z"
+        p.drop(body, dy=6)
         p.path(lip, darken(band, 0.25))
         p.path(body, CREAM)
-        p.clipped(body, el("rect", x=0, y=0, width=w + 40, height=70, fill=band),
-                  el("rect", x=0, y=70, width=w + 40, height=8, fill=darken(band, 0.18)),
-                  el("rect", x=0, y=h - 48, width=w + 40, height=30, fill=mix(CREAM, LATTE, 0.45)))
-        for i, x in enumerate(range(40, w, 46)):
-            # Dots a shade darker than the band, so the cream title reads on all of it.
-            p.add(el("circle", cx=x, cy=38, r=7 if i % 2 else 5, fill=darken(band, 0.14), opacity=0.8))
+        p.clipped(body, el("rect", x=0, y=0, width=w + 40, height=top, fill=band),
+                  el("rect", x=0, y=top, width=w + 40, height=5, fill=darken(band, 0.18)))
         p.add(el("path", d=body, fill="none", **p.line()))
 
     return draw
@@ -101,26 +99,28 @@ def icon_instant(p):
 def watch_button(p):
     """A mint button with a round play mark on its left; the word goes on the right."""
     w, h = p.width, p.height
-    lip = 10
-    face = rrect_d(6, 6, w - 12, h - 12 - lip, 30)
-    p.drop(rrect_d(6, 6 + lip, w - 12, h - 12 - lip, 30), dy=3)
-    p.path(rrect_d(6, 6 + lip, w - 12, h - 12 - lip, 30), darken(MINT, 0.25))
+    lip = 7
+    face = rrect_d(4, 4, w - 8, h - 8 - lip, 22)
+    p.drop(rrect_d(4, 4 + lip, w - 8, h - 8 - lip, 22), dy=3)
+    p.path(rrect_d(4, 4 + lip, w - 8, h - 8 - lip, 22), darken(MINT, 0.25))
     p.path(face, MINT)
-    p.clipped(face, el("rect", x=0, y=0, width=w, height=32, fill=lighten(MINT, 0.16)))
-    p.add(el("path", d=rrect_d(36, 13, w - 72, 8, 4), fill=CREAM, opacity=0.55))
+    p.clipped(face, el("rect", x=0, y=0, width=w, height=h * 0.3, fill=lighten(MINT, 0.16)))
+    p.add(el("path", d=rrect_d(30, 9, w - 60, 6, 3), fill=CREAM, opacity=0.55))
     p.add(el("path", d=face, fill="none", **p.line()))
-    cx, cy, r = 50, (h - lip) / 2, 28
+    r = (h - lip) * 0.3
+    cx, cy = 12 + r + 8, (h - lip) / 2
     p.path(circle_d(cx, cy, r), CREAM, width=4)
-    tri = poly_d([(cx - 9, cy - 14), (cx - 9, cy + 14), (cx + 15, cy)])
+    tri = poly_d([(cx - r * 0.32, cy - r * 0.5), (cx - r * 0.32, cy + r * 0.5), (cx + r * 0.54, cy)])
     p.path(tri, ROSE, width=4)
 
 
 PICTURES = {
-    "offer_card_rush": (391, 300, card(BRICK)),
-    "offer_card_instant": (391, 300, card(DEEP_TEAL)),
+    "offer_card_rush": (391, 120, card(BRICK)),
+    "offer_card_instant": (391, 120, card(DEEP_TEAL)),
+    "rush_notice_card": (400, 120, card(BRICK)),
     "offer_icon_rush": (120, 120, icon_rush),
     "offer_icon_instant": (120, 120, icon_instant),
-    "offer_watch": (250, 96, watch_button),
+    "offer_watch": (212, 62, watch_button),
 }
 
 
