@@ -26,7 +26,6 @@ from style import (
     darken,
     el,
     lighten,
-    mix,
     num,
     pictures_folder,
     poly_d,
