@@ -45,6 +45,9 @@ SCREENS = {
     "customers": ("Level1", CAFE + ["tap btn_customer", "wait 0.5"]),
     "ara_page": ("Level1", CAFE + ["tap btn_customer", "wait 0.3", "tap btn_ara_story", "wait 0.5"]),
     "gallery": ("Level1", CAFE + ["tap btn_gallery", "wait 0.5"]),
+    "gallery_page2": ("Level1", CAFE + ["tap btn_gallery", "wait 0.5", "tap btn_gallery_next", "wait 0.5"]),
+    # The notice of a picture earned by the chapter just read, shown as the café opens.
+    "gallery_notice": ("Level1", ["wait 1"]),
     "kitchen": ("Level1", CAFE + ["tap btn_kitchen", "wait 0.5"]),
     # Foods in the queue: its row in the kitchen; on the counter the tray with its "+N" and, once
     # the first is done, its portions.
@@ -63,6 +66,8 @@ for guest in ("evan", "momo", "yuko", "udin", "dona", "stefan", "tania", "alan")
 DEFAULT = list(SCREENS)
 # Screens that cook or spend: each runs on a copy of the data, so the screens after it see the
 # game as it was.
+# Preferences a screen needs set before the game starts (it runs on a copy of the data).
+PREFERENCES = {"gallery_notice": {"gallery": {"t": "s", "v": "momo_ch8"}}}
 CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused", "menu_loading", "offers", "rush_hour_notice"}
 
 
@@ -91,6 +96,17 @@ def choose_language(game, data_dir, screen, lang):
         raise SystemExit(f"could not choose the language {lang}: {problem}")
 
 
+def set_preferences(data_dir, values):
+    """Adds preference values (as the game stores them) to a data folder's preferences."""
+    if not values:
+        return
+    path = Path(data_dir) / "prefs" / "preferences.json"
+    stored = json.loads(path.read_text(encoding="utf-8")) if path.exists() else {}
+    stored.update(values)
+    path.parent.mkdir(parents=True, exist_ok=True)
+    path.write_text(json.dumps(stored), encoding="utf-8")
+
+
 def check(game, screen, langs, names, show_all, shots):
     shortfalls = 0
     for lang in langs:
@@ -102,9 +118,10 @@ def check(game, screen, langs, names, show_all, shots):
                 if shots:
                     commands.append(f"screenshot {Path(shots).resolve() / f'{name}_{lang}_{screen}.png'}")
                 commands.append("textcheck all" if show_all else "textcheck")
-                if name in CHANGES_THE_GAME:
+                if name in CHANGES_THE_GAME or name in PREFERENCES:
                     with tempfile.TemporaryDirectory(prefix="marubel-textcheck-copy-") as copy:
                         shutil.copytree(data_dir, copy, dirs_exist_ok=True)
+                        set_preferences(copy, PREFERENCES.get(name, {}))
                         readings, problem = run_game(game, copy, screen, scene, commands)
                 else:
                     readings, problem = run_game(game, data_dir, screen, scene, commands)
