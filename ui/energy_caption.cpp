@@ -8,11 +8,13 @@ void EnergyCaption::readFields(engine::FieldReader& f) {
     f.component("source", source);
     f.component("units", units);
     f.component("wait", wait);
+    f.field("nextEnglish", nextEnglish);
+    f.field("nextIndonesian", nextIndonesian);
 }
 
 void EnergyCaption::retranslate() {
     const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
-    nextWord = lang == state::kEnglish ? "Next" : "Berikutnya";
+    nextWord = lang == state::kEnglish ? nextEnglish : nextIndonesian;
 }
 
 void EnergyCaption::onUpdate() {

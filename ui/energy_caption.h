@@ -1,6 +1,6 @@
 // Shows the energy caption ("7/10Next: 42s", kept whole on its own hidden label) as two labels
 // beside the bar: the units over the maximum, and the wait for the next unit in the player's
-// language.
+// language (the scene's words for "next").
 #pragma once
 
 #include <string>
@@ -19,5 +19,6 @@ class EnergyCaption : public engine::Component, public state::Retranslatable {
     engine::Text* source = nullptr;
     engine::Text* units = nullptr;
     engine::Text* wait = nullptr;
-    std::string nextWord = "Next";
+    std::string nextEnglish, nextIndonesian;
+    std::string nextWord;
 };
