@@ -3,10 +3,12 @@
 #include <iostream>
 
 #include "backend/app.h"
+#include "engine/stop_signals.h"
 #include "headless/options.h"
 #include "headless/run_headless.h"
 
 int main(int argc, char** argv) {
+    engine::catchStopSignals();
     std::string error;
     auto options = headless::parseOptions(argc, argv, &error);
     if (!options) {

@@ -20,6 +20,7 @@
 #include "engine/basic_services.h"
 #include "engine/data_folder.h"
 #include "engine/scene.h"
+#include "engine/stop_signals.h"
 #include "fonts/ttf_measure.h"
 #include "headless/host.h"
 #include "headless/run_headless.h"
@@ -78,7 +79,7 @@ void playInWindow(engine::Game& game, Window& window, SdlAudio& audio,
     FramePacer pacer(steadySeconds());
     bool wasMinimised = false;
     while (!game.quitRequested()) {
-        if (!window.pump(game)) {
+        if (!window.pump(game) || engine::stopSignalled()) {
             game.quit();
             break;
         }

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "engine/registry.h"
+#include "engine/stop_signals.h"
 
 namespace headless {
 namespace {
@@ -152,7 +153,7 @@ int runScript(Host& host, std::istream& in, ScriptIo io) {
     Runner runner(host, io);
     std::string line;
     int number = 0;
-    while (std::getline(in, line)) {
+    while (!engine::stopSignalled() && std::getline(in, line)) {
         ++number;
         std::string t = trim(line);
         if (t.empty() || t[0] == '#') continue;
@@ -168,6 +169,8 @@ int runScript(Host& host, std::istream& in, ScriptIo io) {
             return 1;
         }
     }
+    // SIGINT or SIGTERM, also while the reader waited for a line: the game quits as asked to.
+    if (engine::stopSignalled()) host.quit();
     return 0;
 }
 

@@ -27,7 +27,8 @@ struct ScriptIo {
     std::function<std::string(bool all, const std::string& object)> textCheck;
 };
 
-// Runs commands until the input ends, `quit`, or the first error. Returns the exit code:
+// Runs commands until the input ends, `quit`, the first error, or SIGINT or SIGTERM once
+// engine::catchStopSignals() watches for them (the host then quits as `quit` does). Returns the exit code:
 // 0 on success, 1 after an error.
 int runScript(Host& host, std::istream& in, ScriptIo io);
 

@@ -4,7 +4,8 @@ command at a time, under the real SDL backend (offscreen video) or headless. At 
 label and the counter) the café must still be the café, the coin balance a whole number from 0
 to 2147483647, and every counter count a whole number in range; the process's resident memory
 is sampled every ten simulated minutes. At the end every file of the data directory must read.
-    scripts/proofs/soak.py [--hours H] [--headless] [--build DIR] [--seed S]
+    scripts/proofs/soak.py [--hours H] [--wall-hours W] [--headless] [--build DIR] [--seed S]
+With --wall-hours the soak also ends after W hours of real time, whichever comes first.
 """
 import argparse
 import json
@@ -68,6 +69,13 @@ class Game:
             self.proc.stdin.close()
         self.proc.wait(timeout=120)
 
+    def shown(self, press):
+        """Whether the button a `press "NAME" ...` command presses is shown: the kitchen hides
+        a make button while the balance or the energy cannot pay for it."""
+        button = press.split('"')[1]
+        lines, scene = self.ask(f'dump "{button}"')
+        return scene == "Level1" and any(line.startswith('{"active":true') for line in lines)
+
     def ask(self, command):
         """Sends one command and `scene`, whose answer (a scene's name) ends the reply; returns
         the lines before it and the scene."""
@@ -97,6 +105,7 @@ def main():
     ap.add_argument("--build", default=os.path.join(common.ROOT, "build", "test"))
     ap.add_argument("--seed", type=int, default=1)
     ap.add_argument("--headless", action="store_true")
+    ap.add_argument("--wall-hours", type=float, default=None)
     args = ap.parse_args()
     game_path, dump = common.binaries(args.build)
     rng = random.Random(args.seed)
@@ -106,7 +115,10 @@ def main():
     played = next_sample = 0.0
     looks, restarts, problems, samples = 0, 0, [], []
     try:
-        while played < args.hours * 3600 and not problems:
+        def wall_left():
+            return args.wall_hours is None or time.monotonic() - started < args.wall_hours * 3600
+
+        while played < args.hours * 3600 and wall_left() and not problems:
             for command in common.busy_script(rng, 20).splitlines()[1:-1]:
                 if game.scene != "Level1":
                     # A chapter opened: the player closes the game there and opens it again.
@@ -117,6 +129,8 @@ def main():
                     played += float(command.split()[1])
                 elif command.startswith("frames "):
                     played += int(command.split()[1]) / 60
+                if command.startswith('press "btn_make_') and not game.shown(command):
+                    continue  # a hidden make button: a finger cannot press it
                 game.ask(command)
             if game.scene != "Level1":
                 continue
