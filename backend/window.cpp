@@ -52,7 +52,7 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& r
 }
 
 Window::Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log)
-    : window_(w), sdl_(r), renderer_(r, resourceDir, log) {
+    : window_(w), sdl_(r), renderer_(r, resourceDir, log), finisher_(r) {
     SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
@@ -83,6 +83,7 @@ OutputMap Window::outputMap(engine::Viewport device) const {
 void Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
     renderer_.draw(frame, game.viewport(), outputMap(game.viewport()));
     SDL_RenderPresent(sdl_);
+    finisher_.afterPresent();
     mustRedraw_ = false;
 }
 

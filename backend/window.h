@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/frame_finisher.h"
 #include "backend/renderer.h"
 #include "backend/text_check.h"
 #include "engine/game.h"
@@ -34,6 +35,8 @@ class Window {
     bool mustRedraw() const { return mustRedraw_; }
     // Whether presenting a frame waits for the display (vertical sync).
     bool followsDisplay() const { return vsync_; }
+    // Whether presenting a frame also waits until it is drawn (no display does it).
+    bool finishesFrames() const { return finisher_.waits(); }
     // Renders the screen at the phone's own resolution into a PNG file.
     std::string screenshot(engine::Game& game, const std::string& file);
     // Measures the texts of the screen as drawn at the phone's own resolution (only those of
@@ -55,6 +58,7 @@ class Window {
     SDL_Window* window_;
     SDL_Renderer* sdl_;
     Renderer renderer_;
+    FrameFinisher finisher_;
     bool minimised_ = false;
     bool vsync_ = false;
     bool mustRedraw_ = true;

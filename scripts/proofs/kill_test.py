@@ -34,11 +34,12 @@ def run_and_kill(game, data_dir, script, delay):
     proc = subprocess.Popen([game, "--headless", "--data-dir", data_dir, "--scene", "Level1",
                              "--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True, bufsize=1)
-    coins, moments = [], []
+    coins, moments, output = [], [], []
 
     def reader():
         for line in proc.stdout:
             now = time.time()
+            output.append(f"{now:.3f} {line}")
             if '"txtCoin"' in line and '"text"' in line:
                 value = line.split('"text"', 1)[1].split('"')[1]
                 if value.lstrip("-").isdigit():
@@ -58,7 +59,7 @@ def run_and_kill(game, data_dir, script, delay):
     proc.send_signal(signal.SIGKILL)
     proc.wait()
     t.join(timeout=5)
-    return killed_at, coins, moments
+    return killed_at, coins, moments, output
 
 
 def main():
@@ -76,7 +77,7 @@ def main():
     started = time.monotonic()
     for kill in range(1, args.kills + 1):
         script = common.busy_script(rng, 400)
-        killed_at, coins, moments = run_and_kill(game, data_dir, script,
+        killed_at, coins, moments, output = run_and_kill(game, data_dir, script,
                                                  rng.uniform(0.05, args.max_delay))
         problems = common.check_files(data_dir, dump)
         if coins:
@@ -101,6 +102,8 @@ def main():
             print(f"kill {kill}: " + "; ".join(problems), flush=True)
             keep = f"{data_dir}-kill{kill}"
             shutil.copytree(data_dir, keep, symlinks=True)
+            with open(os.path.join(keep, "game-output.txt"), "w", encoding="utf-8") as f:
+                f.write(f"{killed_at:.3f} killed\n" + "".join(output))
             print(f"  data directory kept in {keep}")
         if kill % 50 == 0:
             print(f"{kill} kills, {len(failures)} failed", flush=True)
