@@ -3,8 +3,8 @@
 SIGKILL at a random moment, again and again on one data directory. After every kill:
   - every save file is read by the save inspector and the preference store is a JSON object;
   - the coin save holds the balance the game last reported (a dump after each credit) before
-    the kill, or was written after that report: no record is older than its last completed
-    change;
+    the kill, or a change saved after that report (logged as saved, or written just before the
+    kill): no record is older than its last completed change;
   - the moment kept in the preference store is no older than the one the game logged a second
     (plus a scheduling margin) before the kill: the write-behind store writes within 1 s;
   - the next start reaches the café.
@@ -44,6 +44,8 @@ def run_and_kill(game, data_dir, script, delay):
                 value = line.split('"text"', 1)[1].split('"')[1]
                 if value.lstrip("-").isdigit():
                     coins.append((now, int(value)))
+            elif line.startswith("Coin Saved") and coins:
+                coins.append((now, None))  # a later change was saved: cooking, a payment
             elif line.startswith("Saving this date to prefs: "):
                 moments.append((now, line.strip().split(": ", 1)[1]))
 
@@ -80,13 +82,18 @@ def main():
         killed_at, coins, moments, output = run_and_kill(game, data_dir, script,
                                                  rng.uniform(0.05, args.max_delay))
         problems = common.check_files(data_dir, dump)
-        if coins:
+        reports = [c for c in coins if c[1] is not None]
+        if reports:
             coin_checks += 1
-            # The coin save shows the balance last reported, or was written after that report.
+            # The coin save shows the balance last reported, or a change saved after that
+            # report: one the game logged as saved, or one written just before the kill, between
+            # its write and its log line. (The times lines are read at are late on a busy
+            # machine, so they order nothing; the game's own output does.)
             saved = common.saved_coins(data_dir, dump)
-            reported_at, reported = coins[-1]
+            reported = reports[-1][1]
+            saved_later = coins[-1][1] is None
             written_at = os.path.getmtime(os.path.join(data_dir, "saves", "coinsave.save"))
-            if saved != reported and written_at < reported_at - 0.01:  # coarse file clock
+            if saved != reported and not saved_later and written_at < killed_at - 0.05:
                 problems.append(f"coin save {saved} older than the reported {reported}")
         due = [m for (at, m) in moments if at <= killed_at - 1.0 - SCHEDULING_MARGIN]
         if due:
