@@ -28,8 +28,8 @@ struct ScriptIo {
 };
 
 // Runs commands until the input ends, `quit`, the first error, or SIGINT or SIGTERM once
-// engine::catchStopSignals() watches for them (the host then quits as `quit` does). Returns the exit code:
-// 0 on success, 1 after an error.
+// engine::catchStopSignals() watches for them (the host then quits as `quit` does). Returns the
+// exit code: 0 on success, 1 after an error.
 int runScript(Host& host, std::istream& in, ScriptIo io);
 
 }  // namespace headless
