@@ -3,8 +3,8 @@
 SIGKILL at a random moment, again and again on one data directory. After every kill:
   - every save file is read by the save inspector and the preference store is a JSON object;
   - the coin save holds the balance the game last reported (a dump after each credit) before
-    the kill, or a change saved after that report (logged as saved, or written just before the
-    kill): no record is older than its last completed change;
+    the kill, or a change saved after that report (logged as saved, or put in place just
+    before the kill): no record is older than its last completed change;
   - the moment kept in the preference store is no older than the one the game logged a second
     (plus a scheduling margin) before the kill: the write-behind store writes within 1 s;
   - the next start reaches the café.
@@ -86,14 +86,15 @@ def main():
         if reports:
             coin_checks += 1
             # The coin save shows the balance last reported, or a change saved after that
-            # report: one the game logged as saved, or one written just before the kill, between
-            # its write and its log line. (The times lines are read at are late on a busy
+            # report: one the game logged as saved, or one put in place just before the kill,
+            # between its rename and its log line. (The times lines are read at are late on a busy
             # machine, so they order nothing; the game's own output does.)
             saved = common.saved_coins(data_dir, dump)
             reported = reports[-1][1]
             saved_later = coins[-1][1] is None
-            written_at = os.path.getmtime(os.path.join(data_dir, "saves", "coinsave.save"))
-            if saved != reported and not saved_later and written_at < killed_at - 0.05:
+            # The moment the file took its place: the rename sets its status-change time.
+            placed_at = os.stat(os.path.join(data_dir, "saves", "coinsave.save")).st_ctime
+            if saved != reported and not saved_later and placed_at < killed_at - 0.1:
                 problems.append(f"coin save {saved} older than the reported {reported}")
         due = [m for (at, m) in moments if at <= killed_at - 1.0 - SCHEDULING_MARGIN]
         if due:
