@@ -22,6 +22,7 @@ void Banner::readFields(engine::FieldReader& f) {
     f.field("keys", keys_);
     f.field("en", english_);
     f.field("id", indonesian_);
+    f.field("holdWhileOpen", holdWhileOpen_);
     if (english_.size() != keys_.size() || indonesian_.size() != keys_.size())
         f.fail("keys", "needs one English and one Indonesian word per key");
 }
@@ -30,6 +31,15 @@ std::string Banner::phrase(std::string_view key, int lang) const {
     for (size_t i = 0; i < keys_.size(); ++i)
         if (keys_[i] == key) return lang == state::kEnglish ? english_[i] : indonesian_[i];
     return std::string(key);
+}
+
+bool Banner::held() const {
+    for (const std::string& name : holdWhileOpen_) {
+        const engine::GameObject* panel = scene().findAny(name);
+        if (panel && panel->activeInHierarchy() && panel->effectiveLayer() != "Default")
+            return true;
+    }
+    return false;
 }
 
 void Banner::onCreate() {
@@ -76,9 +86,18 @@ void Banner::nextInLine() {
     }
     // A banner still warming up keeps its turn; its warm-up's end moves the line on.
     if (!next || next->timer != Idle) return;
+    if (next->held()) {
+        next->waitForRelease();
+        return;
+    }
     Entry entry = std::move(next->queue_.front());
     next->queue_.pop_front();
     next->show(entry);
+}
+
+void Banner::waitForRelease() {
+    if (isRunning(holdCheck_)) return;
+    holdCheck_ = after(kHoldCheckSeconds, [this] { nextInLine(); });
 }
 
 void Banner::show(const Entry& entry) {
@@ -87,14 +106,30 @@ void Banner::show(const Entry& entry) {
     positiontransform = 0;
     fillLabels(entry);
     if (notifImage && entry.image != kNone) notifImage->picture = entry.image;
+    current_ = entry;
     timer = Showing;
-    after(kShowSeconds, [this] { close(); });
+    closing_ = after(kShowSeconds, [this] { close(); });
     if (source) source->playOneShot(clipSound);
     slideStep();
+    watchForHold();
+}
+
+void Banner::watchForHold() {
+    holdCheck_ = after(kHoldCheckSeconds, [this] {
+        if (timer != Showing) return;
+        if (!held()) {
+            watchForHold();
+            return;
+        }
+        stopSequence(closing_);
+        queue_.push_front(current_);
+        close();
+    });
 }
 
 void Banner::close() {
     if (notif) notif->setLayer("Default");
+    stopSequence(slide_);
     place(0);
     positiontransform = 0;
     timer = Idle;
@@ -104,7 +139,7 @@ void Banner::close() {
 void Banner::slideStep() {
     if (positiontransform >= kSlideEnd) return;
     positiontransform += kSlideStep;
-    after(0.01, [this] {
+    slide_ = after(0.01, [this] {
         place(positiontransform);
         slideStep();
     });

@@ -10,6 +10,10 @@
 // level reached while away, an unlock found in the first frame) are kept and shown, in order,
 // as soon as the warm-up ends, so no announcement is lost.
 //
+// While a panel named in the scene's list "holdWhileOpen" is open (in front of the café), the
+// line waits: no banner starts over the panel's controls, and one showing when the panel opens
+// goes back and keeps its turn, to be shown in full once the panel closes.
+//
 // A banner's fixed words are scene data in both languages: the lists "keys", "en" and "id"
 // (one entry per word, in the same order), read with `phrase`.
 #pragma once
@@ -30,6 +34,7 @@ class Banner : public engine::Component {
     static constexpr float kSlideStep = 30;  // inset gained per frame while sliding
     static constexpr double kShowSeconds = 4;
     static constexpr double kWarmUpSeconds = 2;
+    static constexpr double kHoldCheckSeconds = 0.1;  // how often a held line looks again
     enum State { WarmingUp = 0, Idle = 1, Showing = 2 };
 
     void readFields(engine::FieldReader& f) override;
@@ -48,6 +53,8 @@ class Banner : public engine::Component {
     std::string clipSound;
 
     size_t queued() const { return queue_.size(); }
+    // Whether a panel of "holdWhileOpen" is open now.
+    bool held() const;
 
   protected:
     struct Entry {
@@ -71,10 +78,17 @@ class Banner : public engine::Component {
     std::vector<Banner*> line() const;
     // Shows the banner whose turn has come, if none is showing.
     void nextInLine();
+    // Looks again, a moment later, whether the line may move on.
+    void waitForRelease();
+    // While showing: sends the banner back, at the head of the line, when a panel opens.
+    void watchForHold();
 
     std::string_view panelName_, ownName_;
     std::deque<Entry> queue_;
     long lastTurn_ = 0;
+    Entry current_;
+    engine::SequenceId closing_{}, holdCheck_{}, slide_{};
+    std::vector<std::string> holdWhileOpen_;
     std::vector<std::string> keys_, english_, indonesian_;
 };
 

@@ -2,19 +2,12 @@
 
 #include "engine/fields.h"
 #include "engine/registry.h"
-#include "state/settings.h"
 
 void EnergyCaption::readFields(engine::FieldReader& f) {
     f.component("source", source);
     f.component("units", units);
     f.component("wait", wait);
-    f.field("nextEnglish", nextEnglish);
-    f.field("nextIndonesian", nextIndonesian);
-}
-
-void EnergyCaption::retranslate() {
-    const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
-    nextWord = lang == state::kEnglish ? nextEnglish : nextIndonesian;
+    f.component("word", word);
 }
 
 void EnergyCaption::onUpdate() {
@@ -28,7 +21,8 @@ void EnergyCaption::onUpdate() {
         return;
     }
     units->text = caption.substr(0, at);
-    wait->text = nextWord + " " + caption.substr(at + kSplit.size());
+    const std::string_view next = word ? std::string_view(word->text) : kSplit.substr(0, 4);
+    wait->text = std::string(next) + " " + caption.substr(at + kSplit.size());
 }
 
 MARUBEL_COMPONENT(EnergyCaption);

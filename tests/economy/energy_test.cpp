@@ -30,6 +30,24 @@ TEST(Energy, TheCaptionReadsEightOfTenOneSecondAfterANewCafeAndCountsDown) {
     EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 1.0f);
 }
 
+// The caption shows as the units and the wait in the player's language, and follows a language
+// chosen in the café's options, while the whole caption keeps its own words.
+TEST(Energy, TheWaitSpeaksThePlayersLanguageAndFollowsTheOptions) {
+    headless::Host h(options());
+    store(h).save(nrbf::MainSettingSave{.langSetting = 0, .soundSetting = 1, .bgmSetting = 1});
+    ASSERT_TRUE(h.start("Level1"));
+    h.seconds(1.5);  // the caption is written a second in, the labels follow a frame later
+    EXPECT_EQ(text(h, "uienergytxt"), "8/10Next: 60s");
+    EXPECT_EQ(text(h, "energy_units"), "8/10");
+    EXPECT_EQ(text(h, "energy_wait"), "Berikutnya 60s");
+    ASSERT_EQ(h.tap("btn_options1"), "");
+    ASSERT_EQ(h.tap("btn_eng"), "");
+    ASSERT_EQ(h.tap("btn_close_Options"), "");
+    h.seconds(1);
+    EXPECT_EQ(text(h, "uienergytxt"), "8/10Next: 59s");
+    EXPECT_EQ(text(h, "energy_wait"), "Next 59s");
+}
+
 TEST(Energy, RegenerationGivesTwoUnitsFromLevelSix) {
     struct Case {
         const char* level;

@@ -144,4 +144,38 @@ TEST(Banners, BannersOfTheWarmUpAreShownInTurnWhenItEnds) {
     EXPECT_EQ(chimes(h), 3);
 }
 
+// The open kitchen holds the line, so no banner lands on its tabs or cooking queue: one showing
+// when the kitchen opens goes back, keeps its turn and is shown its full four seconds, with its
+// chime, once the kitchen closes; banners asked for meanwhile follow it.
+TEST(Banners, WaitWhileTheKitchenIsOpenAndFollowInTurnWhenItCloses) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    h.seconds(2.5);
+    messageBanner(h).receiveNotification("FOOD LVL UP!", "ESPRESSO Lv. 2", "espresso");
+    h.seconds(1);
+    ASSERT_EQ(h.tap("btn_kitchen"), "");
+    unlockBanner(h).receiveNotification("americano");
+    h.seconds(0.2);
+    const int before = chimes(h);
+    h.seconds(10);
+    EXPECT_EQ(h.object("notifCanvas")->layer(), "Default");
+    EXPECT_EQ(h.object("unlockCanvas")->layer(), "Default");
+    EXPECT_EQ(messageBanner(h).queued(), 1u);
+    EXPECT_EQ(chimes(h), before);
+
+    ASSERT_EQ(h.tap("btn_close_kitchencanvas"), "");
+    h.seconds(0.2);
+    EXPECT_EQ(h.object("notifCanvas")->layer(), "Convo");
+    EXPECT_EQ(text(h, "notif_content"), "ESPRESSO Lv. 2");
+    EXPECT_EQ(chimes(h), before + 1);
+    h.seconds(0.5);
+    EXPECT_EQ(inset(h, "notifcanvaspanel"), 600);  // slid into its place
+    h.seconds(3.2);
+    EXPECT_EQ(h.object("notifCanvas")->layer(), "Convo");  // its full four seconds
+    h.seconds(0.5);
+    EXPECT_EQ(h.object("notifCanvas")->layer(), "Default");
+    EXPECT_EQ(h.object("unlockCanvas")->layer(), "Convo");
+    EXPECT_EQ(chimes(h), before + 2);
+}
+
 }  // namespace

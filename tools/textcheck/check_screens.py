@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Opens the menu, the café and each of their panels in each language and names every text a
+"""Opens the menu, the café, each of their panels and the tutorial's kitchen in each language and names every text a
 player cannot read comfortably (the game's `textcheck` command: line height, contrast, fit).
 
 Run: python3 tools/textcheck/check_screens.py [--game build/release/marubel] [--screen 1080x1920]
@@ -23,6 +23,9 @@ ROOT = Path(__file__).resolve().parents[2]
 # name -> (scene, commands that open the screen). The café screens start after a wait that lets
 # guests walk in, so balloons and the floor are drawn behind the panels.
 CAFE = ["wait 25"]
+# The tutorial's first steps up to its kitchen: the pages, the welcome, Evan's walk in.
+TUTORIAL_KITCHEN = ["wait 0.5", "tap closetutorialbutton", "wait 0.2", "tap txt_container_1", "wait 5.5",
+                    "tap btn_kitchen", "wait 0.5"]
 SCREENS = {
     "menu": ("Menu", ["wait 1"]),
     "menu_options": ("Menu", ["wait 1", "tap btn_options", "wait 0.5"]),
@@ -59,16 +62,21 @@ SCREENS = {
     "kitchen_refused": ("Level1", CAFE + ["press staminaslider FillBarStamina.useStamina 10,espresso", "wait 1.2",
                                           "tap btn_kitchen", "wait 0.5", "tap espresso_waiting", "wait 0.2"]),
     "kitchen_desserts": ("Level1", CAFE + ["tap btn_kitchen", "wait 0.5", "tap kitchendessert_a", "wait 0.3"]),
+    # The tutorial's kitchen: the espresso with its hint and touch marker, then, once it is
+    # cooked, the way back to the café.
+    "tutorial_kitchen": ("tutorial", TUTORIAL_KITCHEN),
+    "tutorial_kitchen_done": ("tutorial", TUTORIAL_KITCHEN + ["tap btn_make_espresso", "wait 5.5"]),
 }
 # Each guest's story page, opened from its row of the customer panel.
 for guest in ("evan", "momo", "yuko", "udin", "dona", "stefan", "tania", "alan"):
     SCREENS[f"story_{guest}"] = ("Level1", CAFE + ["tap btn_customer", "wait 0.3", f"tap guest_row_{guest}", "wait 0.5"])
 DEFAULT = list(SCREENS)
-# Screens that cook or spend: each runs on a copy of the data, so the screens after it see the
+# Screens that cook, spend or play the tutorial: each runs on a copy of the data, so the screens after it see the
 # game as it was.
 # Preferences a screen needs set before the game starts (it runs on a copy of the data).
 PREFERENCES = {"gallery_notice": {"gallery": {"t": "s", "v": "momo_ch8"}}}
-CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused", "menu_loading", "offers", "rush_hour_notice"}
+CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused", "menu_loading", "offers", "rush_hour_notice",
+                    "tutorial_kitchen", "tutorial_kitchen_done"}
 
 
 def run_game(game, data_dir, screen, scene, commands):
