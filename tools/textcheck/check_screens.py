@@ -71,10 +71,10 @@ SCREENS = {
 for guest in ("evan", "momo", "yuko", "udin", "dona", "stefan", "tania", "alan"):
     SCREENS[f"story_{guest}"] = ("Level1", CAFE + ["tap btn_customer", "wait 0.3", f"tap guest_row_{guest}", "wait 0.5"])
 DEFAULT = list(SCREENS)
-# Screens that cook, spend or play the tutorial: each runs on a copy of the data, so the screens after it see the
-# game as it was.
 # Preferences a screen needs set before the game starts (it runs on a copy of the data).
 PREFERENCES = {"gallery_notice": {"gallery": {"t": "s", "v": "momo_ch8"}}}
+# Screens that cook, spend or play the tutorial: each runs on a copy of the data, so the screens
+# after it see the game as it was.
 CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused", "menu_loading", "offers", "rush_hour_notice",
                     "tutorial_kitchen", "tutorial_kitchen_done"}
 
