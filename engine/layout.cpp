@@ -45,6 +45,7 @@ class Builder {
             camSize_ = cam->orthographicSize;
             camPos_ = cam->gameObject().position();
             frame_.background = cam->background;
+            worldClip_ = worldStrip(cam->widestAspect);
         }
         ppu_ = vp_.height / (2.0f * camSize_);
     }
@@ -57,6 +58,14 @@ class Builder {
     }
 
   private:
+    // The centred strip of the given shape that the world keeps on a wider screen.
+    std::optional<Rect> worldStrip(float widestAspect) const {
+        const float width = widestAspect * static_cast<float>(vp_.height);
+        if (widestAspect <= 0 || width >= static_cast<float>(vp_.width)) return std::nullopt;
+        return Rect{(static_cast<float>(vp_.width) - width) / 2, 0, width,
+                    static_cast<float>(vp_.height)};
+    }
+
     Vec2 worldToDevice(Vec3 p) const {
         return {vp_.width / 2.0f + (p.x - camPos_.x) * ppu_,
                 vp_.height / 2.0f - (p.y - camPos_.y) * ppu_};
@@ -216,6 +225,7 @@ class Builder {
                 d.rect = {at.x, at.y, 0, 0};
                 d.pixelScale = ppu_ / 192.0f * sx;
             }
+            d.clip = worldClip_;
             if (!d.picture.empty()) push(d, key);
         }
         if (const Text* text = o.get<Text>(); text && !text->text.empty()) {
@@ -223,13 +233,14 @@ class Builder {
                   h = text->worldSize.y * ppu_ * std::fabs(ls.y);
             DrawItem d = textItem(o, *text, {at.x - w / 2, at.y - h / 2, w, h},
                                   ppu_ / 192.0f * std::fabs(ls.y), ctx.alpha);
+            d.clip = worldClip_;
             push(d, key);
         }
         if (const TapTarget* tap = o.get<TapTarget>()) {
             float w = tap->size.x * ppu_ * std::fabs(ls.x),
                   h = tap->size.y * ppu_ * std::fabs(ls.y);
             Vec2 c{at.x + tap->offset.x * ppu_, at.y - tap->offset.y * ppu_};
-            addTap(o, {c.x - w / 2, c.y - h / 2, w, h}, std::nullopt, key);
+            addTap(o, {c.x - w / 2, c.y - h / 2, w, h}, worldClip_, key);
         }
         for (const GameObject* c : o.children())
             visit(*c, ctx);
@@ -294,6 +305,7 @@ class Builder {
     float camSize_ = 5;
     Vec3 camPos_{};
     float ppu_ = 192;
+    std::optional<Rect> worldClip_;
     size_t seq_ = 0;
     std::vector<std::pair<Keyed, DrawItem>> items_;
     std::vector<std::pair<Keyed, TapArea>> taps_;

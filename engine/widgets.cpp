@@ -13,6 +13,7 @@ void Camera::readFields(FieldReader& f) {
     f.field("orthographicSize", orthographicSize);
     f.field("orthographic", orthographic);
     f.field("background", background);
+    f.field("widestAspect", widestAspect);
 }
 
 void Image::readFields(FieldReader& f) {

@@ -33,6 +33,9 @@ class Camera : public Component {
     float orthographicSize = 5;
     bool orthographic = true;
     Color background{0.16f, 0.11f, 0.09f, 1};
+    // Width / height of the widest view the world is drawn in; on a wider screen the world is
+    // drawn and tapped only in a centred strip of this shape (0: the whole screen).
+    float widestAspect = 0;
 };
 
 // A picture stretched over an interface rectangle; no picture fills it with the colour.

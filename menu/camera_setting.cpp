@@ -8,6 +8,7 @@ void CameraSetting::readFields(engine::FieldReader& f) {
     f.object("m_OrthographicCamera", m_OrthographicCamera);
     f.object("panel1", panel1);
     f.object("panel2", panel2);
+    f.field("tallScreenLift", tallScreenLift);
 }
 
 void CameraSetting::onCreate() {
@@ -24,6 +25,11 @@ void CameraSetting::fitCamera() {
             m_OrthographicCamera ? m_OrthographicCamera->get<engine::Camera>() : nullptr) {
         camera->orthographic = true;
         camera->orthographicSize = tall ? 6.0f : 5.0f;
+        if (tall) {
+            engine::Vec3 at = m_OrthographicCamera->position();
+            at.y += tallScreenLift;
+            m_OrthographicCamera->setPosition(at);
+        }
     }
     if (panel1 && panel1->rect())
         panel1->rect()->setInsetAndSizeFromParentEdge(engine::Edge::Bottom, bottomInset, 0);

@@ -16,6 +16,10 @@ class CameraSetting : public engine::Component {
     engine::GameObject* panel1 = nullptr;                // held against the bottom edge
     engine::GameObject* panel2 = nullptr;                // held against the top edge
     std::vector<engine::GameObject*> canvases;           // the "canvas1" panels
+    // World units the camera rises on tall screens, where it shows a unit more above and below:
+    // the top bar then sits over the ceiling instead of the wall's clock and lamps, and the
+    // bottom bar over the same strip of floor as on a 9:16 phone.
+    float tallScreenLift = 0;
 
     // Screens at most this wide-for-their-height (9:16 and narrower phones) show more room.
     static constexpr float kTallScreenAspect = 0.56f;

@@ -216,6 +216,21 @@ def draw_bottom_bar(p):
     p.add(el("path", d=f"M40,40 Q{w / 2},18 {w - 40},40", fill="none", stroke=WHITE, stroke_width=4, opacity=0.6))
 
 
+def draw_bottom_base(p):
+    """The shelf's wooden front below the bar, reaching down to the screen's edge on tall phones.
+
+    Its planks continue the bar's: the first seam lies on the bar's lower edge (79 px from the
+    top), then one every 72 px, with joints staggered as on the bar.
+    """
+    w, h = p.width, p.height
+    p.add(el("rect", x=0, y=0, width=w, height=h, fill=mix(CARAMEL, COFFEE, 0.25)))
+    seam = darken(CARAMEL, 0.25)
+    for row, y in enumerate(range(79, h, 72)):
+        p.add(el("path", d=f"M0,{y} H{w}", stroke=seam, stroke_width=4, opacity=0.5))
+        for x in ((300, 760), (160, 600, 1000))[row % 2]:
+            p.add(el("path", d=f"M{x},{y} V{y + 72}", stroke=seam, stroke_width=4, opacity=0.5))
+
+
 PICTURES = {
     "hud_coin": (96, 96, draw_coin),
     "hud_gem": (96, 96, draw_gem),
@@ -225,6 +240,7 @@ PICTURES = {
     "hud_bar_fill": (360, 56, draw_bar_fill),
     "hud_plate": (420, 110, draw_plate),
     "hud_bottom_bar": (1080, 260, draw_bottom_bar),
+    "hud_bottom_base": (1080, 480, draw_bottom_base),
 }
 
 

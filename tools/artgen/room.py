@@ -394,11 +394,24 @@ def draw_counter(p, b):
     p.path(rrect_d(x - 16, y - 40, 32, 44, 10), lighten(SKY, 0.7), width=4)
     p.add(el("circle", cx=x - 3, cy=y - 12, r=7, fill=BUTTER, stroke=INK, stroke_width=2.5))
     p.add(el("circle", cx=x + 6, cy=y - 4, r=6, fill=BUTTER, stroke=INK, stroke_width=2.5))
-    # The counter's name plate on the front face.
+    # A cup with steam and two sprigs carved into the front face: flat, in the wood's own
+    # darker tone and without an ink outline, so it reads as decoration and not as a button.
     fx, fy = b.X(-1.3), b.Y(COUNTER_FRONT_Y + COUNTER_FACE / 2)
-    p.path(rrect_d(fx - 90, fy - 28, 180, 56, 28), CREAM, width=5)
-    p.path(f"M{num(fx - 60)},{num(fy)} m-12,0 a12,12 0 1,0 24,0 a12,12 0 1,0 -24,0", TOMATO, width=3.5)
-    p.text(fx + 14, fy + 12, "ORDER", 30, fill=COFFEE, spacing=2)
+    carve = darken(WOOD, 0.22)
+    p.add(el("path", d=f"M{num(fx - 26)},{num(fy - 8)} H{num(fx + 26)} V{num(fy + 4)} "
+             f"Q{num(fx + 26)},{num(fy + 24)} {num(fx)},{num(fy + 24)} Q{num(fx - 26)},{num(fy + 24)} {num(fx - 26)},{num(fy + 4)} Z",
+             fill=carve))
+    p.add(el("path", d=f"M{num(fx + 25)},{num(fy - 3)} a10,10 0 1,1 0,16", fill="none", stroke=carve, stroke_width=5))
+    p.add(el("path", d=f"M{num(fx - 36)},{num(fy + 29)} H{num(fx + 36)}", stroke=carve, stroke_width=5, stroke_linecap="round"))
+    for dx in (-9, 9):
+        p.add(el("path", d=f"M{num(fx + dx)},{num(fy - 14)} q-6,-8 0,-14 q6,-6 0,-14", fill="none", stroke=carve,
+                 stroke_width=4, stroke_linecap="round"))
+    for side in (-1, 1):
+        stem = f"M{num(fx + side * 52)},{num(fy + 14)} q{num(side * 22)},-6 {num(side * 40)},-24"
+        p.add(el("path", d=stem, fill="none", stroke=carve, stroke_width=4, stroke_linecap="round"))
+        for k, (lx, ly) in enumerate(((64, 6), (78, -6))):
+            p.add(el("path", d=ellipse_d(fx + side * lx, fy + ly - 6 * k, 9, 5), fill=carve,
+                     transform=f"rotate({-30 * side} {num(fx + side * lx)} {num(fy + ly - 6 * k)})"))
 
 
 BACK_BOX = Box(COUNTER_X0 - 0.1, CORNER_X + 0.02, BACK_WALL_Y - 0.42, BACK_WALL_Y + 0.42)
@@ -677,7 +690,8 @@ def layout_and_pictures():
         entries.append({"name": name, "picture": picture, "x": round(x, 3), "y": round(y, 3), "order": order})
 
     # Wide and tall enough for every phone shape: x in [cx - 2.81, cx + 2.81] at 9:16, y up to +-6 on tall screens.
-    floor_box = Box(0.3 - 1120 / 2 / UNIT_PX, 0.3 + 1120 / 2 / UNIT_PX, -2344 / 2 / UNIT_PX, 2344 / 2 / UNIT_PX)
+    # The ceiling reaches 0.7 higher: on tall screens the camera rises by 0.55 (level1.json).
+    floor_box = Box(0.3 - 1120 / 2 / UNIT_PX, 0.3 + 1120 / 2 / UNIT_PX, -2344 / 2 / UNIT_PX, 2344 / 2 / UNIT_PX + 0.7)
     put("cafe_floor", "cafe_floor", floor_box, draw_floor, -30)
     put("wall menu", "wall_menu", Box(0.55, 1.3, 3.0, 4.08), draw_wall_menu, -26)
     put("door", "door", Box(0, DOOR_BOX_W, 0, DOOR_BOX_H), draw_door, -25, at=DOOR_CLOSED)
