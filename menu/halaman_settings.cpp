@@ -25,11 +25,15 @@ engine::Button* buttonNamed(engine::Scene& scene, const char* name) {
     return o ? o->get<engine::Button>() : nullptr;
 }
 
+// The colours tint the button's ring; a button with a child "chosen" (the filled face with a
+// tick) shows it only while its language is the chosen one, so the other reads as a choice.
 void paint(engine::Button* button, engine::ColorBlock& working, bool selected) {
     if (!button) return;
     working = button->colors;
     working.normal = selected ? kSelected : kUnselected;
     button->colors = working;
+    for (engine::GameObject* child : button->gameObject().children())
+        if (child->name() == "chosen") child->setActive(selected);
 }
 
 }  // namespace
@@ -49,7 +53,8 @@ void HalamanManager::LoadSetting() {
     selectLang(s.lang);
 }
 
-// Only the normal colour changes: red for the language chosen, gray for the other.
+// Only the normal colour changes: red for the language chosen, gray for the other (and the
+// chosen face follows it).
 void HalamanManager::paintLanguageButtons(bool english) {
     paint(btnIdn, clrIdn, !english);
     paint(btnEng, clrEng, english);

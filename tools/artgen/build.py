@@ -13,7 +13,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 
 from style import pictures_folder  # noqa: E402  (needs the path above)
 
-GENERATORS = ("ui", "menu", "hud", "room", "characters", "portraits", "balloons", "shop", "story_ui", "offers",
+GENERATORS = ("ui", "choice", "menu", "hud", "room", "characters", "portraits", "balloons", "shop", "story_ui", "offers",
               "gallery", "prototype", "chat", "kitchen")
 
 
