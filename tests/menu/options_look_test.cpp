@@ -1,6 +1,7 @@
 // The options panel as a player sees it, in the menu and in the café: the chosen language
 // reads as chosen (red ring, filled face with a tick), the other as a choice to make (its own
-// cream face, untinted, with dark words), and every button sits inside the card's frame.
+// cream face, untinted, with dark words), and every button and heading sits inside the card's
+// frame.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -72,7 +73,7 @@ TEST_P(OptionsLook, ChosenLanguageReadsAsChosenAndTheOtherAsAChoice) {
     expectChosen(host, "btn_idn", "btn_eng");
 }
 
-TEST_P(OptionsLook, ButtonsStayInsideTheCardsFrame) {
+TEST_P(OptionsLook, ButtonsAndHeadingsStayInsideTheCardsFrame) {
     constexpr float kFrame = 36;  // the card's wooden frame, in canvas units
     headless::Host host(menutest::options());
     open(host);
@@ -88,7 +89,10 @@ TEST_P(OptionsLook, ButtonsStayInsideTheCardsFrame) {
                                                             host.object("btn_sound_minus"),
                                                             host.object("btn_sound_plus"),
                                                             host.object("btn_bgm_minus"),
-                                                            host.object("btn_bgm_plus")};
+                                                            host.object("btn_bgm_plus"),
+                                                            host.object("lang_header"),
+                                                            host.object("sound_header"),
+                                                            host.object("music_header")};
     for (const engine::GameObject* button : buttons) {
         ASSERT_TRUE(button);
         const std::string name = button->path();

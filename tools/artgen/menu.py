@@ -216,16 +216,20 @@ def door(p):
     p.path(rrect_d(x + 40, y + h - 8, w - 80, 18, 8), TOMATO, width=4)
 
 
-def pavement(p):
-    top = 1620
-    p.add(el("rect", x=0, y=top, width=W, height=H - top, fill=mix(LATTE, CREAM, 0.35)))
-    for i, y in enumerate(range(top + 60, H, 90)):
-        p.add(el("path", d=f"M0,{y} H{W}", stroke=darken(LATTE, 0.08), stroke_width=4))
-        for x in range(-60 + (i % 2) * 90, W + 100, 180):
+def pavement(p, width=W, top_y=0):
+    """The pavement and the street's edge, `width` wide; `top_y` is the picture's top in the
+    background's rows. The joints repeat every 180 px, so a wider strip centred under the
+    background carries on its pattern."""
+    top = 1620 - top_y
+    bottom = H - top_y
+    p.add(el("rect", x=0, y=top, width=width, height=bottom - top, fill=mix(LATTE, CREAM, 0.35)))
+    for i, y in enumerate(range(top + 60, bottom, 90)):
+        p.add(el("path", d=f"M0,{y} H{width}", stroke=darken(LATTE, 0.08), stroke_width=4))
+        for x in range(-60 + (i % 2) * 90, width + 100, 180):
             p.add(el("path", d=f"M{x},{y - 90 if y - 90 > top else top} V{y}", stroke=darken(LATTE, 0.08), stroke_width=4))
-    p.add(el("rect", x=0, y=top - 20, width=W, height=36, fill=mix(GRAY, CREAM, 0.3), **p.line(5)))
-    p.add(el("rect", x=0, y=1860, width=W, height=60, fill=mix(GRAY, INK, 0.25)))
-    p.add(el("path", d="M0,1860 H1080", **p.line(5), fill="none"))
+    p.add(el("rect", x=0, y=top - 20, width=width, height=36, fill=mix(GRAY, CREAM, 0.3), **p.line(5)))
+    p.add(el("rect", x=0, y=1860 - top_y, width=width, height=60, fill=mix(GRAY, INK, 0.25)))
+    p.add(el("path", d=f"M0,{1860 - top_y} H{width}", **p.line(5), fill="none"))
 
 
 def planter(p, x, y, scale, colour):
@@ -273,12 +277,19 @@ def draw_menu_bg(p):
     chalkboard(p, 790, 1720)
 
 
+# The street under the whole menu on screens wider than the background (3:4 tablets).
+GROUND_W, GROUND_TOP = W + 360, 1580
+
+
 def write_all(folder):
     p = Svg(W, H, outline=6)
     draw_menu_bg(p)
     p.save(folder, "menu_bg")
-    return 1
+    ground = Svg(GROUND_W, H - GROUND_TOP, outline=6)
+    pavement(ground, GROUND_W, GROUND_TOP)
+    ground.save(folder, "menu_ground")
+    return 2
 
 
 if __name__ == "__main__":
-    print(f"wrote {write_all(pictures_folder(sys.argv))} menu picture")
+    print(f"wrote {write_all(pictures_folder(sys.argv))} menu pictures")

@@ -33,12 +33,10 @@ FIRST_FOODS = ("espresso", "espresso", "iced tea", "iced tea")
 class Game:
     """One run of the game, fed commands one at a time; every command waits for its answer."""
 
-    def __init__(self, binary, data_dir, screen, scene=None, clock_offset=0):
+    def __init__(self, binary, data_dir, screen, clock_offset=0):
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
         args = [str(binary), "--data-dir", data_dir, "--screen", screen, "--window", screen,
                 "--seed", "3", "--clock-offset", str(clock_offset), "--script", "-"]
-        if scene:
-            args += ["--scene", scene]
         self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                                      stderr=subprocess.PIPE, text=True, env=env)
 
@@ -129,8 +127,11 @@ class Shots:
 
 def first_visit(binary, data, screen, lang):
     """The first run: choose the language in the café, cook, and close the game."""
-    game = Game(binary, data, screen, scene="Level1")
+    game = Game(binary, data, screen)
     shots = Shots(game, None)
+    game.wait(1)  # the menu writes its version marker first, or the next start wipes the saves
+    game.send("press \"Main Camera\" HalamanManager.MulaiPermainan")  # straight to the café
+    game.wait_for("Level1")
     game.wait(1)
     shots.choose_language(lang, "btn_options1", "btn_close_Options")
     shots.cook(FIRST_FOODS)
@@ -159,6 +160,7 @@ def photograph(binary, data, screen, lang, out):
         g.send(f"tap baloon{seat}")
         g.wait(0.4)
         shots.shot("cafe_pay_popup")
+    g.wait(4.5)  # the level-up banner of the payment goes
     g.send("tap btn_kitchen")
     g.wait(0.5)
     shots.cook(FIRST_FOODS)
