@@ -8,7 +8,7 @@ other buttons (48 px borders). Run: python3 tools/artgen/choice.py [output folde
 
 import sys
 
-from style import BUTTER, CREAM, INK, LEAF, Svg, el, num, pictures_folder, rrect_d
+from style import BUTTER, CREAM, INK, LEAF, Svg, el, num, pictures_folder, rrect_d, save_all
 from ui import draw_round_button, lipped_button
 
 # Light apricot: times the chosen tint (pure red) a deep red, times the other tint (half gray)
@@ -43,12 +43,17 @@ PICTURES = {
 }
 
 
-def write_all(folder):
+def pictures():
+    """Every choice picture as name -> drawn Svg."""
+    table = {}
     for name, (width, height, draw) in PICTURES.items():
-        picture = Svg(width, height)
-        draw(picture)
-        picture.save(folder, name)
-    return len(PICTURES)
+        table[name] = Svg(width, height)
+        draw(table[name])
+    return table
+
+
+def write_all(folder):
+    return save_all(pictures(), folder)
 
 
 if __name__ == "__main__":

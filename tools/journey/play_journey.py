@@ -27,10 +27,11 @@ SCENES = set(json.loads((ROOT / "scenes" / "index.json").read_text(encoding="utf
 class Game:
     """One run of the game, fed commands one at a time."""
 
-    def __init__(self, binary, data_dir, screen):
+    def __init__(self, binary, data_dir, screen, options=()):
+        """`options`: more of the game's options (such as --clock-offset S)."""
         env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
         self.proc = subprocess.Popen(
-            [str(binary), "--data-dir", data_dir, "--screen", screen, "--window", screen, "--script", "-"],
+            [str(binary), "--data-dir", data_dir, "--screen", screen, "--window", screen, *options, "--script", "-"],
             stdin=subprocess.PIPE, stdout=subprocess.PIPE, stderr=subprocess.PIPE, text=True, env=env)
 
     def send(self, command):

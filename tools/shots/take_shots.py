@@ -16,43 +16,25 @@ The pictures land in DIR/<lang>_<screen>/ (default build/shots/).
 
 import argparse
 import json
-import os
-import subprocess
 import sys
 import tempfile
 from pathlib import Path
 
 ROOT = Path(__file__).resolve().parents[2]
-SCENES = set(json.loads((ROOT / "scenes" / "index.json").read_text(encoding="utf-8"))["scenes"])
+sys.path.insert(0, str(ROOT / "tools" / "journey"))
+import play_journey as journey  # noqa: E402  (needs the path above)
+
 SCREENS = ("1080x1920", "1080x2340", "1536x2048", "720x1280")
 SEATS = 12
 AWAY_SECONDS = 600
 FIRST_FOODS = ("espresso", "espresso", "iced tea", "iced tea")
 
 
-class Game:
-    """One run of the game, fed commands one at a time; every command waits for its answer."""
+class Game(journey.Game):
+    """The journey's game runner, with a look at single objects."""
 
     def __init__(self, binary, data_dir, screen, clock_offset=0):
-        env = dict(os.environ, SDL_VIDEODRIVER="offscreen")
-        args = [str(binary), "--data-dir", data_dir, "--screen", screen, "--window", screen,
-                "--seed", "3", "--clock-offset", str(clock_offset), "--script", "-"]
-        self.proc = subprocess.Popen(args, stdin=subprocess.PIPE, stdout=subprocess.PIPE,
-                                     stderr=subprocess.PIPE, text=True, env=env)
-
-    def send(self, command):
-        # The answer to "scene" closes every command; the game's log lines never equal a scene's name.
-        self.proc.stdin.write(command + "\nscene\n")
-        self.proc.stdin.flush()
-        lines = []
-        while True:
-            line = self.proc.stdout.readline()
-            if not line:
-                raise SystemExit(f"the game stopped at \"{command}\": {self.proc.stderr.read().strip()}")
-            line = line.rstrip("\n")
-            if line in SCENES:
-                return lines, line
-            lines.append(line)
+        super().__init__(binary, data_dir, screen, ("--seed", "3", "--clock-offset", str(clock_offset)))
 
     def wait(self, seconds):
         self.send(f"wait {seconds}")
@@ -67,17 +49,6 @@ class Game:
     def shown(self, name):
         d = self.dump(name)
         return bool(d and d["active"] and d["scale"][0] != 0 and d.get("layer") != "Default")
-
-    def wait_for(self, scene, limit=600):
-        for _ in range(limit):
-            if self.send("frames 1")[1] == scene:
-                return
-        raise SystemExit(f"never reached the scene {scene}")
-
-    def close(self):
-        self.proc.stdin.write("quit\n")
-        self.proc.stdin.flush()
-        self.proc.wait(timeout=60)
 
 
 class Shots:
