@@ -201,14 +201,18 @@ def round_button(face, glyph):
     return draw
 
 
+# Dark wood: the buttons' cream captions sit on it at 6.7:1.
+SHELF_WOOD = COFFEE
+SHELF_SEAM = darken(COFFEE, 0.25)
+
+
 def draw_bottom_bar(p):
     """The wooden shelf the café buttons sit on, rising in a soft arch with a cream top edge."""
     w, h = p.width, p.height
     body = f"M0,40 Q{w / 2},16 {w},40 V{h + 10} H0 Z"
-    # Dark wood: the buttons' cream captions sit on it at 6.7:1.
-    p.path(body, COFFEE, width=6)
-    planks = [el("path", d=f"M0,{y} H{w}", stroke=darken(COFFEE, 0.25), stroke_width=4, opacity=0.5) for y in (120, 190)]
-    planks += [el("path", d=f"M{x},{y0} V{y0 + 70}", stroke=darken(COFFEE, 0.25), stroke_width=4, opacity=0.5)
+    p.path(body, SHELF_WOOD, width=6)
+    planks = [el("path", d=f"M0,{y} H{w}", stroke=SHELF_SEAM, stroke_width=4, opacity=0.5) for y in (120, 190)]
+    planks += [el("path", d=f"M{x},{y0} V{y0 + 70}", stroke=SHELF_SEAM, stroke_width=4, opacity=0.5)
                for x, y0 in ((200, 50), (640, 44), (420, 120), (860, 120), (120, 190), (560, 190), (980, 190))]
     p.clipped(body, *planks)
     rim = f"M-10,34 Q{w / 2},8 {w + 10},34 L{w + 10},58 Q{w / 2},32 -10,58 Z"
@@ -223,12 +227,11 @@ def draw_bottom_base(p):
     top), then one every 72 px, with joints staggered as on the bar.
     """
     w, h = p.width, p.height
-    p.add(el("rect", x=0, y=0, width=w, height=h, fill=mix(CARAMEL, COFFEE, 0.25)))
-    seam = darken(CARAMEL, 0.25)
+    p.add(el("rect", x=0, y=0, width=w, height=h, fill=SHELF_WOOD))
     for row, y in enumerate(range(79, h, 72)):
-        p.add(el("path", d=f"M0,{y} H{w}", stroke=seam, stroke_width=4, opacity=0.5))
+        p.add(el("path", d=f"M0,{y} H{w}", stroke=SHELF_SEAM, stroke_width=4, opacity=0.5))
         for x in ((300, 760), (160, 600, 1000))[row % 2]:
-            p.add(el("path", d=f"M{x},{y} V{y + 72}", stroke=seam, stroke_width=4, opacity=0.5))
+            p.add(el("path", d=f"M{x},{y} V{y + 72}", stroke=SHELF_SEAM, stroke_width=4, opacity=0.5))
 
 
 PICTURES = {
