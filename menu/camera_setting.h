@@ -20,6 +20,9 @@ class CameraSetting : public engine::Component {
     // the top bar then sits over the ceiling instead of the wall's clock and lamps, and the
     // bottom bar over the same strip of floor as on a 9:16 phone.
     float tallScreenLift = 0;
+    // Interface rectangles (in screen-fitted canvases) laid out against the room: they move
+    // down with it when the camera rises.
+    std::vector<engine::GameObject*> followRoom;
 
     // Screens at most this wide-for-their-height (9:16 and narrower phones) show more room.
     static constexpr float kTallScreenAspect = 0.56f;
@@ -28,6 +31,7 @@ class CameraSetting : public engine::Component {
 
   private:
     void fitCamera();
+    void moveWithTheRoom(float worldUnits, float cameraSize);
     void shrinkPanelsOnNarrowScreens();
     void requestAdverts();
 };

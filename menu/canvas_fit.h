@@ -8,6 +8,8 @@
 class CanvasFit : public engine::Component {
   public:
     void onCreate() override;
+    // Device pixels per canvas unit on this screen.
+    static float scaleFor(const engine::Screen& screen);
 
     static constexpr float kReferenceWidth = 1080;
     static constexpr float kReferenceHeight = 1920;
