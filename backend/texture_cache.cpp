@@ -98,20 +98,35 @@ TextCache::~TextCache() {
     for (auto& [k, e] : entries_)
         if (e.texture) SDL_DestroyTexture(e.texture);
     for (auto& [k, f] : fonts_)
-        TTF_CloseFont(f);
+        if (f.font) TTF_CloseFont(f.font);
 }
 
 TTF_Font* TextCache::font(int pixels, int outline) {
     auto key = std::make_pair(pixels, outline);
     auto it = fonts_.find(key);
-    if (it != fonts_.end()) return it->second;
+    if (it != fonts_.end()) {
+        it->second.lastUsed = ++fontUses_;
+        return it->second.font;
+    }
+    if (fonts_.size() >= kMostFonts) closeLeastUsedFont();
     TTF_Font* f = TTF_OpenFont(fontFile_.c_str(), pixels);
     if (f) {
         TTF_SetFontHinting(f, TTF_HINTING_LIGHT);
         if (outline > 0) TTF_SetFontOutline(f, outline);
     }
-    fonts_[key] = f;
+    fonts_[key] = {f, ++fontUses_};
     return f;
+}
+
+// The font just asked for is the most recently used, so a text drawn over its outline keeps
+// both of its fonts.
+void TextCache::closeLeastUsedFont() {
+    auto oldest = std::min_element(fonts_.begin(), fonts_.end(), [](const auto& a, const auto& b) {
+        return a.second.lastUsed < b.second.lastUsed;
+    });
+    if (oldest == fonts_.end()) return;
+    if (oldest->second.font) TTF_CloseFont(oldest->second.font);
+    fonts_.erase(oldest);
 }
 
 int TextCache::lineHeight(int pixels) {

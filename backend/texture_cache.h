@@ -75,6 +75,9 @@ class TextCache {
   public:
     static constexpr size_t kBudgetBytes = 16u << 20;
     static constexpr size_t kMostMeasures = 2048;
+    // Fonts open at once (one per size and outline); past it the least used one is closed.
+    // Every window size asks for other sizes, so an unbounded set grew with each resize.
+    static constexpr size_t kMostFonts = 48;
 
     TextCache(SDL_Renderer* renderer, std::string fontFile, engine::Log& log);
     ~TextCache();
@@ -88,10 +91,16 @@ class TextCache {
     // oldest while over budget.
     void endFrame();
     size_t bytes() const { return bytes_; }
+    size_t fontsOpen() const { return fonts_.size(); }
     size_t budget = kBudgetBytes;
 
   private:
+    struct OpenFont {
+        TTF_Font* font = nullptr;
+        uint64_t lastUsed = 0;
+    };
     TTF_Font* font(int pixels, int outline);
+    void closeLeastUsedFont();
     SDL_Surface* render(const std::string& text, const TextStyle& style);
     void measureNow(const std::string& text, int pixels, int wrapWidth, int* w, int* h);
     using Key = std::tuple<std::string, decltype(TextStyle{}.key())>;
@@ -102,7 +111,8 @@ class TextCache {
     bool ok_ = false;
     uint64_t frame_ = 1;
     size_t bytes_ = 0;
-    std::map<std::pair<int, int>, TTF_Font*> fonts_;
+    uint64_t fontUses_ = 0;
+    std::map<std::pair<int, int>, OpenFont> fonts_;
     std::map<Key, CachedTexture> entries_;
     std::map<MeasureKey, std::pair<int, int>> measures_;
 };

@@ -45,6 +45,24 @@ TEST_F(Caches, ALabelChangingEveryFrameStaysWithinTheTextBudget) {
     EXPECT_GT(w, 0);
 }
 
+TEST_F(Caches, TextsInManySizesKeepFewFontsOpen) {
+    backend::TextCache texts(renderer_, res_ + "/fonts/ui.ttf", log_);
+    backend::TextStyle style;
+    style.color = {0, 0, 0, 255};
+    style.outlineColor = {255, 255, 255, 255};
+    int w = 0, h = 0;
+    // Each window size draws the texts in other sizes; outlined texts use two fonts.
+    for (int pixels = 8; pixels < 208; ++pixels) {
+        style.pixels = pixels;
+        style.outline = pixels % 2 ? 2 : 0;
+        ASSERT_NE(texts.get("Play " + std::to_string(pixels), style, &w, &h), nullptr) << pixels;
+        texts.measure("Options", pixels, 0, &w, &h);
+        EXPECT_GT(w, 0) << pixels;
+        texts.endFrame();
+        ASSERT_LE(texts.fontsOpen(), backend::TextCache::kMostFonts);
+    }
+}
+
 TEST_F(Caches, PicturesOverBudgetGoOldestFirstButNeverThoseOfTheFrame) {
     backend::PictureCache pictures(renderer_, res_ + "/pictures", log_);
     const char* names[] = {"menu_bg", "wall_menu", "banner_bg", "hud_bar_bg"};
