@@ -5,6 +5,7 @@
 // saved: every café starts with costume 1.
 #pragma once
 
+#include <algorithm>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -32,6 +33,9 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
     void buyItems(std::string name);
     void useCostume(std::string name);
     std::vector<std::string> getBoughtItems() const override { return boughtItems; }
+    bool owns(std::string_view item) const override {
+        return std::find(boughtItems.begin(), boughtItems.end(), item) != boughtItems.end();
+    }
     int getBoughtItems(const std::string& a) const;
     void loadboughtItems();
     void LoadPremCoin();

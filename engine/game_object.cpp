@@ -139,6 +139,7 @@ int GameObject::effectiveOrder() const {
 Component& GameObject::addComponent(std::unique_ptr<Component> component) {
     component->attach(*this);
     components_.push_back(std::move(component));
+    found_.clear();
     return *components_.back();
 }
 

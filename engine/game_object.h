@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include "engine/math.h"
@@ -84,11 +85,19 @@ class GameObject {
     const std::string& effectiveLayer() const;
     int effectiveOrder() const;
 
+    // The first component that is a T, or null. Components are only ever added, so each answer
+    // is remembered (per type) until the next component comes: components ask for each other
+    // every frame, and a search through an object's many components is not free.
     template <class T>
     T* get() const {
+        const std::type_info* type = &typeid(T);
+        for (const FoundComponent& f : found_)
+            if (f.type == type) return static_cast<T*>(const_cast<void*>(f.component));
+        T* result = nullptr;
         for (const auto& c : components_)
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
-        return nullptr;
+            if ((result = dynamic_cast<T*>(c.get()))) break;
+        found_.push_back({type, static_cast<const void*>(result)});
+        return result;
     }
     template <class T>
     std::vector<T*> getAll() const {
@@ -115,6 +124,11 @@ class GameObject {
     int order_ = 0;
     bool hasOrder_ = false;
     std::vector<std::unique_ptr<Component>> components_;
+    struct FoundComponent {
+        const std::type_info* type;
+        const void* component;  // the T* that get<T>() answered, or null
+    };
+    mutable std::vector<FoundComponent> found_;
 };
 
 }  // namespace engine

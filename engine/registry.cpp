@@ -1,5 +1,6 @@
 #include "engine/registry.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 
@@ -38,6 +39,14 @@ bool callOperation(GameObject* target, const std::string& call, const std::strin
 }
 
 std::optional<int> parseInt(std::string_view text) {
+    // Most texts read every frame are short plain numbers ("200", "12"): read them directly.
+    auto isDigit = [](char c) { return c >= '0' && c <= '9'; };
+    if (!text.empty() && text.size() <= 9 && std::all_of(text.begin(), text.end(), isDigit)) {
+        int digits = 0;
+        for (char c : text)
+            digits = digits * 10 + (c - '0');
+        return digits;
+    }
     int value = 0;
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);

@@ -28,7 +28,7 @@ GameObject& Scene::createObject(std::string name, GameObject* parent) {
 }
 
 GameObject* Scene::find(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     if (it == byName_.end()) return nullptr;
     for (GameObject* o : it->second)
         if (o->activeInHierarchy()) return o;
@@ -36,7 +36,7 @@ GameObject* Scene::find(std::string_view name) const {
 }
 
 GameObject* Scene::findAny(std::string_view name) const {
-    auto it = byName_.find(std::string(name));
+    auto it = byName_.find(name);
     return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
 }
 

@@ -64,7 +64,12 @@ class Scene {
     std::string name_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
-    std::unordered_map<std::string, std::vector<GameObject*>> byName_;
+    // Looked up by string_view without making a string: components look names up every frame.
+    struct NameHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+    };
+    std::unordered_map<std::string, std::vector<GameObject*>, NameHash, std::equal_to<>> byName_;
     std::vector<Component*> components_;
     std::vector<Component*> updaters_;       // those with an every-frame entry point
     std::vector<Component*> fixedUpdaters_;  // those with a fixed-step entry point

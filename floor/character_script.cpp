@@ -74,14 +74,16 @@ void CharacterScript::updateDebugText() {
     static constexpr std::array<const char*, kRows - kFirstStoryRow> kPrefixesShown = {
         "EVAN LOCK1: ",  "\nMOMO LOCK1: ",  "\nYUKO LOCK1 :", "\nUDIN LOCK1: ",
         "\nDONA LOCK1:", "\nSTEFAN LOCK1:", "\nTANIA LOCK1:", "\nALAN LOCK1:"};
-    std::string text;
+    // Written every frame: built in place, without a string per piece.
+    std::string& text = debugBuffer_;
+    text.clear();
     for (int r = kFirstStoryRow; r < kRows; ++r) {
         const Row& row = character[r];
-        text += kPrefixesShown[r - kFirstStoryRow];
-        text += row[kUnlock1] + " " + row[kUnlock2] + " " + row[kSatisfaction] + " " +
-                row[kStoryLevel] + " " + row[kChapter];
+        text.append(kPrefixesShown[r - kFirstStoryRow]).append(row[kUnlock1]).append(" ");
+        text.append(row[kUnlock2]).append(" ").append(row[kSatisfaction]).append(" ");
+        text.append(row[kStoryLevel]).append(" ").append(row[kChapter]);
     }
-    debugtext->text = std::move(text);
+    if (debugtext->text != text) debugtext->text = text;
 }
 
 MARUBEL_COMPONENT(CharacterScript, t.op("LoadChara", &CharacterScript::LoadChara);

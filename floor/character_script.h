@@ -158,4 +158,5 @@ class CharacterScript : public engine::Component {
     void showBaloon(int seat, const std::string& request);
     // Per seat: its one pending order, eating or pay step, and its reaction balloon's hiding.
     std::array<engine::SequenceId, roster::kSeats> seatStep_{}, reactStep_{};
+    std::string debugBuffer_;  // the debug text being built, kept for its room
 };

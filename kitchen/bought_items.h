@@ -15,6 +15,14 @@ class BoughtItems {
     virtual ~BoughtItems() = default;
     // The names of the items owned ("costume1_buy", "receipe3_buy", ...).
     virtual std::vector<std::string> getBoughtItems() const = 0;
+    // Whether `item` is among them. The kitchen asks every frame, so a shop answers without
+    // copying its list.
+    virtual bool owns(std::string_view item) const {
+        const std::vector<std::string> bought = getBoughtItems();
+        for (const std::string& b : bought)
+            if (b == item) return true;
+        return false;
+    }
 };
 
 // Whether the shop on "frontshop" has sold `item`; false when there is no shop.

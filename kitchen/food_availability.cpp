@@ -31,6 +31,7 @@ void FoodAvailability::onCreate() {
     if (engine::GameObject* caption = scene().findAny("uienergytxt"))
         energy_ = caption->get<staminatimer>();
     buttonbuy = gameObject().child(kMakeButton);
+    prerequisite_ = foodIndex(food().prerequisite);
 }
 
 void FoodAvailability::check() {
@@ -43,8 +44,8 @@ bool FoodAvailability::conditionHolds() const {
         case UnlockRule::FromStart:
             return true;
         case UnlockRule::FoodLevel:
-            return kitchen_ && kitchen_->checkLevelofFood(std::string(food().prerequisite)) >=
-                                   food().requiredLevel;
+            return kitchen_ && prerequisite_ &&
+                   kitchen_->levelOfFood(*prerequisite_) >= food().requiredLevel;
         case UnlockRule::BreadGlass:
             return find("bread_glass") != nullptr;
         case UnlockRule::Recipe:

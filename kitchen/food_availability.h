@@ -10,6 +10,8 @@
 // One component type per food, named after the food without blanks (`kuecubit`), all alike.
 #pragma once
 
+#include <optional>
+
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "kitchen/food_catalogue.h"
@@ -46,6 +48,7 @@ class FoodAvailability : public engine::Component {
     const FoodInfo& food() const { return kFoods[index_]; }
 
     int index_;
+    std::optional<int> prerequisite_;  // the catalogue place of the food to level up first
     engine::GameObject* banner_ = nullptr;
     engine::GameObject* mainCamera_ = nullptr;
     KitchenScript* kitchen_ = nullptr;

@@ -77,8 +77,12 @@ void KitchenScript::announceLevel(int index, int level) {
 
 int KitchenScript::checkLevelofFood(const std::string& food) const {
     const auto index = kitchen::foodIndex(food);
-    if (!index || !ObjFoodName[*index]) return 0;
-    return number(foodindex[*index].level);
+    return index ? levelOfFood(*index) : 0;
+}
+
+int KitchenScript::levelOfFood(int index) const {
+    if (index < 0 || index >= kitchen::kFoodCount || !ObjFoodName[index]) return 0;
+    return number(foodindex[index].level);
 }
 
 void KitchenScript::writeLevelLabels(int index) {

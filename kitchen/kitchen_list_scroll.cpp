@@ -24,7 +24,12 @@ float KitchenListScroll::maxScroll() const {
 void KitchenListScroll::clamp() {
     if (!view_ || !view_->content) return;
     engine::Vec3 p = view_->content->localPosition();
-    p.y = std::clamp(p.y, 0.0f, maxScroll());
+    // Within [0, maxScroll()]; the common unscrolled list (at 0) skips measuring, which it
+    // would otherwise do every frame.
+    if (p.y < 0)
+        p.y = 0;
+    else if (p.y > 0)
+        p.y = std::min(p.y, maxScroll());
     view_->content->setLocalPosition(p);
 }
 

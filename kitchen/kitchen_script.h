@@ -57,6 +57,7 @@ class KitchenScript : public engine::Component {
     // Food levels.
     void updateFoodExp(std::string food);
     int checkLevelofFood(const std::string& food) const;
+    int levelOfFood(int index) const;  // the same by the food's place in the catalogue
     void LoadFoodExp();
     void SaveFoodExp();
     nrbf::SaveFoodExp CreateFoodExpObject() const;

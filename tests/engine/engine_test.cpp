@@ -6,6 +6,7 @@
 #include "engine/atomic_file.h"
 #include "engine/data_folder.h"
 #include "engine/layout.h"
+#include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "headless/host.h"
@@ -44,6 +45,45 @@ TEST(Objects, FindingSeesOnlyActiveObjectsButChildrenByIndexSeeAll) {
     row->setActive(false);
     EXPECT_EQ(s.find("cell_0"), nullptr);
     EXPECT_TRUE(probe(host).created);
+}
+
+// Lookups by type are remembered per object; a component added later must still be found,
+// and the first of a type stays the answer.
+TEST(Objects, ComponentLookupSeesComponentsAddedLater) {
+    headless::Host host(testOptions());
+    ASSERT_TRUE(host.start("Basic"));
+    engine::GameObject& o = host.scene().createObject("late", nullptr);
+    EXPECT_EQ(o.get<engine::Text>(), nullptr);
+    EXPECT_EQ(o.get<engine::Component>(), nullptr);
+    auto& first = o.addComponent(std::make_unique<engine::Text>());
+    EXPECT_EQ(o.get<engine::Text>(), &first);
+    EXPECT_EQ(o.get<engine::Component>(), &first);
+    o.addComponent(std::make_unique<engine::Text>());
+    auto& probe = o.addComponent(std::make_unique<Probe>());
+    EXPECT_EQ(o.get<engine::Text>(), &first);
+    EXPECT_EQ(o.get<Probe>(), &probe);
+    EXPECT_EQ(o.getAll<engine::Text>().size(), 2u);
+}
+
+TEST(Numbers, IntegersAreReadFromLabelsStrictly) {
+    const std::vector<std::pair<std::string, std::optional<int>>> cases = {
+        {"200", 200},
+        {"0", 0},
+        {"007", 7},
+        {" 12 ", 12},
+        {"+5", 5},
+        {"-3", -3},
+        {"999999999", 999999999},
+        {"2147483647", 2147483647},
+        {"2147483648", std::nullopt},
+        {"", std::nullopt},
+        {" ", std::nullopt},
+        {"12a", std::nullopt},
+        {"1 2", std::nullopt},
+        {"1.5", std::nullopt},
+        {"+", std::nullopt}};
+    for (const auto& [text, value] : cases)
+        EXPECT_EQ(engine::parseInt(text), value) << '"' << text << '"';
 }
 
 TEST(Layers, DefaultHidesAPanelFromDrawingAndTapping) {
