@@ -2,6 +2,9 @@
 
 #include <filesystem>
 
+#include "economy/deliveryscript.h"
+#include "economy/instantscriptscript.h"
+#include "economy/offer_slide.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "floor/character_script.h"
@@ -16,11 +19,16 @@ namespace {
 
 constexpr size_t kLongQueue = 8;
 
-headless::HostOptions options(const std::string& dataDir, engine::FileWriter* writer) {
+constexpr int kCounterSlots = 6;
+// A chapter counter past every story character's gate: all twelve customers may come.
+constexpr int kEveryGateOpen = 6;
+
+headless::HostOptions options(const std::string& dataDir, engine::FileWriter* writer,
+                              int minutesLater) {
     headless::HostOptions o;
     o.dataDir = dataDir;
     o.seed = 7;
-    o.clockStart = engine::DateTime::fromCivil(2026, 1, 1, 12, 0, 0);
+    o.clockStart = engine::DateTime::fromCivil(2026, 1, 1, 12, minutesLater, 0);
     o.fileWriter = writer;
     return o;
 }
@@ -28,7 +36,7 @@ headless::HostOptions options(const std::string& dataDir, engine::FileWriter* wr
 }  // namespace
 
 FullCafe::FullCafe(engine::FileWriter* writer) : dataDir_(headless::makeTempDir("marubel-bench")) {
-    open(nullptr).seconds(1);  // a first start writes the starting saves
+    open(nullptr, 0).seconds(1);  // a first start writes the starting saves
     std::vector<std::optional<std::string>> bought;
     for (std::string_view item : UpgradeScript::kUpgradeableItems)
         bought.emplace_back(item);
@@ -39,12 +47,26 @@ FullCafe::FullCafe(engine::FileWriter* writer) : dataDir_(headless::makeTempDir(
     state::SaveStore store(host_->saves(), host_->log());
     store.save(upgrades);
     store.save(nrbf::SaveCoin{.jumlahCoin = 1'000'000});
+    store.save(nrbf::ExpSave{.level = 3});  // both offers show from level 2
+    CharacterScript* floor = host_->object("Main Camera")->get<CharacterScript>();
+    for (int row = roster::kFirstStoryRow; row < roster::kRows; ++row)
+        floor->character[row][roster::kChapter] = std::to_string(kEveryGateOpen);
+    floor->SaveChara();
     host_->quit();
-    open(writer);
-    for (int i = 0; i < 2 * 600 && seated() < roster::kSeats; ++i) {
+    // Back ten minutes later: the customers who came meanwhile take every seat.
+    open(writer, 10);
+    for (int i = 0; i < 2 * 120 && (counterFilled() < kCounterSlots || queued() < kLongQueue);
+         ++i) {
         host_->frames(30);
         play(false);
     }
+    host_->press("Main Camera", "deliveryscript.startdeliveryNow", "1");
+    host_->press("rush_hour", "rushhourscript.callbox");
+    // The cooking above offered the instant finish while the player's level was still too low
+    // and locked it for five minutes: the fixture lets that lock run out.
+    host_->object("instantfinish")->get<instantscriptscript>()->dealay = 0;
+    host_->press("instantfinish", "instantscriptscript.callbox");
+    host_->seconds(1);  // the courier is on its way, both offers have slid in
 }
 
 FullCafe::~FullCafe() {
@@ -53,9 +75,9 @@ FullCafe::~FullCafe() {
     std::filesystem::remove_all(dataDir_, ec);
 }
 
-headless::Host& FullCafe::open(engine::FileWriter* writer) {
+headless::Host& FullCafe::open(engine::FileWriter* writer, int minutesLater) {
     host_.reset();
-    host_ = std::make_unique<headless::Host>(options(dataDir_, writer));
+    host_ = std::make_unique<headless::Host>(options(dataDir_, writer, minutesLater));
     host_->start("Level1");
     return *host_;
 }
@@ -65,6 +87,30 @@ int FullCafe::seated() const {
     int n = 0;
     for (const auto& row : floor->character)
         n += row[roster::kPresence] == "active" && roster::seatIndex(row[roster::kSeat]);
+    return n;
+}
+
+int FullCafe::counterFilled() const {
+    int n = 0;
+    for (int slot = 1; slot <= kCounterSlots; ++slot) {
+        engine::GameObject* o = host_->object("foodserve" + std::to_string(slot));
+        n += o && o->activeInHierarchy();
+    }
+    return n;
+}
+
+bool FullCafe::courierVisiting() const {
+    const deliveryscript* courier = host_->object("Main Camera")->get<deliveryscript>();
+    return courier && courier->visit() != deliveryscript::Visit::None;
+}
+
+int FullCafe::offersShown() const {
+    int n = 0;
+    for (const char* offer : {"btn_rush_hour", "btninstantfinish"}) {
+        engine::GameObject* o = host_->object(offer);
+        n += o && o->activeInHierarchy() && o->rect() &&
+             o->rect()->insetFromParentEdge(engine::Edge::Right) > economy::OfferSlide::kHidden;
+    }
     return n;
 }
 

@@ -1,6 +1,8 @@
-// A café as full as the game gets: every upgrade bought (every seat, six counter slots), coins
-// to spare, customers on every seat and a long cooking queue, kept busy by a player who cooks
-// whatever the kitchen offers and, when asked to, serves and takes the bills.
+// A café as full as the game gets: every upgrade bought, coins to spare, every story
+// character's visits open, a customer on every seat (they came while the player was away),
+// all six counter slots holding food, a long cooking queue, the courier on its way and both
+// offers shown; kept busy by a player who cooks whatever the kitchen offers and, when asked
+// to, serves and takes the bills.
 #pragma once
 
 #include <memory>
@@ -36,9 +38,12 @@ class FullCafe {
     void play(bool serve);
     int seated() const;
     size_t queued() const;
+    int counterFilled() const;  // counter slots holding food
+    bool courierVisiting() const;
+    int offersShown() const;
 
   private:
-    headless::Host& open(engine::FileWriter* writer);
+    headless::Host& open(engine::FileWriter* writer, int minutesLater);
     std::string dataDir_;
     std::unique_ptr<headless::Host> host_;
     size_t nextFood_ = 0;

@@ -32,7 +32,8 @@ ratio() { awk -v a="$1" -v b="$2" 'BEGIN {printf "%.2f", (b > 0) ? a / b : 0}'; 
 # cpu_of COMMAND...: CPU seconds (user + system) and peak memory (KB) of a whole process.
 cpu_of() {
     /usr/bin/time -f "%U %S %M" -o "$WORK/time" "$@" >"$WORK/out" 2>/dev/null || true
-    awk '{printf "%.2f %d\n", $1 + $2, $3}' "$WORK/time"
+    # time writes "Command exited with non-zero status N" first when the game ends on SIGINT.
+    tail -n 1 "$WORK/time" | awk '{printf "%.2f %d\n", $1 + $2, $3}'
 }
 
 # A returning player: the data directory of a game that has been played for a while.
