@@ -52,12 +52,13 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& r
 }
 
 Window::Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log)
-    : window_(w), sdl_(r), renderer_(r, resourceDir, log), finisher_(r) {
+    : window_(w), sdl_(r), renderer_(r, resourceDir, log), finisher_(r), keptBack_(r) {
     SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
 Window::~Window() {
+    keptBack_.drop();
     SDL_DestroyRenderer(sdl_);
     SDL_DestroyWindow(window_);
 }
@@ -80,8 +81,12 @@ OutputMap Window::outputMap(engine::Viewport device) const {
     return letterbox(ow, oh, device);
 }
 
-void Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
-    renderer_.draw(frame, game.viewport(), outputMap(game.viewport()));
+// Through the kept back where the renderer can draw into textures, else item by item.
+void Window::present(engine::Game& game, const engine::ScreenFrame& frame,
+                     const engine::ScreenFrame* previous) {
+    const OutputMap out = outputMap(game.viewport());
+    if (!keptBack_.draw(renderer_, frame, previous, game.viewport(), out))
+        renderer_.draw(frame, game.viewport(), out);
     SDL_RenderPresent(sdl_);
     finisher_.afterPresent();
     mustRedraw_ = false;
@@ -89,8 +94,10 @@ void Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
 
 void Window::draw(engine::Game& game) {
     if (minimised_) return;
-    frameOf(game, shown_);
-    present(game, shown_);
+    engine::ScreenFrame frame;
+    frameOf(game, frame);
+    present(game, frame, &shown_);
+    shown_ = std::move(frame);
 }
 
 bool Window::drawIfChanged(engine::Game& game) {
@@ -98,8 +105,8 @@ bool Window::drawIfChanged(engine::Game& game) {
     engine::ScreenFrame frame;
     frameOf(game, frame);
     if (!mustRedraw_ && frame.looksLike(shown_)) return false;
+    present(game, frame, &shown_);
     shown_ = std::move(frame);
-    present(game, shown_);
     return true;
 }
 

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "backend/frame_finisher.h"
+#include "backend/kept_back.h"
 #include "backend/renderer.h"
 #include "backend/text_check.h"
 #include "engine/game.h"
@@ -49,7 +50,8 @@ class Window {
   private:
     Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log);
     void frameOf(engine::Game& game, engine::ScreenFrame& frame);
-    void present(engine::Game& game, const engine::ScreenFrame& frame);
+    void present(engine::Game& game, const engine::ScreenFrame& frame,
+                 const engine::ScreenFrame* previous);
     OutputMap outputMap(engine::Viewport device) const;
     void pointerDown(engine::Game& game, engine::Vec2 p);
     void pointerUp(engine::Game& game, engine::Vec2 p);
@@ -59,6 +61,7 @@ class Window {
     SDL_Renderer* sdl_;
     Renderer renderer_;
     FrameFinisher finisher_;
+    KeptBack keptBack_;  // declared after the renderer: its textures go first
     bool minimised_ = false;
     bool vsync_ = false;
     bool mustRedraw_ = true;
