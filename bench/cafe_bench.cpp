@@ -1,44 +1,23 @@
-// The café's costs: a logic frame of the full café and its layout pass (median and 99th
-// percentile of single frames), the longest frame of a busy ten minutes with the saves it
-// writes, and one simulated hour headless (wall time, files and bytes written).
+// The café's costs: a logic frame of the full café and its layout pass (median
+// and 99th percentile of single frames), the longest frame of a busy ten
+// minutes with the saves it writes, and one simulated hour headless (wall time,
+// files and bytes written).
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <ctime>
-#include <string>
+#include <memory>
 #include <vector>
 
 #include "bench/full_cafe.h"
+#include "bench/spread.h"
 #include "engine/layout.h"
 #include "engine/scene.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
-
-double microsecondsSince(Clock::time_point start) {
-    return std::chrono::duration<double, std::micro>(Clock::now() - start).count();
-}
-
-// The processor time this thread has used: unlike the wall clock it does not count the waits
-// for a core on a busy machine (nor the waits for the disk).
-double threadMicroseconds() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return t.tv_sec * 1e6 + t.tv_nsec / 1e3;
-}
-
-// Median, 99th percentile and longest of the single-frame times, as counters named
-// `prefix`median_us and so on.
-void reportSpread(benchmark::State& state, std::vector<double>& us,
-                  const std::string& prefix = "") {
-    if (us.empty()) return;
-    std::sort(us.begin(), us.end());
-    state.counters[prefix + "median_us"] = us[us.size() / 2];
-    state.counters[prefix + "p99_us"] = us[std::min(us.size() - 1, us.size() * 99 / 100)];
-    state.counters[prefix + "max_us"] = us.back();
-}
+using bench::Clock;
+using bench::microsecondsSince;
+using bench::reportSpread;
+using bench::threadMicroseconds;
 
 // How full the café is when the timing starts.
 void reportFullness(benchmark::State& state, const bench::FullCafe& cafe) {
@@ -77,8 +56,9 @@ void BM_FullCafeLayout(benchmark::State& state) {
 }
 BENCHMARK(BM_FullCafeLayout)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
-// Ten simulated minutes of a player cooking, serving and taking bills in the full café; each
-// frame is timed with the player's taps and the save writes they cause.
+// Ten simulated minutes of a player cooking, serving and taking bills in the
+// full café, four taps a second; each frame is timed with the player's tap and
+// the save writes it causes.
 void BM_BusyTenMinutes(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -89,7 +69,7 @@ void BM_BusyTenMinutes(benchmark::State& state) {
             const auto start = Clock::now();
             const double cpuStart = threadMicroseconds();
             cafe.host().frames(1);
-            if (frame % 30 == 0) cafe.play(true);
+            if (frame % 15 == 0) cafe.tapOnce();
             cpu.push_back(threadMicroseconds() - cpuStart);
             us.push_back(microsecondsSince(start));
         }
@@ -106,6 +86,7 @@ void BM_HeadlessHour(benchmark::State& state) {
         bench::CountingWriter disk;
         auto cafe = std::make_unique<bench::FullCafe>(&disk);
         const size_t files = disk.files, bytes = disk.bytes;
+        const size_t preferenceFiles = disk.preferenceFiles, preferenceBytes = disk.preferenceBytes;
         state.ResumeTiming();
         for (int half = 0; half < 2 * 3600; ++half) {
             cafe->host().frames(30);
@@ -114,6 +95,8 @@ void BM_HeadlessHour(benchmark::State& state) {
         cafe->host().quit();
         state.counters["files_written"] = static_cast<double>(disk.files - files);
         state.counters["bytes_written"] = static_cast<double>(disk.bytes - bytes);
+        state.counters["prefs_files"] = static_cast<double>(disk.preferenceFiles - preferenceFiles);
+        state.counters["prefs_bytes"] = static_cast<double>(disk.preferenceBytes - preferenceBytes);
     }
 }
 BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -20,7 +20,8 @@ namespace {
 constexpr size_t kLongQueue = 8;
 
 constexpr int kCounterSlots = 6;
-// A chapter counter past every story character's gate: all twelve customers may come.
+// A chapter counter past every story character's gate: all twelve customers may
+// come.
 constexpr int kEveryGateOpen = 6;
 
 headless::HostOptions options(const std::string& dataDir, engine::FileWriter* writer,
@@ -62,8 +63,9 @@ FullCafe::FullCafe(engine::FileWriter* writer) : dataDir_(headless::makeTempDir(
     }
     host_->press("Main Camera", "deliveryscript.startdeliveryNow", "1");
     host_->press("rush_hour", "rushhourscript.callbox");
-    // The cooking above offered the instant finish while the player's level was still too low
-    // and locked it for five minutes: the fixture lets that lock run out.
+    // The cooking above offered the instant finish while the player's level was
+    // still too low and locked it for five minutes: the fixture lets that lock
+    // run out.
     host_->object("instantfinish")->get<instantscriptscript>()->dealay = 0;
     host_->press("instantfinish", "instantscriptscript.callbox");
     host_->seconds(1);  // the courier is on its way, both offers have slid in
@@ -118,21 +120,45 @@ size_t FullCafe::queued() const {
     return host_->object("sliderkitchen")->get<FillBar>()->foodName.size();
 }
 
-void FullCafe::play(bool serve) {
-    for (size_t tried = 0; tried < kitchen::kFoods.size() && queued() < kLongQueue; ++tried) {
-        const std::string food(kitchen::kFoods[nextFood_++ % kitchen::kFoods.size()].id);
-        engine::GameObject* make = host_->object("btn_make_" + food);
-        if (make && make->activeInHierarchy())
-            host_->press("btn_make_" + food, "MakeFoodButton.make");
+// Presses the next make button that can be pressed; false when none could.
+bool FullCafe::makeNext() {
+    for (size_t tried = 0; tried < kitchen::kFoods.size(); ++tried) {
+        std::string button = "btn_make_";
+        button += kitchen::kFoods[nextFood_++ % kitchen::kFoods.size()].id;
+        engine::GameObject* make = host_->object(button);
+        if (make && make->activeInHierarchy()) {
+            host_->press(button, "MakeFoodButton.make");
+            return true;
+        }
     }
-    if (!serve) return;
-    for (int seat = 0; seat < roster::kSeats && host_->sceneName() == "Level1"; ++seat) {
-        // A chapter's balloon would leave the café: the busy player leaves it for later.
-        engine::GameObject* balloon = host_->object("baloon" + std::to_string(seat + 1));
-        if (balloon && balloon->activeSelf() && balloon->child(0) &&
-            engine::pictureOf(*balloon->child(0)) != "conv")
-            host_->press("Main Camera", "CharacterScript.GiveFood", std::to_string(seat));
-    }
+    return false;
+}
+
+// Serves `seat` (or takes its bill) when its balloon asks for something. A
+// chapter's balloon would leave the café: the busy player leaves it for later.
+bool FullCafe::serve(int seat) {
+    if (host_->sceneName() != "Level1") return false;
+    engine::GameObject* balloon = host_->object("baloon" + std::to_string(seat + 1));
+    if (!balloon || !balloon->activeSelf() || !balloon->child(0) ||
+        engine::pictureOf(*balloon->child(0)) == "conv")
+        return false;
+    host_->press("Main Camera", "CharacterScript.GiveFood", std::to_string(seat));
+    return true;
+}
+
+void FullCafe::play(bool serving) {
+    for (size_t made = 0; made < kitchen::kFoods.size() && queued() < kLongQueue; ++made)
+        if (!makeNext()) break;
+    if (!serving) return;
+    for (int seat = 0; seat < roster::kSeats; ++seat)
+        serve(seat);
+}
+
+bool FullCafe::tapOnce() {
+    if (queued() < kLongQueue && makeNext()) return true;
+    for (int tried = 0; tried < roster::kSeats; ++tried)
+        if (serve(nextSeat_++ % roster::kSeats)) return true;
+    return false;
 }
 
 }  // namespace bench
