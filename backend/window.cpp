@@ -52,15 +52,19 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& r
 }
 
 Window::Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log)
-    : window_(w), sdl_(r), renderer_(r, resourceDir, log), finisher_(r), keptBack_(r) {
+    : handles_{w, r},
+      window_(w),
+      sdl_(r),
+      renderer_(r, resourceDir, log),
+      finisher_(r),
+      keptBack_(r) {
     SDL_RendererInfo info{};
     vsync_ = SDL_GetRendererInfo(r, &info) == 0 && (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
 }
 
-Window::~Window() {
-    keptBack_.drop();
-    SDL_DestroyRenderer(sdl_);
-    SDL_DestroyWindow(window_);
+Window::SdlHandles::~SdlHandles() {
+    SDL_DestroyRenderer(renderer);
+    SDL_DestroyWindow(window);
 }
 
 void Window::frameOf(engine::Game& game, engine::ScreenFrame& frame) {

@@ -23,7 +23,6 @@ class Window {
     // needs a real display; scripts may draw off screen.
     static std::unique_ptr<Window> open(int width, int height, const std::string& resourceDir,
                                         engine::Log& log, bool needDisplay, std::string* error);
-    ~Window();
 
     // Lays the scene out and draws it.
     void draw(engine::Game& game);
@@ -57,11 +56,19 @@ class Window {
     void pointerUp(engine::Game& game, engine::Vec2 p);
     engine::Vec2 toDevice(engine::Game& game, float windowX, float windowY) const;
 
+    // Owns the SDL window and renderer. Declared first, so it is destroyed last: the caches and
+    // the kept back below free their textures while the renderer that made them still exists.
+    struct SdlHandles {
+        SDL_Window* window;
+        SDL_Renderer* renderer;
+        ~SdlHandles();
+    };
+    SdlHandles handles_;
     SDL_Window* window_;
     SDL_Renderer* sdl_;
     Renderer renderer_;
     FrameFinisher finisher_;
-    KeptBack keptBack_;  // declared after the renderer: its textures go first
+    KeptBack keptBack_;
     bool minimised_ = false;
     bool vsync_ = false;
     bool mustRedraw_ = true;
