@@ -7,7 +7,7 @@ Run: python3 tools/artgen/chat.py [output folder]  (build.py runs it with the ot
 import sys
 
 from style import (BUTTER, CARAMEL, COFFEE, CREAM, ESPRESSO, INK, LATTE, LEAF, MINT, ROSE, SKY, TOMATO, WHITE,
-                   Svg, circle_d, darken, el, ellipse_d, g, lighten, mix, num, pictures_folder, poly_d, rrect_d)
+                   circle_d, darken, el, ellipse_d, g, lighten, mix, num, pictures_folder, poly_d, rrect_d, draw_all)
 
 GUEST_CARD = CREAM
 ARA_CARD = mix(MINT, CREAM, 0.78)
@@ -183,11 +183,7 @@ PICTURES = {
 
 
 def write_all(folder):
-    for name, (width, height, draw) in PICTURES.items():
-        picture = Svg(width, height)
-        draw(picture)
-        picture.save(folder, name)
-    return len(PICTURES)
+    return draw_all(PICTURES, folder)
 
 
 if __name__ == "__main__":

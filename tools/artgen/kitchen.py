@@ -17,7 +17,6 @@ from style import (
     INK,
     LATTE,
     TOMATO,
-    Svg,
     darken,
     el,
     lighten,
@@ -27,6 +26,7 @@ from style import (
     round_poly_d,
     rrect_d,
     num,
+    draw_all,
 )
 
 # The kitchen's coral: the house tomato taken down until cream reads on it at 6.5:1, enough for
@@ -116,11 +116,7 @@ PICTURES = {
 
 
 def write_all(folder):
-    for name, (width, height, draw) in PICTURES.items():
-        picture = Svg(width, height)
-        draw(picture)
-        picture.save(folder, name)
-    return len(PICTURES)
+    return draw_all(PICTURES, folder)
 
 
 if __name__ == "__main__":

@@ -21,7 +21,6 @@ from style import (
     BRICK,
     DEEP_TEAL,
     WHITE,
-    Svg,
     circle_d,
     darken,
     el,
@@ -30,6 +29,7 @@ from style import (
     pictures_folder,
     poly_d,
     rrect_d,
+    draw_all,
 )
 
 
@@ -124,11 +124,7 @@ PICTURES = {
 
 
 def write_all(folder):
-    for name, (width, height, draw) in PICTURES.items():
-        picture = Svg(width, height)
-        draw(picture)
-        picture.save(folder, name)
-    return len(PICTURES)
+    return draw_all(PICTURES, folder)
 
 
 if __name__ == "__main__":

@@ -20,7 +20,6 @@ from style import (
     SKY,
     TOMATO,
     WHITE,
-    Svg,
     circle_d,
     darken,
     el,
@@ -31,6 +30,7 @@ from style import (
     pictures_folder,
     rrect_d,
     star_d,
+    draw_all,
 )
 
 WOOD = CARAMEL
@@ -195,11 +195,7 @@ PICTURES = {
 
 
 def write_all(folder):
-    for name, (width, height, draw) in PICTURES.items():
-        picture = Svg(width, height)
-        draw(picture)
-        picture.save(folder, name)
-    return len(PICTURES)
+    return draw_all(PICTURES, folder)
 
 
 if __name__ == "__main__":

@@ -390,6 +390,15 @@ def save_all(table, folder):
     return len(table)
 
 
+def draw_all(table, folder):
+    """Draws every picture of a {name: (width, height, draw)} table into the folder; returns how many."""
+    for name, (width, height, draw) in table.items():
+        picture = Svg(width, height)
+        draw(picture)
+        picture.save(folder, name)
+    return len(table)
+
+
 def pictures_folder(argv):
     """The output folder: argv[1] if given, else the repo's assets/pictures."""
     root = Path(__file__).resolve().parents[2]
