@@ -22,12 +22,11 @@ from style import (
     lighten,
     mix,
     pictures_folder,
-    poly_d,
-    round_poly_d,
     rrect_d,
     num,
     draw_all,
 )
+from ui import draw_ribbon
 
 # The kitchen's coral: the house tomato taken down until cream reads on it at 6.5:1, enough for
 # the smallest phones, where the edges of small letters blend into the ground.
@@ -53,17 +52,7 @@ def flat_button(face):
 def draw_title(p):
     """The title ribbon: a deep coral band over two folded tails."""
     w = p.width
-    tail = darken(DEEP_CORAL, 0.12)
-    for side in (1, -1):
-        x0 = 0 if side == 1 else w
-        pts = [(x0 + side * 4, 44), (x0 + side * 62, 44), (x0 + side * 62, 128), (x0 + side * 4, 128), (x0 + side * 22, 86)]
-        p.add(el("path", d=round_poly_d(pts, 5), fill=INK, opacity=0.18, transform="translate(0,6)"))
-        p.path(round_poly_d(pts, 5), tail)
-        fold = [(x0 + side * 40, 110), (x0 + side * 62, 128), (x0 + side * 62, 104)]
-        p.path(poly_d(fold), darken(DEEP_CORAL, 0.35), width=4)
-    band = rrect_d(40, 12, w - 80, 100, 26)
-    p.drop(band, dy=8)
-    p.shaded(band, DEEP_CORAL, shift=(0, -12))
+    draw_ribbon(p, DEEP_CORAL, 0.12)
     p.add(el("path", d=rrect_d(58, 20, w - 116, 8, 4), fill=CREAM, opacity=0.4))
 
 

@@ -134,20 +134,26 @@ def draw_dialog(p):
     framed_card(p, mix(CARAMEL, COFFEE, 0.3), 28, 54)
 
 
-def draw_panel_title(p):
-    """A ribbon plate: a brick band over two folded tails, tails inside the 64 px border."""
-    w, h = p.width, p.height
-    tail = darken(BRICK, 0.1)
+def draw_ribbon(p, colour, tail_shade):
+    """A ribbon: a rounded band of `colour` over two folded tails, tails inside a 64 px border."""
+    w = p.width
+    tail = darken(colour, tail_shade)
     for side in (1, -1):
         x0 = 0 if side == 1 else w
         pts = [(x0 + side * 4, 44), (x0 + side * 62, 44), (x0 + side * 62, 128), (x0 + side * 4, 128), (x0 + side * 22, 86)]
         p.add(el("path", d=round_poly_d(pts, 5), fill=INK, opacity=0.18, transform="translate(0,6)"))
         p.path(round_poly_d(pts, 5), tail)
         fold = [(x0 + side * 40, 110), (x0 + side * 62, 128), (x0 + side * 62, 104)]
-        p.path(poly_d(fold), darken(BRICK, 0.35), width=4)
+        p.path(poly_d(fold), darken(colour, 0.35), width=4)
     band = rrect_d(40, 12, w - 80, 100, 26)
     p.drop(band, dy=8)
-    p.shaded(band, BRICK, shift=(0, -12))
+    p.shaded(band, colour, shift=(0, -12))
+
+
+def draw_panel_title(p):
+    """A ribbon plate: a brick band over two folded tails, tails inside the 64 px border."""
+    w = p.width
+    draw_ribbon(p, BRICK, 0.1)
     p.add(el("path", d=rrect_d(58, 22, w - 116, 12, 6), fill=CREAM, opacity=0.45))
     p.add(el("path", d=rrect_d(52, 24, w - 104, 76, 18), fill="none", stroke=lighten(BRICK, 0.3), stroke_width=3))
 
