@@ -25,11 +25,6 @@ SDL_Texture* makeTarget(SDL_Renderer* sdl, int w, int h) {
     return t;
 }
 
-void copyWhole(SDL_Renderer* sdl, SDL_Texture* from, SDL_Texture* to) {
-    SDL_SetRenderTarget(sdl, to);
-    SDL_RenderCopy(sdl, from, nullptr, nullptr);
-}
-
 void drawItems(Renderer& renderer, const engine::ScreenFrame& frame, size_t from, size_t to,
                engine::Viewport device, const OutputMap& out) {
     SDL_SetRenderDrawBlendMode(renderer.sdl(), SDL_BLENDMODE_BLEND);
@@ -46,22 +41,18 @@ KeptBack::~KeptBack() {
 
 void KeptBack::drop() {
     if (back_) SDL_DestroyTexture(back_);
-    if (canvas_) SDL_DestroyTexture(canvas_);
-    back_ = canvas_ = nullptr;
+    back_ = nullptr;
     kept_.clear();
 }
 
-// Both textures have the output's size; a new size starts afresh.
-bool KeptBack::fitOutput() {
-    int w = 0, h = 0;
-    SDL_GetRendererOutputSize(sdl_, &w, &h);
-    if (back_ && canvas_ && w == width_ && h == height_) return true;
+// The texture has the output's size; a new size starts afresh.
+bool KeptBack::fitOutput(int width, int height) {
+    if (back_ && width == width_ && height == height_) return true;
     drop();
-    width_ = w;
-    height_ = h;
-    back_ = makeTarget(sdl_, w, h);
-    canvas_ = makeTarget(sdl_, w, h);
-    return back_ && canvas_;
+    width_ = width;
+    height_ = height;
+    back_ = makeTarget(sdl_, width, height);
+    return back_ != nullptr;
 }
 
 // The kept back can start this frame: drawn the same way, and the frame begins with it.
@@ -70,37 +61,40 @@ bool KeptBack::keeps(const engine::ScreenFrame& frame, const OutputMap& out) con
            kept_.size() <= frame.items.size() && commonStart(kept_, frame.items) == kept_.size();
 }
 
-void KeptBack::keep(Renderer& renderer, const engine::ScreenFrame& frame, size_t count,
-                    engine::Viewport device, const OutputMap& out) {
+bool KeptBack::keep(Renderer& renderer, const engine::ScreenFrame& frame, size_t count,
+                    engine::Viewport device, const OutputMap& out, int width, int height) {
+    if (!fitOutput(width, height)) return false;
     SDL_SetRenderTarget(sdl_, back_);
     renderer.drawGround(frame, device, out);
     drawItems(renderer, frame, 0, count, device, out);
+    SDL_SetRenderTarget(sdl_, nullptr);
     kept_.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(count));
     background_ = frame.background;
     map_ = out;
+    return true;
 }
 
 bool KeptBack::draw(Renderer& renderer, const engine::ScreenFrame& frame,
                     const engine::ScreenFrame* previous, engine::Viewport device,
                     const OutputMap& out) {
-    if (!SDL_RenderTargetSupported(sdl_) || !fitOutput()) return false;
-    if (!keeps(frame, out)) kept_.clear();
+    if (!SDL_RenderTargetSupported(sdl_)) return false;
+    int w = 0, h = 0;
+    SDL_GetRendererOutputSize(sdl_, &w, &h);
+    if (w != width_ || h != height_ || !keeps(frame, out)) kept_.clear();
     // What stood still since the previous frame and is not kept yet is kept from now on.
     const size_t still = previous && previous->background == frame.background
                              ? commonStart(previous->items, frame.items)
                              : 0;
-    if (still > kept_.size()) keep(renderer, frame, still, device, out);
+    if (still > kept_.size() && !keep(renderer, frame, still, device, out, w, h)) kept_.clear();
     reused_ = kept_.size();
-    if (reused_ > 0) {
-        copyWhole(sdl_, back_, canvas_);
-    } else {
-        SDL_SetRenderTarget(sdl_, canvas_);
+    SDL_SetRenderTarget(sdl_, nullptr);
+    if (reused_ > 0)
+        SDL_RenderCopy(sdl_, back_, nullptr, nullptr);
+    else
         renderer.drawGround(frame, device, out);
-    }
     drawItems(renderer, frame, reused_, frame.items.size(), device, out);
     renderer.texts().endFrame();
     renderer.pictures().endFrame();
-    copyWhole(sdl_, canvas_, nullptr);
     return true;
 }
 

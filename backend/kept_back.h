@@ -1,7 +1,8 @@
 // The back of the picture that stands still (the room, the furniture, whatever lies behind
 // the first thing that moved) kept drawn in a texture of the window's size. A frame whose
-// front alone changed starts from a copy of it and draws only the items after it; the result
-// is the same pixels as drawing every item, as both go through the same kind of texture.
+// front alone changed starts from a copy of it on the window and draws only the items after
+// it; the result is the same pixels as drawing every item. The texture is made only once
+// something has stood still for a frame, so a game that has drawn one frame holds none.
 #pragma once
 
 #include <SDL.h>
@@ -27,17 +28,18 @@ class KeptBack {
               const engine::ScreenFrame* previous, engine::Viewport device, const OutputMap& out);
     // How many items of the last frame came from the kept back.
     size_t reused() const { return reused_; }
-    // Lets go of both textures (before the renderer goes); the next draw makes them again.
+    // Whether the window-sized texture is held now.
+    bool holdsTexture() const { return back_ != nullptr; }
+    // Lets go of the texture (before the renderer goes); the next kept back makes it again.
     void drop();
 
   private:
-    bool fitOutput();
+    bool fitOutput(int width, int height);
     bool keeps(const engine::ScreenFrame& frame, const OutputMap& out) const;
-    void keep(Renderer& renderer, const engine::ScreenFrame& frame, size_t count,
-              engine::Viewport device, const OutputMap& out);
+    bool keep(Renderer& renderer, const engine::ScreenFrame& frame, size_t count,
+              engine::Viewport device, const OutputMap& out, int width, int height);
     SDL_Renderer* sdl_;
-    SDL_Texture* back_ = nullptr;    // the kept items, drawn
-    SDL_Texture* canvas_ = nullptr;  // the frame being drawn, copied to the window at the end
+    SDL_Texture* back_ = nullptr;  // the kept items, drawn
     int width_ = 0, height_ = 0;
     std::vector<engine::DrawItem> kept_;  // the items drawn into `back_`
     engine::Color background_;

@@ -72,6 +72,7 @@ TEST_F(KeptBackTest, AFrameFromTheKeptBackLooksLikeTheFrameDrawnWhole) {
     backend::KeptBack kept(sdl_);
     draw(kept, first, nullptr);
     EXPECT_EQ(kept.reused(), 0u);
+    EXPECT_FALSE(kept.holdsTexture()) << "a first frame needs no kept back";
     const std::vector<Uint32> fromKept = draw(kept, next, &first);
     EXPECT_GT(kept.reused(), 0u);
     EXPECT_LT(kept.reused(), next.items.size());
