@@ -34,15 +34,15 @@ std::string Banner::phrase(std::string_view key, int lang) const {
 }
 
 bool Banner::held() const {
-    for (const std::string& name : holdWhileOpen_) {
-        const engine::GameObject* panel = scene().findAny(name);
-        if (panel && panel->activeInHierarchy() && panel->effectiveLayer() != "Default")
-            return true;
-    }
-    return false;
+    return std::any_of(panels_.begin(), panels_.end(), [](const engine::GameObject* panel) {
+        return panel->activeInHierarchy() && panel->effectiveLayer() != "Default";
+    });
 }
 
 void Banner::onCreate() {
+    if (!holdWhileOpen_.empty())
+        for (const engine::GameObject* panel : findWithTag(holdWhileOpen_))
+            panels_.push_back(panel);
     slidingPanel = find(panelName_);
     place(0);
     engine::GameObject* own = find(ownName_);

@@ -10,9 +10,9 @@
 // level reached while away, an unlock found in the first frame) are kept and shown, in order,
 // as soon as the warm-up ends, so no announcement is lost.
 //
-// While a panel named in the scene's list "holdWhileOpen" is open (in front of the café), the
-// line waits: no banner starts over the panel's controls, and one showing when the panel opens
-// goes back and keeps its turn, to be shown in full once the panel closes.
+// While a panel carrying the tag "holdWhileOpen" names is open (in front of the café), the line
+// waits: no banner starts over the panel's title, rows or close button, and one showing when
+// the panel opens goes back and keeps its turn, to be shown in full once the panel closes.
 //
 // A banner's fixed words are scene data in both languages: the lists "keys", "en" and "id"
 // (one entry per word, in the same order), read with `phrase`.
@@ -53,7 +53,7 @@ class Banner : public engine::Component {
     std::string clipSound;
 
     size_t queued() const { return queue_.size(); }
-    // Whether a panel of "holdWhileOpen" is open now.
+    // Whether a panel with the "holdWhileOpen" tag is open now.
     bool held() const;
 
   protected:
@@ -88,7 +88,8 @@ class Banner : public engine::Component {
     long lastTurn_ = 0;
     Entry current_;
     engine::SequenceId closing_{}, holdCheck_{}, slide_{};
-    std::vector<std::string> holdWhileOpen_;
+    std::string holdWhileOpen_;                      // the tag of the panels
+    std::vector<const engine::GameObject*> panels_;  // the panels with it
     std::vector<std::string> keys_, english_, indonesian_;
 };
 

@@ -178,4 +178,32 @@ TEST(Banners, WaitWhileTheKitchenIsOpenAndFollowInTurnWhenItCloses) {
     EXPECT_EQ(chimes(h), before + 2);
 }
 
+// Every panel the café's bar opens holds the line the same way: a banner asked for while it is
+// open waits behind it, and shows once it closes.
+TEST(Banners, WaitWhileAnyPanelIsOpen) {
+    struct Panel {
+        const char *open, *close;
+    };
+    for (const Panel& panel :
+         {Panel{"btn_upgrade", "btn_close_upgradecanvas"},
+          Panel{"btn_customer", "btn_close_customercanvas"},
+          Panel{"btn_shop", "btn_close_frontshop"}, Panel{"btn_options1", "btn_close_Options"},
+          Panel{"btn_gallery", "btn_close_gallerycanvas"}}) {
+        SCOPED_TRACE(panel.open);
+        headless::Host h(options());
+        ASSERT_TRUE(h.start("Level1"));
+        h.seconds(2.5);
+        ASSERT_EQ(h.tap(panel.open), "");
+        h.seconds(0.5);
+        unlockBanner(h).receiveNotification("americano");
+        h.seconds(6);
+        EXPECT_EQ(h.object("unlockCanvas")->layer(), "Default");
+        EXPECT_EQ(unlockBanner(h).queued(), 1u);
+        ASSERT_EQ(h.tap(panel.close), "");
+        h.seconds(0.5);
+        EXPECT_EQ(h.object("unlockCanvas")->layer(), "Convo");
+        EXPECT_EQ(text(h, "unlock_name"), "Americano");
+    }
+}
+
 }  // namespace
