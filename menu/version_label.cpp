@@ -2,14 +2,11 @@
 
 #include <build_settings.h>
 
-#include <string>
-
 #include "engine/registry.h"
-#include "engine/widgets.h"
 
-void VersionLabel::onCreate() {
-    if (auto* label = gameObject().get<engine::Text>())
-        label->text = std::string("Version ") + build_settings::kVersion;
+void VersionLabel::retranslate() {
+    LabelWords::retranslate();
+    label->text += std::string(" ") + build_settings::kVersion;
 }
 
 MARUBEL_COMPONENT(VersionLabel);

@@ -1,10 +1,11 @@
-// Shows the game's version on its own label ("Version 1.0.0"), taken from the build, so the
-// about panel never tells an old number.
+// Shows the game's version on its own label ("Version 1.0.0" / "Versi 1.0.0"): the word comes
+// from the scene in both languages, the number from the build, so the about panel never tells
+// an old number.
 #pragma once
 
-#include "engine/component.h"
+#include "state/label_words.h"
 
-class VersionLabel : public engine::Component {
+class VersionLabel : public LabelWords {
   public:
-    void onCreate() override;
+    void retranslate() override;
 };
