@@ -24,7 +24,7 @@ class CostumeEntry : public engine::Component, public state::Retranslatable {
 
     engine::Text* label = nullptr;  // "txtcostume2" or "txtcostume3"
     // The two words of the label, English and Indonesian, set in the scene.
-    std::string buyWord = "BUY", usedWord = "USED", buyWordId = "BELI", usedWordId = "DIMILIKI";
+    std::string buyWord, usedWord, buyWordId, usedWordId;
     int lang = 1;
 
   protected:

@@ -10,7 +10,9 @@
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "menu/halaman_manager.h"
+#include "state/phrase_book.h"
 #include "state/save_store.h"
+#include "state/settings.h"
 #include "ui/notif_script.h"
 
 using economy::kMaxPlayerLevel;
@@ -25,6 +27,7 @@ void FillBarExp::readFields(engine::FieldReader& f) {
 
 void FillBarExp::onCreate() {
     if (!slider) slider = gameObject().get<engine::Slider>();
+    phrases_ = state::findPhraseBook(*this);
     LoadExp();
     notifCanvas_ = find("notifCanvas");
     mainCamera_ = find("Main Camera");
@@ -40,11 +43,13 @@ void FillBarExp::setCurrentValue(float value) {
 
 void FillBarExp::showLevel(int remaining) {
     if (lvlText) lvlText->text = std::to_string(countlevel);
-    if (expText)
+    if (!expText) return;
+    if (countlevel < kMaxPlayerLevel)
         expText->text =
-            countlevel < kMaxPlayerLevel
-                ? std::to_string(remaining) + "/" + std::to_string(kPointsToPass[countlevel - 1])
-                : "MAX";
+            std::to_string(remaining) + "/" + std::to_string(kPointsToPass[countlevel - 1]);
+    else
+        expText->text = state::word(phrases_, "player_max_level",
+                                    state::loadSettings(*this, state::kQuietLoad).lang);
 }
 
 void FillBarExp::addExp() {
@@ -108,6 +113,7 @@ void expController::readFields(engine::FieldReader& f) {
 }
 
 void expController::onCreate() {
+    phrases_ = state::findPhraseBook(*this);
     if (!slider) slider = gameObject().get<engine::Slider>();
     if (slider) slider->setValue(0);
 }
@@ -115,7 +121,10 @@ void expController::onCreate() {
 void expController::increaseValue() {
     if (!slider) return;
     slider->setValue(slider->value() + 0.1f);
-    if (text1) text1->text = economy::plainNumber(slider->value() * 10) + "/5 EXP";
+    if (!text1) return;
+    const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
+    text1->text =
+        economy::plainNumber(slider->value() * 10) + "/5 " + state::word(phrases_, "exp", lang);
 }
 
 MARUBEL_COMPONENT(FillBarExp, t.op("addExp", &FillBarExp::addExp););

@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 
 class NotifScript;
+class PhraseBook;
 
 class FillBarExp : public engine::Component {
   public:
@@ -33,6 +34,7 @@ class FillBarExp : public engine::Component {
     engine::GameObject* notifCanvas_ = nullptr;
     engine::GameObject* mainCamera_ = nullptr;
     engine::GameObject* staminaSlider_ = nullptr;
+    const PhraseBook* phrases_ = nullptr;  // the word shown at the highest level
 };
 
 // The tutorial's simpler bar: a tenth more at each step, captioned in fifths.
@@ -43,4 +45,7 @@ class expController : public engine::Component {
     void increaseValue();
     engine::Slider* slider = nullptr;
     engine::Text* text1 = nullptr;
+
+  private:
+    const PhraseBook* phrases_ = nullptr;  // the word after the fifths
 };

@@ -150,6 +150,21 @@ void FieldReader::field(const char* key, std::vector<int>& value) {
     }
 }
 
+void FieldReader::field(const char* key, std::vector<std::vector<std::string>>& value) {
+    if (auto* j = take(key)) {
+        if (!j->is_array()) fail(key, "must be a list of rows of texts");
+        value.clear();
+        for (const auto& row : *j) {
+            if (!row.is_array()) fail(key, "must be a list of rows of texts, has " + row.dump());
+            auto& out = value.emplace_back();
+            for (const auto& e : row) {
+                if (!e.is_string()) fail(key, "must be a list of rows of texts, has " + e.dump());
+                out.push_back(e.get<std::string>());
+            }
+        }
+    }
+}
+
 void FieldReader::choice(const char* key, std::string& value,
                          const std::vector<std::string>& allowed) {
     std::string v = value;

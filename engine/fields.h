@@ -51,6 +51,8 @@ class FieldReader {
     void field(const char* key, std::vector<std::string>& value);
     void field(const char* key, std::vector<float>& value);
     void field(const char* key, std::vector<int>& value);
+    // A list of rows, each a list of texts (a table of words).
+    void field(const char* key, std::vector<std::vector<std::string>>& value);
     // One of the given words.
     void choice(const char* key, std::string& value, const std::vector<std::string>& allowed);
     void object(const char* key, GameObject*& value);

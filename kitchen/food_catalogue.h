@@ -1,7 +1,8 @@
 // The café's fixed catalogue of 31 foods and drinks, in catalogue order (index 0 to 30): how
-// each is named inside the game and on screen, which kitchen filter lists it, what it sells
-// for, what one cooking yields, when its make button is offered, what unlocks it and which
-// story flag completing it sets. Every part of the game that handles a food looks it up here.
+// each is named inside the game, which kitchen filter lists it, what it sells for, what one
+// cooking yields, when its make button is offered, what unlocks it and which story flag
+// completing it sets. Every part of the game that handles a food looks it up here; the names
+// players see are scene data (PhraseBook).
 #pragma once
 
 #include <array>
@@ -24,7 +25,6 @@ enum class UnlockRule {
 
 struct FoodInfo {
     std::string_view id;  // the food identifier: entry name, picture name, order text
-    std::string_view english, indonesian;
     Category category;
     int price;         // coins a customer pays for one portion
     int satisfaction;  // points one served portion adds to the customer's satisfaction

@@ -18,14 +18,14 @@ int foodLevelForExp(int exp) {
     return level;
 }
 
-std::string levelLabel(int level) {
-    return "Lv: " + std::to_string(level);
+std::string levelLabel(int level, const LevelWords& words) {
+    return words.level + " " + std::to_string(level);
 }
 
-std::string progressLabel(int exp) {
+std::string progressLabel(int exp, const LevelWords& words) {
     const int level = foodLevelForExp(exp);
-    if (level >= kMaxFoodLevel) return "MAX LVL";
-    return "Next Lv: " + std::to_string(exp) + "/" + std::to_string(kLevelAt[level - 1]);
+    if (level >= kMaxFoodLevel) return words.max;
+    return words.next + " " + std::to_string(exp) + "/" + std::to_string(kLevelAt[level - 1]);
 }
 
 }  // namespace kitchen

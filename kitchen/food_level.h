@@ -3,16 +3,22 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace kitchen {
 
 inline constexpr int kMaxFoodLevel = 5;
 
 int foodLevelForExp(int exp);
+// The words of a food's level labels (scene data): "Lv:", "Next Lv:" and "MAX LVL".
+struct LevelWords {
+    std::string level, next, max;
+};
+
 // "Lv: 3"
-std::string levelLabel(int level);
+std::string levelLabel(int level, const LevelWords& words);
 // "Next Lv: 7/12" (the total experience and the total that reaches the next level), or
 // "MAX LVL" at level 5.
-std::string progressLabel(int exp);
+std::string progressLabel(int exp, const LevelWords& words);
 
 }  // namespace kitchen

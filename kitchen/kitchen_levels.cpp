@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "kitchen/food_level.h"
 #include "kitchen/kitchen_script.h"
+#include "state/phrase_book.h"
 #include "state/save_store.h"
 #include "state/settings.h"
 #include "ui/notif_script.h"
@@ -71,7 +72,9 @@ void KitchenScript::announceLevel(int index, int level) {
     const std::string name = getnameoffood(index);
     if (!banner) return;
     banner->receiveNotification(banner->phrase("food_level_title", lang),
-                                upper(name) + " Lv. " + std::to_string(level),
+                                upper(name) + " " +
+                                    state::word(phrases_, "food_level_banner", lang) + " " +
+                                    std::to_string(level),
                                 std::string(kitchen::kFoods[index].id));
 }
 
@@ -87,9 +90,10 @@ int KitchenScript::levelOfFood(int index) const {
 
 void KitchenScript::writeLevelLabels(int index) {
     const int exp = number(foodindex[index].exp);
-    if (ObjTxtExp[index]) ObjTxtExp[index]->text = kitchen::progressLabel(exp);
+    if (ObjTxtExp[index]) ObjTxtExp[index]->text = kitchen::progressLabel(exp, levelWords());
     if (ObjTxtLevel[index])
-        ObjTxtLevel[index]->text = kitchen::levelLabel(number(foodindex[index].level));
+        ObjTxtLevel[index]->text =
+            kitchen::levelLabel(number(foodindex[index].level), levelWords());
 }
 
 // Saved lists are matched by position; foods past their end keep the initial values, so a save

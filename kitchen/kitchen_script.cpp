@@ -4,6 +4,7 @@
 #include "engine/scene.h"
 #include "kitchen/food_availability.h"
 #include "kitchen/kitchen_words.h"
+#include "state/phrase_book.h"
 #include "state/settings.h"
 
 namespace {
@@ -33,6 +34,7 @@ KitchenScript::KitchenScript() {
 }
 
 void KitchenScript::onCreate() {
+    phrases_ = state::findPhraseBook(*this);
     if (engine::GameObject* camera = scene().findAny("Main Camera"))
         audioSources = camera->getAll<engine::AudioSource>();
     thepanel = scene().findAny("FoodPanel");
@@ -66,11 +68,16 @@ void KitchenScript::LoadSetting() {
     sound = s.sound;
 }
 
+kitchen::LevelWords KitchenScript::levelWords() const {
+    return {state::word(phrases_, "food_level", lang),
+            state::word(phrases_, "food_next_level", lang),
+            state::word(phrases_, "food_max_level", lang)};
+}
+
 std::string KitchenScript::getnameoffood(int item) {
     LoadSetting();
     if (item < 0 || item >= kitchen::kFoodCount) return "";
-    const kitchen::FoodInfo& food = kitchen::kFoods[item];
-    return std::string(lang == state::kEnglish ? food.english : food.indonesian);
+    return state::foodName(phrases_, kitchen::kFoods[item].id, lang);
 }
 
 void KitchenScript::translateFood() {
@@ -79,8 +86,7 @@ void KitchenScript::translateFood() {
         if (!ObjFoodName[i]) continue;
         engine::GameObject* label = ObjFoodName[i]->child(kNameLabel);
         engine::Text* text = label ? label->get<engine::Text>() : nullptr;
-        const kitchen::FoodInfo& food = kitchen::kFoods[i];
-        if (text) text->text = lang == state::kEnglish ? food.english : food.indonesian;
+        if (text) text->text = state::foodName(phrases_, kitchen::kFoods[i].id, lang);
     }
     kitchen::translatePanelWords(scene());
 }

@@ -14,7 +14,10 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "kitchen/food_catalogue.h"
+#include "kitchen/food_level.h"
 #include "state/nrbf/records.h"
+
+class PhraseBook;
 
 class KitchenScript : public engine::Component {
   public:
@@ -91,6 +94,9 @@ class KitchenScript : public engine::Component {
     KitchenScript();
 
   private:
+    const PhraseBook* phrases_ = nullptr;  // the food names and level words
+    kitchen::LevelWords levelWords() const;
+
     void findCounter();
     void applyFilter(const std::string& filter);
     void initializeFoodList();

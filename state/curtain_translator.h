@@ -7,6 +7,8 @@
 
 #include "engine/component.h"
 
+class PhraseBook;
+
 class curtainTranslator : public engine::Component {
   public:
     void onCreate() override;
@@ -15,4 +17,5 @@ class curtainTranslator : public engine::Component {
   private:
     std::vector<engine::GameObject*> curtains_;
     engine::GameObject* mainCamera_ = nullptr;
+    const PhraseBook* phrases_ = nullptr;  // the "foodNames" table
 };

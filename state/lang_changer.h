@@ -4,9 +4,14 @@
 
 #include "engine/component.h"
 
+class PhraseBook;
+
 class langChanger : public engine::Component {
   public:
-    void onCreate() override { translate(); }
+    void onCreate() override;
     void translate();
     int lang = 1;
+
+  private:
+    const PhraseBook* phrases_ = nullptr;  // the "upgrades" table
 };

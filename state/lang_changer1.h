@@ -4,9 +4,14 @@
 
 #include "engine/component.h"
 
+class PhraseBook;
+
 class LangChanger1 : public engine::Component {
   public:
-    void onCreate() override { translatecharacter(); }
+    void onCreate() override;
     void translatecharacter();
     int lang = 1;
+
+  private:
+    const PhraseBook* phrases_ = nullptr;  // the "characters" table
 };

@@ -5,6 +5,7 @@
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/widgets.h"
+#include "state/phrase_book.h"
 #include "state/settings.h"
 
 void langChanger2::readFields(engine::FieldReader& f) {
@@ -14,8 +15,7 @@ void langChanger2::readFields(engine::FieldReader& f) {
 
 void langChanger2::onCreate() {
     lang = state::loadSettings(*this, state::kQuietLoad).lang;
-    const std::string text =
-        lang == state::kEnglish ? "No story available" : "Tidak ada cerita yang tersedia";
+    const std::string text = state::word(state::findPhraseBook(*this), "no_story", lang);
     for (engine::GameObject* o : {textdesc_1, textdesc_2})
         if (auto* label = o ? o->get<engine::Text>() : nullptr) label->text = text;
 }

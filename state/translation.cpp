@@ -6,11 +6,11 @@ namespace state {
 
 namespace {
 
-std::string_view wanted(const PhrasePair& p, int lang) {
+const std::string& wanted(const PhrasePair& p, int lang) {
     return lang == kEnglish ? p.english : p.indonesian;
 }
 
-std::string_view other(const PhrasePair& p, int lang) {
+const std::string& other(const PhrasePair& p, int lang) {
     return lang == kEnglish ? p.indonesian : p.english;
 }
 
@@ -19,14 +19,14 @@ std::string_view other(const PhrasePair& p, int lang) {
 std::optional<std::string> swapExact(const std::string& text, std::span<const PhrasePair> table,
                                      int lang) {
     for (const PhrasePair& p : table)
-        if (text == other(p, lang)) return std::string(wanted(p, lang));
+        if (text == other(p, lang)) return wanted(p, lang);
     return std::nullopt;
 }
 
 std::string replaceAll(std::string text, std::span<const PhrasePair> table, int lang) {
     for (const PhrasePair& p : table) {
-        const std::string_view from = other(p, lang);
-        const std::string_view to = wanted(p, lang);
+        const std::string& from = other(p, lang);
+        const std::string& to = wanted(p, lang);
         if (from.empty() || from == to) continue;
         for (size_t at = text.find(from); at != std::string::npos;
              at = text.find(from, at + to.size())) {

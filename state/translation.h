@@ -5,9 +5,12 @@
 #include <span>
 #include <string>
 
-#include "state/phrase_tables.h"
-
 namespace state {
+
+struct PhrasePair {
+    std::string english;
+    std::string indonesian;
+};
 
 // Exact-match swap: when the whole text (case-sensitive) is a phrase of the other language,
 // the phrase of `lang` (1 English, else Indonesian) paired with it; otherwise nothing, and the

@@ -3,6 +3,7 @@
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "kitchen/food_catalogue.h"
+#include "state/phrase_book.h"
 #include "state/settings.h"
 
 namespace {
@@ -20,6 +21,11 @@ void NotifUnlck::readFields(engine::FieldReader& f) {
     notifName = textOf(name);
 }
 
+void NotifUnlck::onCreate() {
+    Banner::onCreate();
+    phrases_ = state::findPhraseBook(*this);
+}
+
 void NotifUnlck::receiveNotification(std::string imageContent) {
     receive({"none", "none", std::move(imageContent)});
 }
@@ -28,9 +34,8 @@ void NotifUnlck::receiveNotification(std::string imageContent) {
 // "none", which keeps the picture) keeps the name as it was.
 void NotifUnlck::fillLabels(const Entry& entry) {
     const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
-    const kitchen::FoodInfo* food = kitchen::findFood(entry.image);
-    if (notifName && food)
-        notifName->text = std::string(lang == state::kEnglish ? food->english : food->indonesian);
+    if (notifName && kitchen::findFood(entry.image))
+        notifName->text = state::foodName(phrases_, entry.image, lang);
 }
 
 MARUBEL_COMPONENT(NotifUnlck, t.op("receiveNotification", &NotifUnlck::receiveNotification););

@@ -6,10 +6,13 @@
 
 #include "ui/banner.h"
 
+class PhraseBook;
+
 class NotifUnlck : public ui::Banner {
   public:
     NotifUnlck() : Banner("unlckcanvaspanel", "unlockCanvas") {}
     void readFields(engine::FieldReader& f) override;
+    void onCreate() override;
     // "none" keeps the picture as it was.
     void receiveNotification(std::string imageContent);
 
@@ -17,4 +20,7 @@ class NotifUnlck : public ui::Banner {
 
   protected:
     void fillLabels(const Entry& entry) override;
+
+  private:
+    const PhraseBook* phrases_ = nullptr;  // the foods' names
 };

@@ -7,6 +7,7 @@
 #include "kitchen/ara_cook_script.h"
 #include "kitchen/kitchen_list_scroll.h"
 #include "kitchen/make_food_button.h"
+#include "state/phrase_book.h"
 #include "tests/kitchen/kitchen_test_support.h"
 #include "tests/kitchen/test_shop.h"
 
@@ -41,6 +42,7 @@ TEST(KitchenPanel, TheKitchenButtonTogglesThePanelAndSendsTheOthersBehind) {
 TEST(KitchenPanel, EveryEntryHasItsPartsInPlaceAndItsPictures) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
+    const auto* book = h.object("phrase_book")->get<PhraseBook>();
     for (const auto& food : kitchen::kFoods) {
         const std::string id(food.id);
         engine::GameObject* entry = h.object(id);
@@ -48,7 +50,7 @@ TEST(KitchenPanel, EveryEntryHasItsPartsInPlaceAndItsPictures) {
         EXPECT_EQ(entry->parent(), h.object("FoodPanel"));
         EXPECT_NE(entry->child(2)->get<MakeFoodButton>(), nullptr) << id;
         EXPECT_NE(entry->child(2)->get<engine::Button>(), nullptr) << id;
-        EXPECT_EQ(text(h, id + "/3"), std::string(food.english));
+        EXPECT_EQ(text(h, id + "/3"), book->foodName(id, 1));
         EXPECT_EQ(text(h, id + "/4"), "Lv: 1");
         EXPECT_EQ(text(h, id + "/5"), "Next Lv: 0/5");
         EXPECT_NE(entry->child(10)->get<engine::Image>(), nullptr) << id;

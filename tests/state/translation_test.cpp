@@ -1,10 +1,10 @@
-// The translators' phrase tables and their two switching rules, and the café's language
-// re-application when its options panel closes.
+// The translators' phrase tables (the game's phrase book, common/phrases.json) and their two
+// switching rules, and the café's language re-application when its options panel closes.
 
 #include <gtest/gtest.h>
 
 #include "engine/scene.h"
-#include "state/phrase_tables.h"
+#include "state/phrase_book.h"
 #include "state/translation.h"
 #include "tests/menu/menu_test_support.h"
 
@@ -12,22 +12,34 @@ namespace {
 
 constexpr int kEn = 1, kId = 0;
 
+// The scene's book: the test scene includes the game's own phrases.json.
+struct Book {
+    headless::Host host{menutest::testSceneOptions()};
+    const PhraseBook* book = nullptr;
+    Book() {
+        if (host.start("CafeOptions")) book = host.object("phrase_book")->get<PhraseBook>();
+    }
+};
+
 TEST(PhraseTables, HoldTheGamesPhrasesLetterForLetter) {
-    ASSERT_EQ(state::upgradePhrases().size(), 10u);
-    ASSERT_EQ(state::characterPhrases().size(), 11u);
-    ASSERT_EQ(state::foodNamePhrases().size(), 23u);
-    EXPECT_EQ(state::upgradePhrases()[6].indonesian,
-              "Dapat menampung lebih makanan yang siap saji");
-    EXPECT_EQ(state::characterPhrases()[5].indonesian,
+    Book b;
+    ASSERT_NE(b.book, nullptr);
+    ASSERT_EQ(b.book->upgrades().size(), 10u);
+    ASSERT_EQ(b.book->characters().size(), 11u);
+    ASSERT_EQ(b.book->foodNames().size(), 23u);
+    EXPECT_EQ(b.book->upgrades()[6].indonesian, "Dapat menampung lebih makanan yang siap saji");
+    EXPECT_EQ(b.book->characters()[5].indonesian,
               "Guru SMA Negeri di dekat Marubel. Kelihatannya cukup mencintai pekerjaaanya");
-    EXPECT_EQ(state::foodNamePhrases()[1].english, "Ice Tea");
-    EXPECT_EQ(state::foodNamePhrases()[1].indonesian, "Es teh");
-    EXPECT_EQ(state::foodNamePhrases()[19].english, "Tea Tarik");
-    EXPECT_EQ(state::foodNamePhrases()[22].english, "Matcha Latte");
+    EXPECT_EQ(b.book->foodNames()[1].english, "Ice Tea");
+    EXPECT_EQ(b.book->foodNames()[1].indonesian, "Es teh");
+    EXPECT_EQ(b.book->foodNames()[19].english, "Tea Tarik");
+    EXPECT_EQ(b.book->foodNames()[22].english, "Matcha Latte");
 }
 
 TEST(ExactSwap, EveryPhraseSwapsBothWaysAndNothingElseDoes) {
-    for (auto table : {state::upgradePhrases(), state::characterPhrases()}) {
+    Book b;
+    ASSERT_NE(b.book, nullptr);
+    for (auto table : {b.book->upgrades(), b.book->characters()}) {
         for (const auto& p : table) {
             const std::string en(p.english), id(p.indonesian);
             EXPECT_EQ(state::swapExact(en, table, kId), id);
@@ -39,7 +51,7 @@ TEST(ExactSwap, EveryPhraseSwapsBothWaysAndNothingElseDoes) {
             EXPECT_EQ(state::swapExact(en + " ", table, kId), std::nullopt);
         }
     }
-    EXPECT_EQ(state::swapExact("college student", state::characterPhrases(), kId), std::nullopt);
+    EXPECT_EQ(state::swapExact("college student", b.book->characters(), kId), std::nullopt);
 }
 
 struct ReplaceCase {
@@ -52,7 +64,9 @@ class FoodNameReplace : public testing::TestWithParam<ReplaceCase> {};
 
 TEST_P(FoodNameReplace, ReplacesEveryOccurrenceInTableOrder) {
     const ReplaceCase& c = GetParam();
-    EXPECT_EQ(state::replaceAll(c.text, state::foodNamePhrases(), c.lang), c.expected);
+    Book b;
+    ASSERT_NE(b.book, nullptr);
+    EXPECT_EQ(state::replaceAll(c.text, b.book->foodNames(), c.lang), c.expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(
