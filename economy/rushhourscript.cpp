@@ -5,6 +5,8 @@
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "state/phrase_book.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -17,10 +19,10 @@ engine::Text* bonusLabel(const engine::Component& from) {
 
 void rushhourscript::readFields(engine::FieldReader& f) {
     f.object("rushhournotif", rushhournotif);
-    f.field("bonusText", bonusText);
 }
 
 void rushhourscript::onCreate() {
+    phrases_ = state::findPhraseBook(*this);
     button = scene().findAny("btn_rush_hour");
     slide_.attach(*this, button);
     slide_.place(economy::OfferSlide::kHidden);
@@ -72,7 +74,8 @@ void rushhourscript::reward(int r) {
     }
     economy::creditCoins(*this, coins);
     if (engine::Text* label = bonusLabel(*this)) {
-        label->text = bonusText;
+        label->text =
+            state::word(phrases_, "rush_bonus", state::loadSettings(*this, state::kQuietLoad).lang);
         after(kBonusLabelSeconds, [this] {
             if (engine::Text* shown = bonusLabel(*this)) shown->text.clear();
         });

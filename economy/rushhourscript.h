@@ -9,6 +9,8 @@
 #include "economy/offer_slide.h"
 #include "engine/component.h"
 
+class PhraseBook;
+
 class rushhourscript : public engine::Component {
   public:
     void readFields(engine::FieldReader& f) override;
@@ -28,10 +30,10 @@ class rushhourscript : public engine::Component {
 
     engine::GameObject* rushhournotif = nullptr;  // shown while a rush hour starts
     engine::GameObject* button = nullptr;         // "btn_rush_hour"
-    std::string bonusText = "COIN ++";            // the words of "txtBonusCoin" after a bonus
     double waitSeconds() const;
 
   private:
+    const PhraseBook* phrases_ = nullptr;  // the words of "txtBonusCoin" after a bonus
     void startWaiting();
     economy::OfferSlide slide_;
     engine::SequenceId waiting_ = 0;

@@ -2,7 +2,6 @@
 // the level is ahead of the chapter counter the character shows a chapter balloon at the end of
 // its visit, and tapping it opens the chapter's conversation scene.
 #include <array>
-#include <cctype>
 #include <memory>
 #include <optional>
 #include <string>
@@ -41,24 +40,22 @@ std::optional<int> levelFor(int satisfaction) {
 }
 
 // Opening these chapters opens the gate of a new character, announced with the chapter.
+// The banner shows the new character's name followed by a blank.
 struct NewCharacter {
     int row;              // the character showing the chapter
     const char* counter;  // its chapter counter at that moment
-    const char* content;
-    int newRow;  // the character who may come from then on
+    int newRow;           // the character who may come from then on
 };
 constexpr std::array<NewCharacter, 4> kNewCharacters = {{
-    {4, "2", "MOMO ", 5},
-    {5, "2", "UDIN ", 7},
-    {5, "4", "DONA ", 8},
-    {7, "4", "STEFAN ", 9},
+    {4, "2", 5},
+    {5, "2", 7},
+    {5, "4", 8},
+    {7, "4", 9},
 }};
 
-std::string upper(std::string_view text) {
-    std::string out(text);
-    for (char& c : out)
-        c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    return out;
+// The name a banner shows for roster row `row`: the banner's word "name_<prefix>".
+std::string bannerName(const NotifScript& banner, int row, int lang) {
+    return banner.phrase("name_" + std::string(kPrefixes[row]), lang);
 }
 
 }  // namespace
@@ -96,12 +93,14 @@ void CharacterScript::announceChapter(int row) {
     const Row& cells = character[row];
     if (auto* banner = notifCanvas ? notifCanvas->get<NotifScript>() : nullptr) {
         banner->receiveNotification(banner->phrase("story_title", lang),
-                                    upper(kPrefixes[row]) + banner->phrase("story_chapter", lang) +
-                                        cells[kChapter] + banner->phrase("story_unlocked", lang),
+                                    bannerName(*banner, row, lang) +
+                                        banner->phrase("story_chapter", lang) + cells[kChapter] +
+                                        banner->phrase("story_unlocked", lang),
                                     cells[kWalkFront]);
         for (const NewCharacter& n : kNewCharacters)
             if (n.row == row && cells[kChapter] == n.counter)
-                banner->receiveNotification(banner->phrase("character_title", lang), n.content,
+                banner->receiveNotification(banner->phrase("character_title", lang),
+                                            bannerName(*banner, n.newRow, lang) + " ",
                                             character[n.newRow][kWalkFront]);
     }
     if (auto* dots = mainCamera ? mainCamera->get<reddotscript>() : nullptr)

@@ -8,7 +8,6 @@
 #include "engine/scene.h"
 #include "kitchen/food_level.h"
 #include "kitchen/kitchen_script.h"
-#include "state/phrase_book.h"
 #include "state/save_store.h"
 #include "state/settings.h"
 #include "ui/notif_script.h"
@@ -71,11 +70,10 @@ void KitchenScript::announceLevel(int index, int level) {
     NotifScript* banner = canvasnotif ? canvasnotif->get<NotifScript>() : nullptr;
     const std::string name = getnameoffood(index);
     if (!banner) return;
-    banner->receiveNotification(banner->phrase("food_level_title", lang),
-                                upper(name) + " " +
-                                    state::word(phrases_, "food_level_banner", lang) + " " +
-                                    std::to_string(level),
-                                std::string(kitchen::kFoods[index].id));
+    banner->receiveNotification(
+        banner->phrase("food_level_title", lang),
+        upper(name) + banner->phrase("food_level_content", lang) + std::to_string(level),
+        std::string(kitchen::kFoods[index].id));
 }
 
 int KitchenScript::checkLevelofFood(const std::string& food) const {

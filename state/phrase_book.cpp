@@ -1,5 +1,7 @@
 #include "state/phrase_book.h"
 
+#include <algorithm>
+
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -47,6 +49,10 @@ std::string PhraseBook::pick(const std::vector<Named>& list, std::string_view ke
 
 std::string PhraseBook::foodName(std::string_view id, int lang) const {
     return pick(foods_, id, lang);
+}
+
+bool PhraseBook::namesFood(std::string_view id) const {
+    return std::any_of(foods_.begin(), foods_.end(), [id](const Named& n) { return n.key == id; });
 }
 
 std::string PhraseBook::word(std::string_view key, int lang) const {

@@ -24,6 +24,7 @@ class PhraseBook : public engine::Component {
     std::span<const state::PhrasePair> foodNames() const { return foodNames_; }
     // The food's name in `lang` (1 English, else Indonesian); the id for a food not named.
     std::string foodName(std::string_view id, int lang) const;
+    bool namesFood(std::string_view id) const;
     // The word of `key` in `lang`; the key itself for a word the book lacks.
     std::string word(std::string_view key, int lang) const;
 
