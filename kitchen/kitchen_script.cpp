@@ -87,6 +87,7 @@ void KitchenScript::translateFood() {
         engine::GameObject* label = ObjFoodName[i]->child(kNameLabel);
         engine::Text* text = label ? label->get<engine::Text>() : nullptr;
         if (text) text->text = state::foodName(phrases_, kitchen::kFoods[i].id, lang);
+        writeLevelLabels(i);  // their words follow the language too
     }
     kitchen::translatePanelWords(scene());
 }
