@@ -3,30 +3,19 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-
 #include "backend/texture_cache.h"
 #include "headless/host.h"
+#include "tests/screen/offscreen_renderer.h"
 
 namespace {
 
 class Caches : public ::testing::Test {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window_ = SDL_CreateWindow("t", 0, 0, 64, 64, 0);
-        renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
-        ASSERT_NE(renderer_, nullptr);
-    }
-    void TearDown() override {
-        SDL_DestroyRenderer(renderer_);
-        SDL_DestroyWindow(window_);
-    }
+    void SetUp() override { ASSERT_NE(renderer_, nullptr); }
     std::string res_ = headless::defaultResourceDir();
     engine::CaptureLog log_;
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
+    OffscreenRenderer screen_{64, 64, SDL_RENDERER_SOFTWARE};
+    SDL_Renderer* renderer_ = screen_.sdl();
 };
 
 TEST_F(Caches, ALabelChangingEveryFrameStaysWithinTheTextBudget) {

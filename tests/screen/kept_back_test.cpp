@@ -3,7 +3,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <vector>
 
 #include "backend/kept_back.h"
@@ -11,27 +10,20 @@
 #include "engine/layout.h"
 #include "engine/scene.h"
 #include "headless/host.h"
+#include "tests/screen/offscreen_renderer.h"
 
 namespace {
 
 class KeptBackTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_VIDEO), 0);
-        window_ = SDL_CreateWindow("t", 0, 0, 270, 480, 0);
-        sdl_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
         ASSERT_NE(sdl_, nullptr);
         renderer_ =
             std::make_unique<backend::Renderer>(sdl_, headless::defaultResourceDir(), host_.log());
         ASSERT_TRUE(host_.start("Level1"));
         host_.seconds(2);
     }
-    void TearDown() override {
-        renderer_.reset();
-        SDL_DestroyRenderer(sdl_);
-        SDL_DestroyWindow(window_);
-    }
+    void TearDown() override { renderer_.reset(); }
     engine::ScreenFrame layout() {
         return engine::layoutScene(host_.scene(), host_.game().viewport());
     }
@@ -55,8 +47,8 @@ class KeptBackTest : public ::testing::Test {
         return n;
     }
     headless::Host host_{headless::HostOptions{}};
-    SDL_Window* window_ = nullptr;
-    SDL_Renderer* sdl_ = nullptr;
+    OffscreenRenderer screen_{270, 480, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE};
+    SDL_Renderer* sdl_ = screen_.sdl();
     std::unique_ptr<backend::Renderer> renderer_;
 };
 
