@@ -67,7 +67,6 @@ bool KeptBack::keep(Renderer& renderer, const engine::ScreenFrame& frame, size_t
     SDL_SetRenderTarget(sdl_, back_);
     renderer.drawGround(frame, device, out);
     drawItems(renderer, frame, 0, count, device, out);
-    SDL_SetRenderTarget(sdl_, nullptr);
     kept_.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(count));
     background_ = frame.background;
     map_ = out;

@@ -88,10 +88,10 @@ int KitchenScript::levelOfFood(int index) const {
 
 void KitchenScript::writeLevelLabels(int index) {
     const int exp = number(foodindex[index].exp);
-    if (ObjTxtExp[index]) ObjTxtExp[index]->text = kitchen::progressLabel(exp, levelWords());
+    const kitchen::LevelWords words = levelWords();
+    if (ObjTxtExp[index]) ObjTxtExp[index]->text = kitchen::progressLabel(exp, words);
     if (ObjTxtLevel[index])
-        ObjTxtLevel[index]->text =
-            kitchen::levelLabel(number(foodindex[index].level), levelWords());
+        ObjTxtLevel[index]->text = kitchen::levelLabel(number(foodindex[index].level), words);
 }
 
 // Saved lists are matched by position; foods past their end keep the initial values, so a save

@@ -5,7 +5,6 @@
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
-#include "state/settings.h"
 
 namespace {
 
@@ -43,7 +42,7 @@ void PhraseBook::readFields(engine::FieldReader& f) {
 
 std::string PhraseBook::pick(const std::vector<Named>& list, std::string_view key, int lang) {
     for (const Named& n : list)
-        if (n.key == key) return lang == state::kEnglish ? n.words.english : n.words.indonesian;
+        if (n.key == key) return state::phraseIn(n.words, lang);
     return std::string(key);
 }
 

@@ -12,6 +12,9 @@ struct PhrasePair {
     std::string indonesian;
 };
 
+// The phrase of `lang` (1 English, else Indonesian).
+const std::string& phraseIn(const PhrasePair& p, int lang);
+
 // Exact-match swap: when the whole text (case-sensitive) is a phrase of the other language,
 // the phrase of `lang` (1 English, else Indonesian) paired with it; otherwise nothing, and the
 // label stays as it is.
