@@ -160,6 +160,11 @@ int runWindowed(const headless::Options& o) {
         std::cerr << "marubel: " << e.what() << '\n';
         return 1;
     }
+    // A scene left takes its pictures, texts and sounds along.
+    game->onSceneStarted = [&](engine::Scene&) {
+        window->releaseScene();
+        audio.releaseUnused();
+    };
     if (!game->start(o.scene.empty() ? game->library().startScene() : o.scene)) return 1;
     window->draw(*game);
     reportStartup(o);
@@ -178,6 +183,7 @@ int runScriptWindowed(const headless::Options& o) {
     engine::StreamLog windowLog(std::cout);
     auto window = openWindow(o, ho.resourceDir, windowLog, false);
     if (!window) return 1;
+    host.game().onSceneStarted = [&](engine::Scene&) { window->releaseScene(); };
     if (!host.start(o.scene)) return 1;
     window->draw(host.game());
     reportStartup(o);

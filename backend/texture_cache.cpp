@@ -95,10 +95,16 @@ TextCache::TextCache(SDL_Renderer* renderer, std::string fontFile, engine::Log& 
 }
 
 TextCache::~TextCache() {
-    for (auto& [k, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
+    clear();
     for (auto& [k, f] : fonts_)
         if (f.font) TTF_CloseFont(f.font);
+}
+
+void TextCache::clear() {
+    for (auto& [k, e] : entries_)
+        if (e.texture) SDL_DestroyTexture(e.texture);
+    entries_.clear();
+    bytes_ = 0;
 }
 
 TTF_Font* TextCache::font(int pixels, int outline) {

@@ -90,6 +90,8 @@ class TextCache {
     // Called once per drawn frame: forgets texts not drawn for a few hundred frames, and the
     // oldest while over budget.
     void endFrame();
+    // Lets go of every rendered text (the fonts stay open).
+    void clear();
     size_t bytes() const { return bytes_; }
     size_t fontsOpen() const { return fonts_.size(); }
     size_t budget = kBudgetBytes;

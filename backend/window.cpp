@@ -114,6 +114,13 @@ bool Window::drawIfChanged(engine::Game& game) {
     return true;
 }
 
+void Window::releaseScene() {
+    renderer_.pictures().clear();
+    renderer_.texts().clear();
+    keptBack_.drop();
+    mustRedraw_ = true;
+}
+
 void Window::waitForEvent(int milliseconds) {
     SDL_WaitEventTimeout(nullptr, milliseconds);
 }

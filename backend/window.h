@@ -45,6 +45,9 @@ class Window {
     // Reads pending events into the game's input. Returns false when the window was closed.
     bool pump(engine::Game& game);
     bool minimised() const { return minimised_; }
+    // Lets go of the pictures, texts and kept pixels of the scene that was left; the next
+    // scene loads what it draws.
+    void releaseScene();
 
   private:
     Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log);

@@ -1,6 +1,6 @@
 # Turns the art, sound and scene sources into the resource folder the game loads by name:
 #   res/pictures/NAME.png   from assets/pictures/NAME.svg (an artist's NAME.png wins)
-#   res/sounds/NAME.wav     synthesised by tools/soundgen from its recipes
+#   res/sounds/NAME.ogg     synthesised and encoded by tools/soundgen from its recipes
 #   res/scenes/...          copied from scenes/
 #   res/fonts/ui.ttf        the rounded UI font from its Debian package
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)

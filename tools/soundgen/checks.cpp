@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filters.h"
+#include "ogg_writer.h"
 #include "recipes.h"
 #include "wav_writer.h"
 
@@ -24,6 +25,7 @@ constexpr double kMaxEdgeLevel = 0.002;  // about -54 dBFS
 constexpr double kHarshFromHz = 8000.0;
 constexpr double kMaxHarshShare = 0.05;  // energy above 8 kHz, as a share of the whole
 constexpr std::size_t kJoinNeighbourhood = 1024;
+constexpr double kMaxOggLoudnessChange = 0.5;  // dB, the encoded file against the samples
 
 // The file as it would be written, read back.
 struct Decoded {
@@ -59,6 +61,17 @@ Decoded decode(const std::vector<std::uint8_t>& bytes) {
 
 double decibels(double level) {
     return 20.0 * std::log10(std::max(level, 1e-12));
+}
+
+// The decoded file's loudness against the samples it was made from, in dB (the codec replaces
+// noise by noise of the same energy, so a sample-by-sample error says nothing about hiss).
+double loudnessChange(const Sound& made, const Sound& decoded) {
+    double before = 0.0, after = 0.0;
+    for (float sample : made.samples)
+        before += static_cast<double>(sample) * sample;
+    for (float sample : decoded.samples)
+        after += static_cast<double>(sample) * sample;
+    return 10.0 * std::log10(std::max(after, 1e-12) / std::max(before, 1e-12));
 }
 
 double peakOf(const std::vector<double>& track) {
@@ -128,12 +141,28 @@ class Report {
     int failures_ = 0;
 };
 
+// The file the game plays: deterministic, exactly as long as the sound (so music loops without a
+// gap) and as loud.
+void checkOgg(const Recipe& recipe, const Sound& made, Report& report) {
+    const std::string name(recipe.name);
+    const std::vector<std::uint8_t> ogg = encodeOgg(made, oggQuality(recipe.kind));
+    report.expect(!ogg.empty() && encodeOgg(made, oggQuality(recipe.kind)) == ogg, name,
+                  "two Ogg encodings differ");
+    const Sound decoded = decodeOgg(ogg);
+    report.expect(decoded.channels == made.channels && decoded.frames() == made.frames(), name,
+                  "the Ogg file's length or channels differ from the sound's");
+    report.expect(std::abs(loudnessChange(made, decoded)) <= kMaxOggLoudnessChange, name,
+                  "the Ogg file is louder or softer than the sound");
+}
+
 void checkRecipe(const Recipe& recipe, Report& report, std::ostream& out) {
     const std::string name(recipe.name);
     const auto begin = std::chrono::steady_clock::now();
-    const std::vector<std::uint8_t> bytes = encodeWav(recipe.render());
+    const Sound made = recipe.render();
     const auto end = std::chrono::steady_clock::now();
+    const std::vector<std::uint8_t> bytes = encodeWav(made);
     report.expect(encodeWav(recipe.render()) == bytes, name, "two renders differ");
+    checkOgg(recipe, made, report);
 
     const Decoded sound = decode(bytes);
     const bool music = recipe.kind == SoundKind::Music;

@@ -1,5 +1,5 @@
 // soundgen: synthesises the game's sounds.
-//   soundgen <folder>   writes every sound as <folder>/<name>.wav
+//   soundgen <folder>   writes every sound as <folder>/<name>.ogg (Ogg Vorbis)
 //   soundgen --check    renders every sound in memory and checks it, without writing anything
 
 #include <filesystem>
@@ -10,14 +10,18 @@
 #include <vector>
 
 #include "checks.h"
+#include "ogg_writer.h"
 #include "recipes.h"
 #include "wav_writer.h"
 
 namespace {
 
 bool renderAndWrite(const soundgen::Recipe& recipe, const std::filesystem::path& folder) {
-    const std::filesystem::path path = folder / (std::string(recipe.name) + ".wav");
-    return soundgen::writeFile(path, soundgen::encodeWav(recipe.render()));
+    const std::filesystem::path path = folder / (std::string(recipe.name) + ".ogg");
+    std::error_code ignored;  // the samples earlier builds wrote are no longer read
+    std::filesystem::remove(folder / (std::string(recipe.name) + ".wav"), ignored);
+    return soundgen::writeFile(
+        path, soundgen::encodeOgg(recipe.render(), soundgen::oggQuality(recipe.kind)));
 }
 
 int writeAll(const std::filesystem::path& folder) {
@@ -36,7 +40,7 @@ int writeAll(const std::filesystem::path& folder) {
     int status = 0;
     for (std::size_t i = 0; i < recipes.size(); ++i) {
         if (written[i].get()) continue;
-        std::cerr << "soundgen: cannot write " << recipes[i].name << ".wav in " << folder << "\n";
+        std::cerr << "soundgen: cannot write " << recipes[i].name << ".ogg in " << folder << "\n";
         status = 1;
     }
     return status;
