@@ -183,8 +183,8 @@ int runScriptWindowed(const headless::Options& o) {
     engine::StreamLog windowLog(std::cout);
     auto window = openWindow(o, ho.resourceDir, windowLog, false);
     if (!window) return 1;
-    host.game().onSceneStarted = [&](engine::Scene&) { window->releaseScene(); };
     if (!host.start(o.scene)) return 1;
+    host.game().onSceneStarted = [&](engine::Scene&) { window->releaseScene(); };
     window->draw(host.game());
     reportStartup(o);
     headless::ScriptIo io{
