@@ -1,24 +1,12 @@
 #include "menu/back_button_script.h"
 
+#include "engine/back_closes.h"
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "floor/time_stamp.h"
 #include "menu/panels.h"
 
-namespace {
-
-bool isShown(const engine::GameObject* panel) {
-    return panel && panel->layer() == menu::kPanelShown;
-}
-
-}  // namespace
-
 void BackButtonScript::onCreate() {
-    kitchen = find("kitchencanvas");
-    upgrade = find("upgradecanvas");
-    character = find("customercanvas");
-    shop = find("comingsoon");
-    option = find("Options");
     exit = find("exitCanvas");
 }
 
@@ -29,13 +17,9 @@ void BackButtonScript::onUpdate() {
     after(0.5, [this] { click = 0; });
 }
 
-// The exit dialog is not among the panels the key closes: pressed again, the key leaves it open.
+// Every panel of the café names its close button for the key (BackCloses in its scene file).
 void BackButtonScript::closeFrontPanelOrAskToLeave() {
-    for (engine::GameObject* panel : {kitchen, upgrade, character, shop, option})
-        if (isShown(panel)) {
-            panel->setLayer(std::string(menu::kPanelHidden));
-            return;
-        }
+    if (engine::pressBackOnFrontPanel(scene())) return;
     if (exit) exit->setLayer(std::string(menu::kPanelShown));
 }
 

@@ -1,9 +1,8 @@
-// The device's back key in the café: each press closes the front-most of the main panels, one
-// every half second while the key is held, and with none open brings up the exit dialog, whose
-// Yes leaves for the menu and No closes it.
+// The device's back key in the café: each press closes the front-most open panel (the one drawn
+// in front, as the phone's convention has it: a large picture before its gallery, a shop page
+// before the shop), one every half second while the key is held, and with none open brings up
+// the exit dialog, whose Yes leaves for the menu and No closes it. Back over the dialog closes it.
 #pragma once
-
-#include <array>
 
 #include "engine/component.h"
 
@@ -14,13 +13,8 @@ class BackButtonScript : public engine::Component {
     void yesclicked();
     void noClicked();
 
-    engine::GameObject* kitchen = nullptr;    // "kitchencanvas"
-    engine::GameObject* upgrade = nullptr;    // "upgradecanvas"
-    engine::GameObject* character = nullptr;  // "customercanvas"
-    engine::GameObject* shop = nullptr;       // "comingsoon"
-    engine::GameObject* option = nullptr;     // "Options"
-    engine::GameObject* exit = nullptr;       // "exitCanvas"
-    int click = 0;                            // 1 during the half-second lock
+    engine::GameObject* exit = nullptr;  // "exitCanvas"
+    int click = 0;                       // 1 during the half-second lock
 
   private:
     void closeFrontPanelOrAskToLeave();

@@ -1,10 +1,11 @@
 // The café's panels and buttons: every panel waits behind the café with its close button, the
-// switcher shows one panel at a time, the back key closes panels one by one and then asks
-// before leaving for the menu.
+// switcher shows one panel at a time, the back key closes the front-most panel first and asks
+// before leaving for the menu only when none is open.
 #include <gtest/gtest.h>
 
 #include "engine/game.h"
 #include "tests/cafe/cafe_test_support.h"
+#include "tests/story/story_test_support.h"
 
 namespace {
 
@@ -87,34 +88,71 @@ void holdBack(headless::Host& host, int frames) {
     host.game().input().setBackHeld(false);
 }
 
-TEST(BackKey, ClosesOnePanelEveryHalfSecondWhileHeldThenAsksToLeave) {
+// Panels a player opens one from another, by tapping, and the order the back key closes them in:
+// the front-most first (a page goes back to the list it came from), each press one panel, and
+// the exit dialog only once none is open.
+TEST(BackKey, ClosesTheFrontMostPanelFirstAndAsksToLeaveOnlyWithNoneOpen) {
+    struct Case {
+        std::vector<std::string> taps;
+        std::vector<std::string> closedInTurn;
+    };
+    const std::vector<Case> cases = {
+        {{"btn_gallery", "momo1"}, {"gallery_view", "gallerycanvas"}},
+        {{"btn_shop", "btn_shop_all"}, {"shopitemcanvas", "frontshop"}},
+        {{"btn_customer", "guest_row_evan"}, {"canvas_evan", "customercanvas"}},
+        {{"btn_customer", "btn_ara_story"}, {"canvas_ara", "customercanvas"}},
+        {{"btn_kitchen"}, {"kitchencanvas"}},
+        {{"btn_upgrade"}, {"upgradecanvas"}},
+        {{"btn_options1"}, {"Options"}},
+    };
+    for (const Case& c : cases) {
+        const std::string what = c.taps.back();
+        headless::Host host(cafetest::options());
+        storytest::saveRoster(host, {{"momo", {.counter = "9"}}});
+        ASSERT_TRUE(host.start("Level1"));
+        host.seconds(1);
+        for (const std::string& tap : c.taps)
+            ASSERT_EQ(host.tap(tap), "") << tap;
+        for (const std::string& panel : c.closedInTurn) {
+            ASSERT_EQ(layerOf(host, panel), "Convo") << what << ": " << panel;
+            host.backKey();
+            EXPECT_EQ(layerOf(host, panel), "Default") << what << ": " << panel;
+            EXPECT_EQ(layerOf(host, "exitCanvas"), "Default") << what << ": " << panel;
+            host.seconds(0.6);
+        }
+        host.backKey();
+        EXPECT_EQ(layerOf(host, "exitCanvas"), "Convo") << what;
+        host.seconds(0.6);
+        // Back over the dialog closes it, as its Stay button does: the player stays.
+        host.backKey();
+        EXPECT_EQ(layerOf(host, "exitCanvas"), "Default") << what;
+        host.seconds(0.6);
+        EXPECT_EQ(host.sceneName(), "Level1") << what;
+    }
+}
+
+TEST(BackKey, HeldClosesOnePanelEveryHalfSecondAndTheLoadingPictureHoldsIt) {
     headless::Host host(cafetest::options());
+    storytest::saveRoster(host, {{"momo", {.counter = "9"}}});
     ASSERT_TRUE(host.start("Level1"));
-    host.object("upgradecanvas")->setLayer("Convo");
-    host.object("kitchencanvas")->setLayer("Convo");
-    host.object("Options")->setLayer("Convo");
+    ASSERT_EQ(host.tap("btn_gallery"), "");
+    ASSERT_EQ(host.tap("momo1"), "");
     holdBack(host, 1);
-    EXPECT_EQ(layerOf(host, "kitchencanvas"), "Default");
-    EXPECT_EQ(layerOf(host, "upgradecanvas"), "Convo");
+    EXPECT_EQ(layerOf(host, "gallery_view"), "Default");
+    EXPECT_EQ(layerOf(host, "gallerycanvas"), "Convo");
     holdBack(host, 29);  // still within the half-second lock
-    EXPECT_EQ(layerOf(host, "upgradecanvas"), "Convo");
+    EXPECT_EQ(layerOf(host, "gallerycanvas"), "Convo");
     holdBack(host, 2);
-    EXPECT_EQ(layerOf(host, "upgradecanvas"), "Default");
-    EXPECT_EQ(layerOf(host, "Options"), "Convo");
-    holdBack(host, 31);
-    EXPECT_EQ(layerOf(host, "Options"), "Default");
+    EXPECT_EQ(layerOf(host, "gallerycanvas"), "Default");
     EXPECT_EQ(layerOf(host, "exitCanvas"), "Default");
     holdBack(host, 31);
     EXPECT_EQ(layerOf(host, "exitCanvas"), "Convo");
-    // Pressed again and again, the key leaves the dialog open; only its buttons close it.
-    for (int i = 0; i < 3; ++i) {
-        host.seconds(1);
-        host.backKey();
-        EXPECT_EQ(layerOf(host, "exitCanvas"), "Convo");
-    }
-    EXPECT_EQ(host.tap("btn_exit_no"), "");
+    ASSERT_EQ(host.tap("btn_exit_no"), "");
+    // While a scene loads, its picture is in front and the key closes nothing behind it.
+    host.object("canvas_loading")->setLayer("Convo");
+    host.seconds(1);
+    host.backKey();
     EXPECT_EQ(layerOf(host, "exitCanvas"), "Default");
-    EXPECT_EQ(host.sceneName(), "Level1");
 }
 
 TEST(BackKey, YesLeavesForTheMenuAndKeepsTheMomentOfLeaving) {
