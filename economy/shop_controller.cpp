@@ -3,9 +3,11 @@
 #include <algorithm>
 #include <array>
 
+#include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "menu/panels.h"
+#include "state/pref_keys.h"
 
 namespace {
 
@@ -23,12 +25,16 @@ std::vector<engine::GameObject*> tagged(const engine::Scene& scene, std::string_
 
 }  // namespace
 
+void shopcontroller::readFields(engine::FieldReader& f) {
+    f.object("wearer", wearer);
+}
+
 void shopcontroller::onCreate() {
     findObjects();
-    useCostume(kFirstCostumeUse);
     boughtItems.clear();
     loadboughtItems();
     LoadPremCoin();
+    wearStoredCostume();
 }
 
 // The entries and buttons are found shown or hidden: a filter may hide some at any time.
@@ -100,7 +106,7 @@ int shopcontroller::priceOf(std::string_view item) {
 bool shopcontroller::sells(std::string_view item) {
     for (int n = 1; n <= 7; ++n)
         if (item == "receipe" + std::to_string(n) + "_buy") return true;
-    for (int n = 1; n <= 3; ++n)
+    for (int n = 1; n <= kCostumes; ++n)
         if (item == "costume" + std::to_string(n) + "_buy") return true;
     return false;
 }
@@ -130,10 +136,48 @@ void shopcontroller::saveRosterNowAndLater() {
     });
 }
 
+// A costume is named by its use button ("costume2_use"); what is stored and what dresses the
+// figure is its plain name ("costume2").
 void shopcontroller::useCostume(std::string name) {
+    const std::string costume = costumeOfUseButton(name);
+    if (costume.empty() || !owns(costume + "_buy")) {
+        log().line("Costume not owned, not worn: " + name);
+        return;
+    }
     activeAra = name;
     for (engine::GameObject* button : useButtons)
         button->setActive(button->name() != name);
+    if (prefs().getString(std::string(state::prefkey::kCostume)) != costume)
+        prefs().setString(std::string(state::prefkey::kCostume), costume);
+}
+
+// The stored costume, if the shop still knows and the player still owns it; otherwise the
+// apron, which is always owned.
+void shopcontroller::wearStoredCostume() {
+    const std::string stored = prefs().getString(std::string(state::prefkey::kCostume));
+    std::string use = kFirstCostumeUse;
+    if (!stored.empty()) {
+        if (costumeOfUseButton(stored + "_use") == stored && owns(stored + "_buy"))
+            use = stored + "_use";
+        else
+            log().line("The stored costume is not owned; Ara wears the apron: " + stored);
+    }
+    useCostume(use);
+    dressWearer();
+}
+
+// The figure starts in the apron; any other costume it is dressed in as the Wear button does.
+void shopcontroller::dressWearer() {
+    const std::string costume = costumeOfUseButton(activeAra);
+    if (costume != "costume1") engine::callOperation(wearer, "AraCookScript.setCostume", costume);
+}
+
+std::string shopcontroller::costumeOfUseButton(std::string_view use) {
+    for (int n = 1; n <= kCostumes; ++n) {
+        const std::string costume = "costume" + std::to_string(n);
+        if (use == costume + "_use") return costume;
+    }
+    return "";
 }
 
 int shopcontroller::getBoughtItems(const std::string& a) const {

@@ -1,8 +1,9 @@
 // The shop on "frontshop": a front page, an item page ("shopitemcanvas") with three filter tabs
 // (all, recipes, costumes), the purchase of recipes and costumes for premium coins, and the
 // costume Ara wears. The premium balance lives in the label "txtPremium"; what was bought is
-// kept in "/itembought.save" and the balance in "/coinpremsave.save". The worn costume is not
-// saved: every café starts with costume 1.
+// kept in "/itembought.save" and the balance in "/coinpremsave.save". The worn costume is kept
+// in the preference "costume" and put on again whenever the café opens, so a choice survives
+// a chapter and a restart.
 #pragma once
 
 #include <algorithm>
@@ -20,7 +21,9 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
     static constexpr int kRecipePrice = 3;
     static constexpr int kCostumePrice = 6;
     static constexpr const char* kFirstCostumeUse = "costume1_use";
+    static constexpr int kCostumes = 3;
 
+    void readFields(engine::FieldReader& f) override;
     void onCreate() override;
 
     void activateCanvas();
@@ -47,6 +50,8 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
     static int priceOf(std::string_view item);
     // Every item the shop sells, by the name of its buy button.
     static bool sells(std::string_view item);
+    // "costume2" for the use button "costume2_use"; "" for a name that is no costume's.
+    static std::string costumeOfUseButton(std::string_view use);
     int premiumBalance() const;
 
     std::vector<std::string> boughtItems;
@@ -55,10 +60,13 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
     engine::GameObject *frontshop = nullptr, *frontshopMain = nullptr, *itemShop = nullptr;
     std::vector<engine::GameObject*> filters;  // "shopall", "shopreceipt", "shopcostume"
     engine::Text* premium = nullptr;           // "txtPremium"
+    engine::GameObject* wearer = nullptr;      // the field "wearer": Ara's figure at the counter
     std::vector<engine::GameObject*> receipts, costumes, useButtons, buyButtons;
 
   private:
     void findObjects();
+    void wearStoredCostume();
+    void dressWearer();
     void filter(size_t selected, bool showRecipes, bool showCostumes);
     void saveRosterNowAndLater();
     void playSound();

@@ -23,6 +23,10 @@ inline constexpr std::string_view kAra = "ara";
 inline constexpr std::string_view kSysString = "sysString";
 // float: seconds left of the energy countdown. Written and read by the energy timer.
 inline constexpr std::string_view kSysSecond = "sysSecond";
+// string: the costume Ara wears ("costume1" the apron, "costume2", "costume3"). Written by the
+// shop when a costume is put on; read by the shop when the café opens, which dresses her in it
+// if the costume is still owned (else in the apron).
+inline constexpr std::string_view kCostume = "costume";
 // string "conv": the tutorial has passed Evan's introduction. Existence tested only.
 inline constexpr std::string_view kProgress = "progress";
 

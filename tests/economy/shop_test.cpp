@@ -1,6 +1,6 @@
 // The shop through the real café: a new game, the buy buttons at the balances that decide
-// them, a recipe bought and cooked across a restart, the costumes Ara wears, the filters, the
-// save files, a tampered save and both languages.
+// them, a recipe bought and cooked across a restart, the costume Ara wears and keeps, the filters,
+// the save files, a tampered save and both languages.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -162,7 +162,9 @@ TEST_F(Shop, TheStartingGemsBuyEverythingInAnyOrder) {
     }
 }
 
-TEST_F(Shop, AraWearsTheChosenCostumeUntilTheNextCafe) {
+// The costume put on is kept: after a restart (as after a chapter, which reloads the café) Ara
+// wears it at the counter and the shop marks it as worn.
+TEST_F(Shop, AraKeepsTheChosenCostumeAcrossARestart) {
     headless::Host& h = startCafe();
     openItems(h);
     ASSERT_EQ(tapInList(h, "costume2_buy"), "");
@@ -170,7 +172,6 @@ TEST_F(Shop, AraWearsTheChosenCostumeUntilTheNextCafe) {
     ASSERT_EQ(tapInList(h, "costume2_use"), "");
     engine::GameObject* ara = h.object("ara_hp_3");
     EXPECT_EQ(engine::pictureOf(*ara), "ara_costume2_idle");
-    EXPECT_EQ(ara->get<AraCookScript>()->costumename, "costume2");
     EXPECT_EQ(shop(h).activeAra, "costume2_use");
     EXPECT_FALSE(h.object("costume2_use")->activeSelf());
     EXPECT_TRUE(h.object("costume1_use")->activeSelf());
@@ -180,11 +181,37 @@ TEST_F(Shop, AraWearsTheChosenCostumeUntilTheNextCafe) {
 
     headless::Host& again = startCafe(2);
     again.frames(1);
-    EXPECT_EQ(shop(again).activeAra, "costume1_use");
-    EXPECT_FALSE(again.object("costume1_use")->activeSelf());
-    EXPECT_TRUE(again.object("costume2_use")->activeSelf());
-    EXPECT_EQ(again.object("ara_hp_3")->get<AraCookScript>()->costumename, "default");
-    EXPECT_EQ(engine::pictureOf(*again.object("ara_hp_3")), "ara_opr_1");
+    EXPECT_EQ(shop(again).activeAra, "costume2_use");
+    EXPECT_FALSE(again.object("costume2_use")->activeSelf());
+    EXPECT_TRUE(again.object("costume1_use")->activeSelf());
+    EXPECT_EQ(again.object("ara_hp_3")->get<AraCookScript>()->costumename, "costume2");
+    EXPECT_EQ(engine::pictureOf(*again.object("ara_hp_3")), "ara_costume2_idle");
+    openItems(again);
+
+    // Back in the apron, the apron is what the next café shows.
+    ASSERT_EQ(tapInList(again, "costume1_use"), "");
+    headless::Host& third = startCafe(2);
+    third.frames(1);
+    EXPECT_EQ(shop(third).activeAra, "costume1_use");
+    EXPECT_EQ(engine::pictureOf(*third.object("ara_hp_3")), "ara_opr_1");
+}
+
+// A stored costume that is not owned (its purchase lost, or a name the shop does not sell)
+// leaves Ara in the apron, with one log line; a Wear press for a costume not owned does nothing.
+TEST_F(Shop, ACostumeNotOwnedIsNeverWorn) {
+    for (const char* stored : {"costume3", "costume9", "../costume2"}) {
+        SCOPED_TRACE(stored);
+        headless::Host& h = startCafe();
+        h.prefs().setString("costume", stored);
+        headless::Host& again = startCafe(1);
+        again.frames(1);
+        EXPECT_EQ(shop(again).activeAra, "costume1_use");
+        EXPECT_EQ(engine::pictureOf(*again.object("ara_hp_3")), "ara_opr_1");
+        EXPECT_EQ(linesStartingWith(again, "The stored costume is not owned"), 1u);
+        EXPECT_EQ(again.press("frontshop", "shopcontroller.useCostume", "costume3_use"), "");
+        EXPECT_EQ(shop(again).activeAra, "costume1_use");
+        host_.reset();
+    }
 }
 
 TEST_F(Shop, TheFilterTabsShowTheirEntriesAndMarkTheChosenTab) {
