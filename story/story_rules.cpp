@@ -73,11 +73,19 @@ std::vector<std::string> pairProblems(const StoryFile& first, const StoryFile& s
                           std::to_string(a.bubbles.size()) + " in " + first.name);
             continue;
         }
+        bool stagesAgreed = true;  // up to the bubble before
         for (size_t i = 0; i < a.bubbles.size(); ++i) {
             const std::string want = describe(a.bubbles[i]), got = describe(b->bubbles[i]);
             if (want != got)
                 out.push_back(placeOf(second, *b, i) + got + " here but " + want + " in " +
                               first.name);
+            // One message where the stages part, not one per bubble after it.
+            const std::string& stage = b->bubbles[i].backdrop;
+            const bool agree = stage == a.bubbles[i].backdrop;
+            if (!agree && stagesAgreed)
+                out.push_back(placeOf(second, *b, i) + "backdrop " + stage + " here but " +
+                              a.bubbles[i].backdrop + " in " + first.name);
+            stagesAgreed = agree;
         }
     }
     for (const Chapter& b : second.chapters)

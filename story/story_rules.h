@@ -1,7 +1,7 @@
 // The rules a story file keeps beyond the form of its lines: its chapters are all there, each
 // holds 12 to 24 bubbles of at most 170 characters, and the English and the Indonesian file
-// hold the same bubbles (speaker, expression, pictures) in the same order. Each problem is one
-// line naming the file, the chapter and the bubble.
+// hold the same bubbles (speaker, expression, pictures, backdrop) in the same order. Each problem
+// is one line naming the file, the chapter and the bubble.
 #pragma once
 
 #include <string>

@@ -2,6 +2,7 @@
 
 #include <fstream>
 #include <sstream>
+#include <string_view>
 
 namespace story {
 
@@ -32,13 +33,19 @@ class Parser {
         if (s.empty() || s[0] == '#') return;
         if (s.rfind("==", 0) == 0) return startChapter(s);
         if (file_.chapters.empty()) fail("a bubble before the first \"== N\" chapter line");
+        if (s.rfind(kBackdropLine, 0) == 0)
+            return setBackdrop(trim(s.substr(std::string_view(kBackdropLine).size())));
         addBubble(s);
     }
 
-    StoryFile finish() { return std::move(file_); }
+    StoryFile finish() {
+        endChapter();
+        return std::move(file_);
+    }
 
   private:
     void startChapter(const std::string& s) {
+        endChapter();
         std::istringstream in(s.substr(2));
         int n = 0;
         if (!(in >> n) || n <= 0) fail("a chapter line needs its number: \"== 3 Title\"");
@@ -49,16 +56,42 @@ class Parser {
         std::getline(in, c.title);
         c.title = trim(c.title);
         file_.chapters.push_back(std::move(c));
+        stage_.clear();
+        stageLine_ = 0;
+    }
+
+    // A stage named last in a chapter would change nothing: the writer most likely lost the
+    // bubbles after it.
+    void endChapter() {
+        if (file_.chapters.empty()) return;
+        const Chapter& c = file_.chapters.back();
+        if (!c.bubbles.empty() && c.bubbles.back().line < stageLine_)
+            failIn(c, stageLine_, "a backdrop line with no bubble after it");
+    }
+
+    void setBackdrop(const std::string& name) {
+        const Chapter& chapter = file_.chapters.back();
+        if (name.empty()) failIn(chapter, line_, "\"backdrop:\" needs a name");
+        if (!cast_.backdrops.count(name))
+            failIn(chapter, line_, "unknown backdrop \"" + name + "\"");
+        stage_ = name;
+        stageLine_ = line_;
     }
 
     void addBubble(const std::string& s) {
         Chapter& chapter = file_.chapters.back();
+        if (stage_.empty())
+            failIn(chapter, line_,
+                   "no backdrop before the first bubble (\"backdrop: cafe_day\" under the \"==\" "
+                   "line)");
+        if (chapter.bubbles.empty()) chapter.backdrop = stage_;
         size_t colon = s.find(':');
         if (colon == std::string::npos)
             failAt(chapter, "no \":\" (a bubble is \"speaker expression: text\")");
         std::istringstream who(s.substr(0, colon));
         Bubble b;
         b.line = line_;
+        b.backdrop = stage_;
         who >> b.speaker >> b.expression;
         std::string extra;
         if (who >> extra)
@@ -88,6 +121,10 @@ class Parser {
     [[noreturn]] void fail(const std::string& problem) const {
         throw StoryError(file_.name + ": line " + std::to_string(line_) + ": " + problem);
     }
+    [[noreturn]] void failIn(const Chapter& chapter, int line, const std::string& problem) const {
+        throw StoryError(file_.name + ": chapter " + std::to_string(chapter.number) + " (line " +
+                         std::to_string(line) + "): " + problem);
+    }
     [[noreturn]] void failAt(const Chapter& chapter, const std::string& problem) const {
         throw StoryError(file_.name + ": chapter " + std::to_string(chapter.number) + ", bubble " +
                          std::to_string(chapter.bubbles.size() + 1) + " (line " +
@@ -96,6 +133,8 @@ class Parser {
 
     const Cast& cast_;
     StoryFile file_;
+    std::string stage_;  // the backdrop in force in the current chapter
+    int stageLine_ = 0;  // and the line that named it
     int line_ = 0;
 };
 

@@ -2,6 +2,8 @@
 // list of chapters of bubbles. The format:
 //   # a comment            (and blank lines: ignored)
 //   == 3 The title         (starts chapter 3; the title is the writers' own note)
+//   backdrop: cafe_night   (the stage the chapter opens on: right under its "==" line; a later
+//                           "backdrop:" line changes the stage from the next bubble on)
 //   momo happy: text       (a bubble: speaker, expression, text)
 //   narrator: text         (a narrator's line, without portrait)
 //   ara neutral: [picture evan_ch8]   (a bubble showing a picture instead of text)
@@ -18,6 +20,7 @@
 namespace story {
 
 inline constexpr const char* kNarrator = "narrator";
+inline constexpr const char* kBackdropLine = "backdrop:";
 
 // A mistake in a story file, as one line naming the file, the chapter and the bubble.
 class StoryError : public std::runtime_error {
@@ -25,10 +28,11 @@ class StoryError : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
-// Who may speak, and how they may look.
+// Who may speak, how they may look, and where a chapter may be set.
 struct Cast {
     std::set<std::string> speakers;     // without the narrator
     std::set<std::string> expressions;  // neutral, happy, ...
+    std::set<std::string> backdrops;    // cafe_day, street, ...
 };
 
 struct Bubble {
@@ -36,6 +40,7 @@ struct Bubble {
     std::string expression;  // empty for the narrator
     std::string text;        // empty for a picture bubble
     std::string picture;     // the picture shown instead of text, or empty
+    std::string backdrop;    // the stage behind the chat while this bubble is the newest
     int line = 0;            // in its file
     bool isNarrator() const { return speaker == kNarrator; }
 };
@@ -43,6 +48,7 @@ struct Bubble {
 struct Chapter {
     int number = 0;
     std::string title;
+    std::string backdrop;  // the stage it opens on
     int line = 0;
     std::vector<Bubble> bubbles;
 };

@@ -1,4 +1,4 @@
-"""The four chat expressions of a face: neutral, happy, sad and worried.
+"""The five chat expressions of a face: neutral, happy, sad, worried and moved (happy tears).
 
 They are drawn bolder than the café faces (thicker brows, bigger mouths, a tear or a
 sweat drop) because a chat portrait is read at about 200 px: the mouth and the tilt
@@ -8,7 +8,7 @@ of the brows must say the mood on their own. Coordinates are the figure frame's
 
 from style import INK, ROSE, SKY, TOMATO, WHITE, darken, el, lighten, mix, num, pt
 
-EXPRESSIONS = ("neutral", "happy", "sad", "worried")
+EXPRESSIONS = ("neutral", "happy", "sad", "worried", "moved")
 
 EYE_SPACING = 23
 BROW_WIDTH = 5
@@ -21,7 +21,7 @@ def expression_face(p, look, hy, mood, dx=0):
         x = side * EYE_SPACING + dx
         _eye(p, look, x, eye_y, side, mood)
         if look.blush:
-            strength = 0.75 if mood == "happy" else 0.45
+            strength = 0.75 if mood in ("happy", "moved") else 0.45
             p.add(el("ellipse", cx=side * 36 + dx, cy=eye_y + 17, rx=10, ry=5.5, fill=ROSE, opacity=strength))
     _mouth(p, hy + 32, dx, mood)
 
@@ -34,6 +34,10 @@ def expression_marks(p, look, hy, mood, dx=0):
         _brow(p, side * EYE_SPACING + dx, eye_y, side, mood, colour)
     if mood == "sad":
         _tear(p, -EYE_SPACING + dx - 3, eye_y + 14)
+    if mood == "moved":
+        # A tear from each smiling eye: joy that spills over.
+        for side in (-1, 1):
+            _tear(p, side * (EYE_SPACING + 9) + dx, eye_y + 6)
     if mood == "worried":
         _sweat(p, -50 + dx, hy - 14)
 
@@ -42,6 +46,11 @@ def _eye(p, look, x, y, side, mood):
     if mood == "happy":
         # Closed, smiling eyes.
         p.stroke(f"M{pt(x - 9, y + 3)} Q{pt(x, y - 10)} {pt(x + 9, y + 3)}", INK, width=5.5)
+        return
+    if mood == "moved":
+        # Eyes squeezed shut in a smile, with a wet line of lashes under them.
+        p.stroke(f"M{pt(x - 9, y + 2)} Q{pt(x, y - 9)} {pt(x + 9, y + 2)}", INK, width=5.5)
+        p.stroke(f"M{pt(x - 7, y + 6)} Q{pt(x, y + 9)} {pt(x + 7, y + 6)}", lighten(SKY, 0.1), width=3.5)
         return
     if mood == "neutral" and look.eyes == "calm":
         p.add(el("path", d=f"M{pt(x - 8, y - 1)} Q{pt(x, y + 11)} {pt(x + 8, y - 1)} Z", fill=INK, **p.line(3)))
@@ -64,8 +73,8 @@ def _eye(p, look, x, y, side, mood):
 def _brow(p, x, y, side, mood, colour):
     """A brow arc; sad and worried raise its inner end, happy lifts it whole."""
     inner, outer = x - side * 8, x + side * 8
-    if mood in ("sad", "worried"):
-        lift = 10 if mood == "worried" else 8
+    if mood in ("sad", "worried", "moved"):
+        lift = {"worried": 10, "sad": 8, "moved": 6}[mood]
         d = f"M{pt(outer, y - 14)} Q{pt(x, y - 16)} {pt(inner, y - 15 - lift)}"
     else:
         top = y - (23 if mood == "happy" else 18)
@@ -82,6 +91,14 @@ def _mouth(p, my, dx, mood):
                  fill=lighten(ROSE, 0.1)))
     elif mood == "sad":
         p.stroke(f"M{pt(dx - 11, my + 6)} Q{pt(dx, my - 6)} {pt(dx + 11, my + 6)}", INK, width=4.5)
+    elif mood == "moved":
+        # A smaller open smile than happy, its lower lip wavering.
+        d = (f"M{pt(dx - 12, my - 3)} Q{pt(dx, my)} {pt(dx + 12, my - 3)} "
+             f"Q{pt(dx + 10, my + 10)} {pt(dx + 4, my + 11)} Q{pt(dx, my + 9)} {pt(dx - 4, my + 11)} "
+             f"Q{pt(dx - 10, my + 10)} {pt(dx - 12, my - 3)} Z")
+        p.path(d, dark, width=3.5)
+        p.add(el("path", d=f"M{pt(dx - 5, my + 8)} Q{pt(dx, my + 4)} {pt(dx + 5, my + 8)} Q{pt(dx, my + 10)} {pt(dx - 5, my + 8)} Z",
+                 fill=lighten(ROSE, 0.1)))
     elif mood == "worried":
         p.stroke(f"M{pt(dx - 12, my + 3)} Q{pt(dx - 6, my - 4)} {pt(dx, my + 2)} Q{pt(dx + 6, my + 8)} {pt(dx + 12, my + 1)}", INK,
                  width=4.5)

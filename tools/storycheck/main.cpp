@@ -2,8 +2,9 @@
 //   storycheck [--res DIR] [--complete]
 // Every chapter of every character and language present; English and Indonesian alike bubble
 // for bubble; no empty, malformed or untranslated bubble; every speaker and expression known;
-// and every bubble's text fitting its bubble, measured with the game's font at the size the
-// chapter scene draws it on each phone screen. Prints a table of chapters, bubbles and words
+// every chapter set on a known backdrop, the same in both languages; and every bubble's text
+// fitting its bubble, measured with the game's font at the size the chapter scene draws it on
+// each phone screen. Prints a table of chapters, bubbles and words
 // per character and language, then the problems. Missing files or chapters are listed; they
 // fail the check only with --complete (while the story is still being written).
 #include <filesystem>
