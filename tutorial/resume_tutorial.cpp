@@ -40,6 +40,7 @@ void resumetutorial::readFields(engine::FieldReader& f) {
     f.object("evanwalk", evanwalk);
     f.object("menuBlocker", menuBlocker);
     f.object("customercanvas", customercanvas);
+    f.object("canvasEvan", canvasEvan);
     f.object("ordercanvas", ordercanvas);
     f.object("uiexp", uiexp);
     f.object("uicoin", uicoin);
@@ -91,11 +92,22 @@ void resumetutorial::activatetxt10() {
     show(txt9, false);
     show(txt10, true);
     if (customercanvas) customercanvas->setLayer(std::string(menu::kPanelHidden));
-    after(kHintSeconds, [this] {
-        show(txt10, false);
-        show(txt11, true);
-        after(kHintSeconds, [this] { leaveForCafe(); });
-    });
+    after(kHintSeconds, [this] { closingWords(); });
+}
+
+// The closing words would sit behind Evan's profile page: the page closes first, so that they
+// are read before the café loads.
+void resumetutorial::closingWords() {
+    show(txt10, false);
+    if (canvasEvan) canvasEvan->setLayer(std::string(menu::kPanelHidden));
+    show(txt11, true);
+    closing_ = after(kHintSeconds, [this] { leaveForCafe(); });
+}
+
+void resumetutorial::leaveNow() {
+    if (!shown(txt11)) return;
+    stopSequence(closing_);
+    leaveForCafe();
 }
 
 void resumetutorial::blockeractive() {
@@ -103,10 +115,13 @@ void resumetutorial::blockeractive() {
 }
 
 void resumetutorial::leaveForCafe() {
+    if (leaving_) return;
+    leaving_ = true;
     menu::startLoadingSequence(*this, "Level1", "loadingcanvas");
 }
 
 MARUBEL_COMPONENT(resumetutorial, t.op("showHintCustomer", &resumetutorial::showHintCustomer);
                   t.op("activatetxt8", &resumetutorial::activatetxt8);
                   t.op("activatetxt10", &resumetutorial::activatetxt10);
-                  t.op("blockeractive", &resumetutorial::blockeractive););
+                  t.op("blockeractive", &resumetutorial::blockeractive);
+                  t.op("leaveNow", &resumetutorial::leaveNow););

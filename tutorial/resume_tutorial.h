@@ -1,7 +1,8 @@
 // The tutorial's second half, on "Main Camera". When the scene loads with "progress" present
 // (Evan's introduction is over) it skips the pages and the first visit: Evan sits at his table,
 // the bar and the coin label stand as after the first espresso, and 3 s later he asks to pay.
-// After he has left it leads through the customer button and Evan's profile into the café.
+// After he has left it leads through the Guests button and Evan's profile, and ends on its
+// closing words, in front of everything, before the café loads (a tap on them goes at once).
 #pragma once
 
 #include <memory>
@@ -22,6 +23,7 @@ class resumetutorial : public engine::Component {
     void activatetxt8();
     void activatetxt10();
     void blockeractive();
+    void leaveNow();  // a tap on the closing words
 
     engine::GameObject *txt1 = nullptr, *txt2 = nullptr, *txt6 = nullptr;
     engine::GameObject *txt8 = nullptr, *txt9 = nullptr, *txt10 = nullptr, *txt11 = nullptr;
@@ -32,6 +34,7 @@ class resumetutorial : public engine::Component {
     engine::GameObject* evanwalk = nullptr;        // "evan_w_f"
     engine::GameObject* menuBlocker = nullptr;     // "menu_blocker"
     engine::GameObject* customercanvas = nullptr;
+    engine::GameObject* canvasEvan = nullptr;   // Evan's profile page, closed for the last words
     engine::GameObject* ordercanvas = nullptr;  // carries orderScript
     engine::GameObject* uiexp = nullptr;        // carries expController
     engine::GameObject* uicoin = nullptr;       // carries coinController
@@ -39,5 +42,8 @@ class resumetutorial : public engine::Component {
 
   private:
     void resume();
+    void closingWords();
     void leaveForCafe();
+    engine::SequenceId closing_{};
+    bool leaving_ = false;
 };

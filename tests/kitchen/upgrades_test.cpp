@@ -296,7 +296,7 @@ TEST_F(Upgrades, ACoinSaveBelowZeroIsHeldAtZero) {
 TEST_F(Upgrades, NamesAndDescriptionsFollowTheLanguage) {
     headless::Host& h = startCafe();
     EXPECT_EQ(text(h, "UpgradeMenuMakan_name"), "Food Menu");
-    EXPECT_EQ(text(h, "UpgradeBread_desc"), "Ara will able to make bread");
+    EXPECT_EQ(text(h, "UpgradeBread_desc"), "Ara will be able to make bread");
     EXPECT_EQ(text(h, "upgrButtonMenu_label"), "Buy");
     ASSERT_TRUE(
         store(h).save(nrbf::MainSettingSave{.langSetting = 0, .soundSetting = 1, .bgmSetting = 1}));

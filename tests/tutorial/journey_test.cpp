@@ -112,10 +112,10 @@ TEST_P(FirstRunJourney, FromTheMenuThroughBothIntroductionsAndTheTutorialToTheCa
 INSTANTIATE_TEST_SUITE_P(
     Languages, FirstRunJourney,
     testing::Values(Language{"btn_firstlang_eng", 1,
-                             "Welcome to MARUBEL!\nThat red haired girl is Ara.  She just started "
-                             "running it and needs your help!"},
+                             "Welcome to MARUBEL!\nThat dark-haired girl is Ara. She has just "
+                             "started running it and needs your help!"},
                     Language{"btn_firstlang_idn", 0,
-                             "Selamat datang di MARUBEL!\nGadis berambut merah itu namanya "
-                             "Ara!\nDia baru aja buka kafe ini dan dia butuh bantuanmu!"}));
+                             "Selamat datang di MARUBEL!\nGadis berambut gelap itu Ara!\nDia baru "
+                             "aja buka kafe ini dan dia butuh bantuanmu!"}));
 
 }  // namespace

@@ -78,6 +78,28 @@ inline std::optional<engine::Rect> tapRect(headless::Host& host, const std::stri
     return std::nullopt;
 }
 
+// The words of the label are drawn and nothing drawn in front of them covers their middle (a
+// panel brought in front of a hint hides it from the player as surely as hiding it would).
+inline bool readable(const engine::ScreenFrame& frame, const std::string& label) {
+    size_t at = frame.items.size();
+    for (size_t i = 0; i < frame.items.size() && at == frame.items.size(); ++i) {
+        const engine::DrawItem& item = frame.items[i];
+        if (item.kind == engine::DrawItem::Kind::Text && item.object &&
+            item.object->name() == label && !item.text.empty() && item.color.a > 0.5f)
+            at = i;
+    }
+    if (at == frame.items.size()) return false;
+    const engine::Rect& r = frame.items[at].rect;
+    const engine::Vec2 middle{r.x + r.w / 2, r.y + r.h / 2};
+    for (size_t i = at + 1; i < frame.items.size(); ++i) {
+        const engine::DrawItem& item = frame.items[i];
+        if (item.kind == engine::DrawItem::Kind::Text || item.rect.w <= 0 || item.color.a < 0.5f)
+            continue;
+        if (item.rect.contains(middle) && (!item.clip || item.clip->contains(middle))) return false;
+    }
+    return true;
+}
+
 inline bool overlap(const engine::Rect& a, const engine::Rect& b) {
     return a.x < b.x + b.w && b.x < a.x + a.w && a.y < b.y + b.h && b.y < a.y + a.h;
 }

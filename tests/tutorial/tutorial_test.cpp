@@ -4,6 +4,8 @@
 // they are about on three phone shapes.
 #include <gtest/gtest.h>
 
+#include <map>
+
 #include "tests/tutorial/tutorial_support.h"
 
 namespace {
@@ -83,13 +85,13 @@ struct Words {
 TEST(TutorialWords, HintsAndPagesInTheChosenLanguage) {
     for (const Words& w :
          {Words{1, "tutorial_1_en",
-                "Welcome to MARUBEL!\nThat red haired girl is Ara.  She just started running it "
-                "and needs your help!",
-                "how about an espresso?\nmaking food / drink requires money and energy"},
+                "Welcome to MARUBEL!\nThat dark-haired girl is Ara. She has just started running "
+                "it and needs your help!",
+                "How about an espresso?\nMaking food or drinks costs coins and energy."},
           Words{0, "tutorial_1_id",
-                "Selamat datang di MARUBEL!\nGadis berambut merah itu namanya Ara!\nDia baru aja "
+                "Selamat datang di MARUBEL!\nGadis berambut gelap itu Ara!\nDia baru aja "
                 "buka kafe ini dan dia butuh bantuanmu!",
-                "coba buat espresso?\nkamu butuh energi setiap membuat makanan atau minuman"}}) {
+                "Coba buat espresso, yuk!\nMembuat makanan atau minuman butuh koin dan energi."}}) {
         headless::Host host(options());
         chooseLanguage(host, w.lang);
         ASSERT_TRUE(host.start("tutorial"));
@@ -102,7 +104,7 @@ TEST(TutorialWords, HintsAndPagesInTheChosenLanguage) {
     headless::Host host(options());
     ASSERT_TRUE(host.start("tutorial"));
     EXPECT_EQ(engine::pictureOf(*host.object("tutorial3")), "tutorial_3_en");
-    EXPECT_EQ(text(host, "tutor8"), "Now click the customer button");
+    EXPECT_EQ(text(host, "tutor8"), "Now tap the Guests button.");
 }
 
 TEST(TutorialWords, TheIndonesianWelcomeHasThreeLines) {
@@ -168,7 +170,7 @@ TEST_P(TutorialOnScreen, FirstHalfFromThePagesToEvansIntroduction) {
     host.seconds(5);
     EXPECT_EQ(engine::pictureOf(*host.object("order_picture")), "conv");
     expectHintBeside(host, "txt7", "order_baloon");
-    EXPECT_EQ(text(host, "tutor12"), "It's looks like Evan has something to say, tap the baloon");
+    EXPECT_EQ(text(host, "tutor12"), "It looks like Evan has something to say. Tap the balloon!");
 
     ASSERT_EQ(host.tap("order_baloon"), "");
     EXPECT_EQ(host.prefs().getString("progress"), "conv");
@@ -225,6 +227,102 @@ TEST_P(TutorialOnScreen, SecondHalfFromThePaymentToTheCafe) {
     host.seconds(1);
     EXPECT_EQ(host.sceneName(), "Level1");
     EXPECT_TRUE(host.prefs().hasKey("progress"));  // only the button that leaves early clears it
+}
+
+// Adds up, frame by frame, how long each of the twelve hints stays readable.
+class HintClock {
+  public:
+    explicit HintClock(headless::Host& host) : host_(host) {}
+
+    void run(double seconds) {
+        for (int f = 0; f < static_cast<int>(seconds * 60 + 0.5); ++f) {
+            host_.frames(1);
+            note();
+        }
+    }
+    // A player who reads the hint for 2.5 s before doing what it says.
+    void readThenTap(const std::string& target) {
+        run(2.5);
+        ASSERT_EQ(host_.tap(target), "") << target;
+        note();
+    }
+    void runUntilScene(const std::string& scene) {
+        for (int f = 0; f < 20 * 60 && host_.sceneName() != scene; ++f)
+            run(1.0 / 60);
+    }
+    double secondsOf(int hint) { return seen_["tutor" + std::to_string(hint)]; }
+
+  private:
+    void note() {
+        const auto frame = engine::layoutScene(host_.scene(), host_.game().viewport());
+        for (int i = 1; i <= 12; ++i) {
+            const std::string label = "tutor" + std::to_string(i);
+            if (readable(frame, label)) seen_[label] += 1.0 / 60;
+        }
+    }
+    headless::Host& host_;
+    std::map<std::string, double> seen_;
+};
+
+// Every hint is on screen, uncovered, for at least 2 s before the scene changes, in both halves
+// and both languages, for a player who reads each before doing what it says: the closing words
+// ("Good luck!") among them, which once sat behind Evan's profile page until the café loaded.
+TEST(TutorialHints, EveryHintStaysReadableForTwoSecondsBeforeTheSceneChanges) {
+    for (const int lang : {1, 0}) {
+        SCOPED_TRACE(lang == 1 ? "English" : "Indonesian");
+        headless::Host first(options());
+        chooseLanguage(first, lang);
+        ASSERT_TRUE(first.start("tutorial"));
+        HintClock a(first);
+        ASSERT_EQ(first.tap("closetutorialbutton"), "");
+        a.readThenTap("txt_container_1");
+        a.run(5);  // the door opens and Evan walks to his seat
+        a.readThenTap("btn_kitchen");
+        a.readThenTap("btn_make_espresso");
+        a.run(5);
+        ASSERT_EQ(first.tap("btn_kitchen_exit"), "");
+        a.run(7);  // the counter's hint, then his order
+        a.readThenTap("order_baloon");
+        a.run(5);
+        a.readThenTap("order_baloon");
+        a.runUntilScene("evanIntro");
+        for (const int hint : {1, 2, 7, 3, 4, 12})
+            EXPECT_GE(a.secondsOf(hint), 2.0) << "tutor" << hint;
+
+        headless::Host second(options());
+        chooseLanguage(second, lang);
+        second.prefs().setString("progress", "conv");
+        ASSERT_TRUE(second.start("tutorial"));
+        HintClock b(second);
+        b.run(3);
+        b.readThenTap("order_baloon");  // the payment
+        b.run(4);                       // Evan walks out
+        b.readThenTap("btn_customer");
+        b.readThenTap("btn_view_evan");
+        b.runUntilScene("Level1");
+        EXPECT_EQ(second.sceneName(), "Level1");
+        for (const int hint : {5, 6, 8, 9, 10, 11})
+            EXPECT_GE(b.secondsOf(hint), 2.0) << "tutor" << hint;
+    }
+}
+
+TEST(TutorialHints, ATapOnTheClosingWordsLeadsToTheCafeAtOnce) {
+    headless::Host host(options());
+    host.prefs().setString("progress", "conv");
+    ASSERT_TRUE(host.start("tutorial"));
+    host.seconds(3);
+    for (const char* step : {"order_baloon", "btn_customer", "btn_view_evan"}) {
+        host.seconds(4.5);
+        ASSERT_EQ(host.tap(step), "") << step;
+    }
+    EXPECT_NE(host.tap("txt_container_11"), "");  // not yet shown
+    host.seconds(5.1);
+    EXPECT_EQ(layerOf(host, "canvas_evan"), "Default");
+    ASSERT_EQ(host.tap("txt_container_11"), "");
+    host.frames(1);
+    EXPECT_EQ(layerOf(host, "loadingcanvas"), "Convo");
+    host.seconds(1);
+    EXPECT_EQ(host.sceneName(), "Level1");
 }
 
 INSTANTIATE_TEST_SUITE_P(Phones, TutorialOnScreen,
