@@ -1,9 +1,12 @@
 #include "engine/atomic_file.h"
 
 #include <fcntl.h>
+#include <stdlib.h>
 #include <unistd.h>
 
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "engine/file_io.h"
 
@@ -20,13 +23,23 @@ bool writeAll(int fd, const uint8_t* data, size_t size) {
     return true;
 }
 
+// Creates a new temporary file beside `path`, NAME.XXXXXX.tmp with the Xs made unique; never
+// an existing one, so a second writer (another copy of the game) cannot truncate ours.
+int createTemp(const std::string& path, std::string& temp) {
+    const std::string pattern = path + ".XXXXXX" + kTempSuffix;
+    std::vector<char> name(pattern.begin(), pattern.end());
+    name.push_back('\0');
+    int fd = ::mkostemps(name.data(), static_cast<int>(std::strlen(kTempSuffix)), O_CLOEXEC);
+    temp = name.data();
+    return fd;
+}
+
 }  // namespace
 
 bool writeFileAtomic(const std::string& path, std::span<const uint8_t> bytes,
                      std::optional<size_t> crashAfterBytes) {
-    const std::string temp = path + kTempSuffix;
-    int fd = ::open(temp.c_str(),
-                    O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NONBLOCK | O_NOFOLLOW, 0644);
+    std::string temp;
+    int fd = createTemp(path, temp);
     if (fd < 0) return false;
     if (crashAfterBytes && *crashAfterBytes < bytes.size()) {
         writeAll(fd, bytes.data(), *crashAfterBytes);

@@ -86,10 +86,6 @@ void readEntries(const nlohmann::json& doc,
     }
 }
 
-std::span<const uint8_t> bytesOf(const std::string& text) {
-    return {reinterpret_cast<const uint8_t*>(text.data()), text.size()};
-}
-
 }  // namespace
 
 FilePreferenceStore::FilePreferenceStore(std::string path, WriteKeeper& keeper,
@@ -103,7 +99,14 @@ FilePreferenceStore::~FilePreferenceStore() {
 }
 
 void FilePreferenceStore::load() {
-    FileRead file = readRegularFile(path_, kMaxFileBytes);
+    // A transaction the disk refused at start (finishing a journal) holds the latest content.
+    if (keeper_.removalPending(path_)) return;
+    FileRead file;
+    if (const auto* kept = keeper_.pending(path_)) {
+        file = FileRead{ReadStatus::ok, *kept, {}};
+    } else {
+        file = readRegularFile(path_, kMaxFileBytes);
+    }
     if (file.status == ReadStatus::missing) return;
     std::string problem = file.problem;
     if (file.status == ReadStatus::ok) {
@@ -136,13 +139,19 @@ void FilePreferenceStore::writeWhenDue() {
 
 void FilePreferenceStore::flush() {
     if (!unsaved_) return;
-    unsaved_ = false;
     // A refused write stays with the keeper, which retries the latest content.
-    keeper_.write(path_, bytesOf(storeText(values_)));
+    keeper_.write(path_, takeUnsaved());
 }
 
-DiskSaveDirectory::DiskSaveDirectory(std::string folder, WriteKeeper& keeper)
-    : folder_(std::move(folder)), keeper_(keeper) {
+std::vector<uint8_t> FilePreferenceStore::takeUnsaved() {
+    unsaved_ = false;
+    const std::string text = storeText(values_);
+    return {text.begin(), text.end()};
+}
+
+DiskSaveDirectory::DiskSaveDirectory(std::string folder, WriteKeeper& keeper,
+                                     FilePreferenceStore* prefs)
+    : folder_(std::move(folder)), keeper_(keeper), prefs_(prefs) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
 }
@@ -154,12 +163,17 @@ std::string DiskSaveDirectory::full(const std::string& name) const {
 }
 
 bool DiskSaveDirectory::exists(const std::string& name) const {
+    if (keeper_.removalPending(full(name))) return false;
     return keeper_.pending(full(name)) || entryExists(full(name));
 }
 
 std::optional<std::vector<uint8_t>> DiskSaveDirectory::read(const std::string& name,
                                                             std::string* problem) const {
     if (const auto* kept = keeper_.pending(full(name))) return *kept;
+    if (keeper_.removalPending(full(name))) {
+        if (problem) *problem = "no such file";
+        return std::nullopt;
+    }
     FileRead file = readRegularFile(full(name), kMaxFileBytes);
     if (file.status == ReadStatus::ok) return std::move(file.bytes);
     if (problem) *problem = file.status == ReadStatus::missing ? "no such file" : file.problem;
@@ -175,13 +189,11 @@ bool DiskSaveDirectory::write(const std::string& name, std::span<const uint8_t> 
 }
 
 bool DiskSaveDirectory::remove(const std::string& name) {
-    const bool kept = keeper_.pending(full(name)) != nullptr;
-    keeper_.forget(full(name));
-    std::error_code ec;
-    return fs::remove(full(name), ec) || kept;
+    return keeper_.remove(full(name));
 }
 
 bool DiskSaveDirectory::rename(const std::string& from, const std::string& to) {
+    if (keeper_.removalPending(full(from))) return false;
     if (const auto* kept = keeper_.pending(full(from))) {
         const std::vector<uint8_t> bytes = *kept;
         remove(from);
@@ -193,11 +205,20 @@ bool DiskSaveDirectory::rename(const std::string& from, const std::string& to) {
     return !ec;
 }
 
+bool DiskSaveDirectory::commit(const std::vector<SaveChange>& changes) {
+    std::vector<FileChange> files;
+    for (const SaveChange& c : changes)
+        files.push_back({full(c.name), c.bytes});
+    if (prefs_ && prefs_->unsaved()) files.push_back({prefs_->path(), prefs_->takeUnsaved()});
+    return keeper_.writeTogether(std::move(files));
+}
+
 std::vector<std::string> DiskSaveDirectory::list() const {
     std::set<std::string> names;
     std::error_code ec;
     for (const auto& entry : fs::directory_iterator(folder_, ec)) {
-        if (entry.is_regular_file()) names.insert("/" + entry.path().filename().string());
+        if (entry.is_regular_file() && !keeper_.removalPending(entry.path().string()))
+            names.insert("/" + entry.path().filename().string());
     }
     const std::string prefix = folder_ + "/";
     for (const std::string& path : keeper_.pendingPaths())
@@ -225,6 +246,17 @@ bool MemorySaveDirectory::rename(const std::string& from, const std::string& to)
     if (it == files_.end()) return false;
     files_[to] = std::move(it->second);
     files_.erase(from);
+    return true;
+}
+
+bool MemorySaveDirectory::commit(const std::vector<SaveChange>& changes) {
+    for (const SaveChange& c : changes) {
+        if (c.bytes) {
+            files_[c.name] = *c.bytes;
+        } else {
+            files_.erase(c.name);
+        }
+    }
     return true;
 }
 

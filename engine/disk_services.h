@@ -57,6 +57,10 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     void flush();
     // Changes not yet handed to the disk.
     bool unsaved() const { return unsaved_; }
+    // The whole store as its file holds it, now counted as handed to the disk: a save
+    // transaction carries it along.
+    std::vector<uint8_t> takeUnsaved();
+    const std::string& path() const { return path_; }
 
   private:
     void changed() override;
@@ -70,19 +74,22 @@ class FilePreferenceStore : public MemoryPreferenceStore {
 };
 
 // The save directory as a folder on the disk. Writes go through the keeper, which retries
-// those the disk refused; reads see the kept content of such a file.
+// those the disk refused; reads see the kept content of such a file. A commit is one keeper
+// transaction, which also carries the unsaved changes of `prefs` when given.
 class DiskSaveDirectory : public SaveDirectory {
   public:
     // Save records are a few kilobytes; a file far larger is not one.
     static constexpr size_t kMaxFileBytes = 8 << 20;
 
-    DiskSaveDirectory(std::string folder, WriteKeeper& keeper);
+    DiskSaveDirectory(std::string folder, WriteKeeper& keeper,
+                      FilePreferenceStore* prefs = nullptr);
     bool exists(const std::string& name) const override;
     std::optional<std::vector<uint8_t>> read(const std::string& name,
                                              std::string* problem = nullptr) const override;
     bool write(const std::string& name, std::span<const uint8_t> bytes) override;
     bool remove(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
+    bool commit(const std::vector<SaveChange>& changes) override;
     std::vector<std::string> list() const override;
     std::string path() const override { return folder_; }
     // Tests only: the next write stops after this many bytes, as if the game crashed.
@@ -92,6 +99,7 @@ class DiskSaveDirectory : public SaveDirectory {
     std::string full(const std::string& name) const;
     std::string folder_;
     WriteKeeper& keeper_;
+    FilePreferenceStore* prefs_;
     std::optional<size_t> crashAfter_;
 };
 
@@ -104,6 +112,7 @@ class MemorySaveDirectory : public SaveDirectory {
     bool write(const std::string& name, std::span<const uint8_t> bytes) override;
     bool remove(const std::string& name) override { return files_.erase(name) > 0; }
     bool rename(const std::string& from, const std::string& to) override;
+    bool commit(const std::vector<SaveChange>& changes) override;
     std::vector<std::string> list() const override;
     std::string path() const override { return "memory:"; }
 

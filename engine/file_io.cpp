@@ -81,6 +81,19 @@ bool entryExists(const std::string& path) {
     return ::lstat(path.c_str(), &info) == 0;
 }
 
+bool FileWriter::remove(const std::string& path) {
+    std::error_code ec;
+    fs::remove(path, ec);  // a file, a link or an empty folder; nothing there is no error
+    return !ec;
+}
+
+void FileWriter::syncFolder(const std::string& folder) {
+    int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
 bool DiskFileWriter::writeAtomic(const std::string& path, std::span<const uint8_t> bytes) {
     return writeFileAtomic(path, bytes);
 }

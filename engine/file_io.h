@@ -34,13 +34,17 @@ FileRead readRegularFile(const std::string& path, size_t maxBytes);
 // True if anything at all stands at `path` (a dangling link too).
 bool entryExists(const std::string& path);
 
-// The one way the game writes a whole file. A test may give one that fails as a full or
-// read-only disk would.
+// The one way the game changes a file of the data directory. A test may give one that fails as
+// a full or read-only disk would, or that stops as a killed game would.
 class FileWriter {
   public:
     virtual ~FileWriter() = default;
     // Replaces the file atomically: a crash at any point leaves the old or the new file.
     virtual bool writeAtomic(const std::string& path, std::span<const uint8_t> bytes) = 0;
+    // Removes the file; true when nothing stands there any more.
+    virtual bool remove(const std::string& path);
+    // Makes the renames and removals done in `folder` so far reach the disk before later ones.
+    virtual void syncFolder(const std::string& folder);
 };
 
 // Writes through writeFileAtomic (temporary file, flush to the disk, rename).
@@ -54,7 +58,9 @@ class DiskFileWriter : public FileWriter {
 std::string asideName(const std::string& name,
                       const std::function<bool(const std::string&)>& taken);
 
-// The suffix of the temporary file an atomic write fills before its rename.
+// The suffix of the temporary file an atomic write fills before its rename. The temporary file
+// of NAME is NAME.XXXXXX.tmp, created new for each write (never opened over another's), so two
+// writers never share one.
 inline constexpr const char* kTempSuffix = ".tmp";
 
 // Removes temporary files left in `folder` by writes that a crash interrupted; returns their

@@ -33,6 +33,12 @@ class PreferenceStore {
     virtual std::vector<std::string> keys() const = 0;
 };
 
+// One file of a save transaction: its new content, or nothing when the file is removed.
+struct SaveChange {
+    std::string name;
+    std::optional<std::vector<uint8_t>> bytes;
+};
+
 // The app's private data directory. Names are file names with a leading "/", as the game's
 // save files are named ("/coinsave.save"); every file lies directly in the directory.
 class SaveDirectory {
@@ -49,6 +55,11 @@ class SaveDirectory {
     virtual bool write(const std::string& name, std::span<const uint8_t> bytes) = 0;
     virtual bool remove(const std::string& name) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
+    // Writes and removes several files as one transaction: a crash at any point leaves all of
+    // them as they were or all as asked. A disk directory also carries along the preferences'
+    // unsaved changes, so a preference set before the commit lands with it. False when the
+    // disk refused it; a disk directory keeps it all and tries again as one.
+    virtual bool commit(const std::vector<SaveChange>& changes) = 0;
     // Every file directly in the directory, with its leading "/", in name order.
     virtual std::vector<std::string> list() const = 0;
     // The directory itself, which a full path of a file starts with.

@@ -14,6 +14,34 @@
 
 namespace state {
 
+// The records one player action changes, gathered to be committed as one: after a kill at any
+// moment the saves hold the state before the action or the state after it, never a mix.
+//   state::SaveTransaction tx;
+//   tx.save(nrbf::SaveCoin{.jumlahCoin = coins});
+//   tx.save(upgrade);
+//   store.commit(tx);
+// Preferences set before the commit go with it.
+class SaveTransaction {
+  public:
+    template <nrbf::SaveRecord R>
+    void save(const R& record) {
+        put(std::string(R::fileName), nrbf::encode(record));
+    }
+    template <nrbf::SaveRecord R>
+    void remove() {
+        removeFile(std::string(R::fileName));
+    }
+    // A file by its name, for the files that are not one record (a marker, a wipe).
+    void put(const std::string& name, std::vector<uint8_t> bytes);
+    void removeFile(const std::string& name);
+    const std::vector<engine::SaveChange>& changes() const { return changes_; }
+    bool empty() const { return changes_.empty(); }
+
+  private:
+    void change(const std::string& name, std::optional<std::vector<uint8_t>> bytes);
+    std::vector<engine::SaveChange> changes_;
+};
+
 class SaveStore {
   public:
     SaveStore(engine::SaveDirectory& dir, engine::Log& log) : dir_(dir), log_(log) {}
@@ -50,6 +78,10 @@ class SaveStore {
     void remove() {
         dir_.remove(std::string(R::fileName));
     }
+
+    // Writes every record of the transaction as one. False when the disk refused it: the
+    // directory keeps it whole and tries again, and loads see it meanwhile.
+    bool commit(const SaveTransaction& tx) { return dir_.commit(tx.changes()); }
 
   private:
     void setAside(const std::string& name, const std::string& error);

@@ -19,20 +19,7 @@ using storagetest::FakeDisk;
 using storagetest::Intruder;
 using storagetest::linesStartingWith;
 
-class TempData {
-  public:
-    TempData() : root(headless::makeTempDir("marubel-storage")) {
-        fs::create_directories(root + "/prefs");
-        fs::create_directories(root + "/saves");
-    }
-    ~TempData() {
-        std::error_code ec;
-        fs::remove_all(root, ec);
-    }
-    std::string prefs() const { return root + "/prefs/preferences.json"; }
-    std::string save(const std::string& name) const { return root + "/saves" + name; }
-    std::string root;
-};
+using storagetest::TempData;
 
 class StoreIntruder : public testing::TestWithParam<Intruder> {};
 
@@ -101,23 +88,45 @@ TEST(PreferenceFile, AFileOverTheBoundIsSetAsideUnread) {
     EXPECT_TRUE(fs::exists(data.prefs() + ".damaged"));
 }
 
+// The names of the entries of `folder` that end in ".tmp".
+std::vector<std::string> tempsIn(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.path().extension() == ".tmp") names.push_back(entry.path().filename().string());
+    return names;
+}
+
 TEST(DataFolder, TemporaryFilesOfInterruptedWritesAreRemovedAtTheNextStart) {
     TempData data;
     const std::vector<uint8_t> oldBytes(40, 'a'), newBytes(40, 'b');
     ASSERT_TRUE(engine::writeFileAtomic(data.save("/coinsave.save"), oldBytes));
     EXPECT_FALSE(engine::writeFileAtomic(data.save("/coinsave.save"), newBytes, 17));
+    const std::vector<std::string> left = tempsIn(data.root + "/saves");
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_TRUE(left[0].starts_with("coinsave.save.")) << left[0];
     storagetest::writeText(data.prefs() + ".tmp", "{\"half");
     engine::CaptureLog log;
     engine::DataFolder folder(data.root, log);
-    EXPECT_FALSE(fs::exists(data.save("/coinsave.save.tmp")));
-    EXPECT_FALSE(fs::exists(data.prefs() + ".tmp"));
+    EXPECT_TRUE(tempsIn(data.root + "/saves").empty());
+    EXPECT_TRUE(tempsIn(data.root + "/prefs").empty());
     EXPECT_EQ(folder.saves().read("/coinsave.save"), oldBytes);  // the old file, whole
-    EXPECT_EQ(log.lines, (std::vector<std::string>{"Removed " + data.root +
-                                                       "/prefs/preferences.json.tmp, left by a "
-                                                       "write that did not finish",
-                                                   "Removed " + data.root +
-                                                       "/saves/coinsave.save.tmp, left by a write "
-                                                       "that did not finish"}));
+    const std::string said = "left by a write that did not finish";
+    EXPECT_EQ(log.lines, (std::vector<std::string>{
+                             "Removed " + data.root + "/prefs/preferences.json.tmp, " + said,
+                             "Removed " + data.root + "/saves/" + left[0] + ", " + said}));
+}
+
+TEST(AtomicWrite, EachWriteFillsATemporaryFileOfItsOwn) {
+    TempData data;
+    // Another writer's temporary file under the old fixed name is neither used nor truncated.
+    const std::string path = data.save("/coinsave.save");
+    storagetest::writeText(path + ".tmp", "theirs");
+    ASSERT_TRUE(engine::writeFileAtomic(path, std::vector<uint8_t>(5, 'x')));
+    EXPECT_EQ(storagetest::fileText(path + ".tmp"), "theirs");
+    EXPECT_EQ(storagetest::fileText(path), "xxxxx");
+    EXPECT_FALSE(engine::writeFileAtomic(path, std::vector<uint8_t>(9, 'y'), 3));
+    EXPECT_FALSE(engine::writeFileAtomic(path, std::vector<uint8_t>(9, 'z'), 3));
+    EXPECT_EQ(tempsIn(data.root + "/saves").size(), 3u);  // two torn writes, two files
 }
 
 TEST(PreferenceFile, ChangesAreWrittenBehindByRealTimeAsOneWrite) {
