@@ -2,20 +2,55 @@
 
 #include <algorithm>
 
+#include "backend/frame_match.h"
+
 namespace backend {
 
 namespace {
 
-size_t commonStart(const std::vector<engine::DrawItem>& a, const std::vector<engine::DrawItem>& b) {
-    const size_t n = std::min(a.size(), b.size());
-    size_t i = 0;
-    while (i < n && a[i] == b[i])
-        ++i;
-    return i;
-}
+constexpr size_t kMostRegions = 16;  // past it, the changed regions become one
 
 bool sameMap(const OutputMap& a, const OutputMap& b) {
     return a.scale == b.scale && a.offsetX == b.offsetX && a.offsetY == b.offsetY;
+}
+
+bool empty(const SDL_Rect& r) {
+    return r.w <= 0 || r.h <= 0;
+}
+
+bool meets(const SDL_Rect& a, const SDL_Rect& b) {
+    return !empty(a) && !empty(b) && SDL_HasIntersection(&a, &b);
+}
+
+bool holds(const SDL_Rect& outer, const SDL_Rect& inner) {
+    return inner.x >= outer.x && inner.y >= outer.y && inner.x + inner.w <= outer.x + outer.w &&
+           inner.y + inner.h <= outer.y + outer.h;
+}
+
+SDL_Rect unite(const SDL_Rect& a, const SDL_Rect& b) {
+    SDL_Rect u;
+    SDL_UnionRect(&a, &b, &u);
+    return u;
+}
+
+// Rectangles that overlap become one, until none overlap; too many become their bounding box.
+void mergeRegions(std::vector<SDL_Rect>& regions) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t a = 0; a < regions.size() && !merged; ++a)
+            for (size_t b = a + 1; b < regions.size() && !merged; ++b)
+                if (meets(regions[a], regions[b])) {
+                    regions[a] = unite(regions[a], regions[b]);
+                    regions.erase(regions.begin() + static_cast<std::ptrdiff_t>(b));
+                    merged = true;
+                }
+    }
+    if (regions.size() > kMostRegions) {
+        SDL_Rect all = regions.front();
+        for (const SDL_Rect& r : regions)
+            all = unite(all, r);
+        regions.assign(1, all);
+    }
 }
 
 SDL_Texture* makeTarget(SDL_Renderer* sdl, int w, int h) {
@@ -25,14 +60,6 @@ SDL_Texture* makeTarget(SDL_Renderer* sdl, int w, int h) {
     return t;
 }
 
-void drawItems(Renderer& renderer, const engine::ScreenFrame& frame, size_t from, size_t to,
-               engine::Viewport device, const OutputMap& out) {
-    SDL_SetRenderDrawBlendMode(renderer.sdl(), SDL_BLENDMODE_BLEND);
-    for (size_t i = from; i < to && i < frame.items.size(); ++i)
-        renderer.drawItem(frame.items[i], device, out);
-    SDL_RenderSetClipRect(renderer.sdl(), nullptr);
-}
-
 }  // namespace
 
 KeptBack::~KeptBack() {
@@ -40,61 +67,134 @@ KeptBack::~KeptBack() {
 }
 
 void KeptBack::drop() {
-    if (back_) SDL_DestroyTexture(back_);
-    back_ = nullptr;
+    if (screen_) SDL_DestroyTexture(screen_);
+    screen_ = nullptr;
+    haveFrame_ = false;
     kept_.clear();
+    keptBounds_.clear();
 }
 
 // The texture has the output's size; a new size starts afresh.
 bool KeptBack::fitOutput(int width, int height) {
-    if (back_ && width == width_ && height == height_) return true;
+    if (screen_ && width == width_ && height == height_) return true;
     drop();
     width_ = width;
     height_ = height;
-    back_ = makeTarget(sdl_, width, height);
-    return back_ != nullptr;
+    screen_ = makeTarget(sdl_, width, height);
+    return screen_ != nullptr;
 }
 
-// The kept back can start this frame: drawn the same way, and the frame begins with it.
-bool KeptBack::keeps(const engine::ScreenFrame& frame, const OutputMap& out) const {
-    return !kept_.empty() && frame.background == background_ && sameMap(out, map_) &&
-           kept_.size() <= frame.items.size() && commonStart(kept_, frame.items) == kept_.size();
-}
-
-bool KeptBack::keep(Renderer& renderer, const engine::ScreenFrame& frame, size_t count,
-                    engine::Viewport device, const OutputMap& out, int width, int height) {
-    if (!fitOutput(width, height)) return false;
-    SDL_SetRenderTarget(sdl_, back_);
+// Every item onto the current target, each one's place kept beside it.
+void KeptBack::drawWhole(Renderer& renderer, const engine::ScreenFrame& frame,
+                         engine::Viewport device, const OutputMap& out) {
     renderer.drawGround(frame, device, out);
-    drawItems(renderer, frame, 0, count, device, out);
-    kept_.assign(frame.items.begin(), frame.items.begin() + static_cast<std::ptrdiff_t>(count));
+    keptBounds_.clear();
+    for (const engine::DrawItem& d : frame.items) {
+        bool exact = true;
+        keptBounds_.push_back(renderer.bounds(d, device, out, &exact));
+        renderer.drawItem(d, device, out);
+    }
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    kept_ = frame.items;
     background_ = frame.background;
     map_ = out;
-    return true;
+    reused_ = 0;
+    redrawnShare_ = 1;
 }
 
-bool KeptBack::draw(Renderer& renderer, const engine::ScreenFrame& frame,
-                    const engine::ScreenFrame* previous, engine::Viewport device,
+bool KeptBack::draw(Renderer& renderer, const engine::ScreenFrame& frame, engine::Viewport device,
                     const OutputMap& out) {
     if (!SDL_RenderTargetSupported(sdl_)) return false;
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
-    if (w != width_ || h != height_ || !keeps(frame, out)) kept_.clear();
-    // What stood still since the previous frame and is not kept yet is kept from now on.
-    const size_t still = previous && previous->background == frame.background
-                             ? commonStart(previous->items, frame.items)
-                             : 0;
-    if (still > kept_.size() && !keep(renderer, frame, still, device, out, w, h)) kept_.clear();
-    reused_ = kept_.size();
+    SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    // The first frame goes straight to the window: a game that draws once holds no texture.
+    if (!drewBefore_) {
+        drewBefore_ = true;
+        SDL_SetRenderTarget(sdl_, nullptr);
+        renderer.draw(frame, device, out);
+        reused_ = 0;
+        redrawnShare_ = 1;
+        return true;
+    }
+    const bool sameOutput = screen_ && w == width_ && h == height_;
+    if (!fitOutput(w, h)) return false;
+    SDL_SetRenderTarget(sdl_, screen_);
+    if (!haveFrame_ || !sameOutput || frame.background != background_ || !sameMap(out, map_)) {
+        drawWhole(renderer, frame, device, out);
+    } else {
+        drawChanged(renderer, frame, device, out);
+    }
+    haveFrame_ = true;
     SDL_SetRenderTarget(sdl_, nullptr);
-    if (reused_ > 0)
-        SDL_RenderCopy(sdl_, back_, nullptr, nullptr);
-    else
-        renderer.drawGround(frame, device, out);
-    drawItems(renderer, frame, reused_, frame.items.size(), device, out);
-    renderer.texts().endFrame();
-    renderer.pictures().endFrame();
+    SDL_RenderCopy(sdl_, screen_, nullptr, nullptr);
+    renderer.endFrame();
     return true;
+}
+
+// Redraws the places where the frame differs from the kept one, or the whole frame when most
+// of the screen changed.
+void KeptBack::drawChanged(Renderer& renderer, const engine::ScreenFrame& frame,
+                           engine::Viewport device, const OutputMap& out) {
+    const FrameMatch match = matchItems(kept_, frame.items);
+    std::vector<SDL_Rect> bounds(frame.items.size());
+    std::vector<bool> exact(frame.items.size(), true);
+    std::vector<SDL_Rect> regions;
+    for (int i : match.unmatched)
+        if (!empty(keptBounds_[static_cast<size_t>(i)]))
+            regions.push_back(keptBounds_[static_cast<size_t>(i)]);
+    for (size_t j = 0; j < frame.items.size(); ++j) {
+        bool clipExact = true;
+        const int k = match.keptOf[j];
+        bounds[j] = k >= 0 ? keptBounds_[static_cast<size_t>(k)]
+                           : renderer.bounds(frame.items[j], device, out, &clipExact);
+        if (k >= 0) {
+            // A matched item draws as it drew; only a turned one must be drawn whole.
+            clipExact = frame.items[j].kind != engine::DrawItem::Kind::Picture ||
+                        frame.items[j].rotation == 0;
+        } else if (!empty(bounds[j])) {
+            regions.push_back(bounds[j]);
+        }
+        exact[j] = clipExact;
+    }
+    mergeRegions(regions);
+    // An item that cannot be drawn in part is drawn whole wherever a region meets it.
+    for (bool grown = true; grown;) {
+        grown = false;
+        for (size_t j = 0; j < frame.items.size(); ++j) {
+            if (exact[j] || empty(bounds[j])) continue;
+            for (SDL_Rect& r : regions)
+                if (meets(r, bounds[j]) && !holds(r, bounds[j])) {
+                    r = unite(r, bounds[j]);
+                    grown = true;
+                }
+        }
+        if (grown) mergeRegions(regions);
+    }
+    double area = 0;
+    for (const SDL_Rect& r : regions)
+        area += static_cast<double>(r.w) * r.h;
+    const double screen = static_cast<double>(width_) * height_;
+    if (area > kMostChangedShare * screen) {
+        drawWhole(renderer, frame, device, out);
+        return;
+    }
+    std::vector<bool> drawn(frame.items.size(), false);
+    for (const SDL_Rect& r : regions) {
+        renderer.setRegion(&r);
+        renderer.drawGround(frame, device, out);
+        for (size_t j = 0; j < frame.items.size(); ++j)
+            if (meets(bounds[j], r)) {
+                renderer.drawItem(frame.items[j], device, out);
+                drawn[j] = true;
+            }
+    }
+    renderer.setRegion(nullptr);
+    SDL_RenderSetClipRect(sdl_, nullptr);
+    kept_ = frame.items;
+    keptBounds_ = std::move(bounds);
+    reused_ = static_cast<size_t>(std::count(drawn.begin(), drawn.end(), false));
+    redrawnShare_ = screen > 0 ? static_cast<float>(area / screen) : 1.0f;
 }
 
 }  // namespace backend

@@ -1,8 +1,11 @@
-// The back of the picture that stands still (the room, the furniture, whatever lies behind
-// the first thing that moved) kept drawn in a texture of the window's size. A frame whose
-// front alone changed starts from a copy of it on the window and draws only the items after
-// it; the result is the same pixels as drawing every item. The texture is made only once
-// something has stood still for a frame, so a game that has drawn one frame holds none.
+// The window's last frame kept in a texture, so that the next frame redraws only where it
+// differs. The two frames' items are matched in order; the places of the items that appeared,
+// vanished, moved or changed (where they were and where they are) are the changed regions, and
+// inside them the ground and every item that touches them are drawn again in order, clipped to
+// them. Everything else keeps its pixels: the room and its furniture, an open panel over guests
+// walking behind it, the HUD. The result has the same pixels as the frame drawn whole
+// (tests/screen/kept_back_test.cpp compares them). The texture is made only when a second frame
+// is drawn, so start-up, which draws one frame, holds none.
 #pragma once
 
 #include <SDL.h>
@@ -16,35 +19,44 @@ namespace backend {
 
 class KeptBack {
   public:
+    // Past this share of the screen changed, the frame is drawn whole.
+    static constexpr float kMostChangedShare = 0.6f;
+
     explicit KeptBack(SDL_Renderer* sdl) : sdl_(sdl) {}
     ~KeptBack();
     KeptBack(const KeptBack&) = delete;
     KeptBack& operator=(const KeptBack&) = delete;
 
-    // Draws `frame` onto the renderer's output. `previous` is the frame drawn before, or
-    // null: the items both begin with are what stood still, and are kept for the next frame.
-    // Returns false (drawing nothing) when the renderer cannot draw into textures.
-    bool draw(Renderer& renderer, const engine::ScreenFrame& frame,
-              const engine::ScreenFrame* previous, engine::Viewport device, const OutputMap& out);
-    // How many items of the last frame came from the kept back.
+    // Draws `frame` onto the renderer's output, from the kept frame where it can. Returns false
+    // (drawing nothing) when the renderer cannot draw into textures.
+    bool draw(Renderer& renderer, const engine::ScreenFrame& frame, engine::Viewport device,
+              const OutputMap& out);
+    // How many items of the last frame kept their pixels (were not drawn again).
     size_t reused() const { return reused_; }
+    // The share of the screen drawn again by the last frame (1: drawn whole).
+    float redrawnShare() const { return redrawnShare_; }
     // Whether the window-sized texture is held now.
-    bool holdsTexture() const { return back_ != nullptr; }
-    // Lets go of the texture (before the renderer goes); the next kept back makes it again.
+    bool holdsTexture() const { return screen_ != nullptr; }
+    // Lets go of the texture and the kept frame; the next frame is drawn whole.
     void drop();
 
   private:
     bool fitOutput(int width, int height);
-    bool keeps(const engine::ScreenFrame& frame, const OutputMap& out) const;
-    bool keep(Renderer& renderer, const engine::ScreenFrame& frame, size_t count,
-              engine::Viewport device, const OutputMap& out, int width, int height);
+    void drawWhole(Renderer& renderer, const engine::ScreenFrame& frame, engine::Viewport device,
+                   const OutputMap& out);
+    void drawChanged(Renderer& renderer, const engine::ScreenFrame& frame, engine::Viewport device,
+                     const OutputMap& out);
     SDL_Renderer* sdl_;
-    SDL_Texture* back_ = nullptr;  // the kept items, drawn
+    SDL_Texture* screen_ = nullptr;  // the kept frame's pixels (once a second frame came)
     int width_ = 0, height_ = 0;
-    std::vector<engine::DrawItem> kept_;  // the items drawn into `back_`
+    bool drewBefore_ = false;             // a first frame went straight to the window
+    bool haveFrame_ = false;              // `screen_` shows `kept_`
+    std::vector<engine::DrawItem> kept_;  // the items of the kept frame
+    std::vector<SDL_Rect> keptBounds_;    // where each of them drew, in output pixels
     engine::Color background_;
     OutputMap map_;
     size_t reused_ = 0;
+    float redrawnShare_ = 1;
 };
 
 }  // namespace backend

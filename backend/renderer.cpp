@@ -32,16 +32,32 @@ void Renderer::draw(const engine::ScreenFrame& frame, engine::Viewport device,
     for (const engine::DrawItem& d : frame.items)
         drawItem(d, device, out);
     SDL_RenderSetClipRect(sdl_, nullptr);
+    endFrame();
+}
+
+void Renderer::endFrame() {
     texts_.endFrame();
     pictures_.endFrame();
+}
+
+void Renderer::setRegion(const SDL_Rect* region) {
+    if (region)
+        region_ = *region;
+    else
+        region_.reset();
 }
 
 void Renderer::drawGround(const engine::ScreenFrame& frame, engine::Viewport device,
                           const OutputMap& out) {
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
-    SDL_RenderSetClipRect(sdl_, nullptr);
     SDL_SetRenderDrawColor(sdl_, 24, 16, 13, 255);
-    SDL_RenderClear(sdl_);
+    if (region_) {  // an opaque fill: the same pixels as clearing
+        SDL_RenderSetClipRect(sdl_, &*region_);
+        SDL_RenderFillRect(sdl_, nullptr);
+    } else {
+        SDL_RenderSetClipRect(sdl_, nullptr);
+        SDL_RenderClear(sdl_);
+    }
     SDL_Color bg = sdlColor(frame.background);
     SDL_SetRenderDrawColor(sdl_, bg.r, bg.g, bg.b, 255);
     SDL_FRect screen =
@@ -69,24 +85,66 @@ void Renderer::drawItem(const engine::DrawItem& d, engine::Viewport device, cons
     }
 }
 
-// Draws inside the item's clip, or else inside the screen (never into the letterbox).
+// The item's clip, or else the screen (never the letterbox), in output pixels.
+SDL_Rect Renderer::screenRect(const engine::DrawItem* d, engine::Viewport device,
+                              const OutputMap& out) const {
+    SDL_FRect c = out.map(d && d->clip ? *d->clip
+                                       : engine::Rect{0, 0, static_cast<float>(device.width),
+                                                      static_cast<float>(device.height)});
+    return {static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
+            static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+}
+
+// Draws inside the item's clip, or else inside the screen, and inside the region if one is set.
 void Renderer::setClip(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out) {
-    SDL_FRect c = out.map(d.clip ? *d.clip
-                                 : engine::Rect{0, 0, static_cast<float>(device.width),
-                                                static_cast<float>(device.height)});
-    SDL_Rect r{static_cast<int>(std::floor(c.x)), static_cast<int>(std::floor(c.y)),
-               static_cast<int>(std::ceil(c.w)), static_cast<int>(std::ceil(c.h))};
+    SDL_Rect r = screenRect(&d, device, out);
+    if (region_ && !SDL_IntersectRect(&r, &*region_, &r)) r = {0, 0, 0, 0};
     SDL_RenderSetClipRect(sdl_, &r);
 }
 
-void Renderer::drawPicture(const engine::DrawItem& d, const OutputMap& out) {
+SDL_Rect Renderer::bounds(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
+                          bool* clipExact) {
+    *clipExact = true;
+    SDL_Rect r{0, 0, 0, 0};
+    switch (d.kind) {
+        case engine::DrawItem::Kind::Picture: {
+            PictureSize size;
+            if (!placePicture(d, out, &r, &size)) return {0, 0, 0, 0};
+            if (d.rotation != 0) {  // the turned rectangle's box
+                *clipExact = false;
+                const int reach = static_cast<int>(std::ceil(std::hypot(r.w, r.h) / 2)) + 1;
+                const int cx = r.x + r.w / 2, cy = r.y + r.h / 2;
+                r = {cx - reach, cy - reach, 2 * reach + 1, 2 * reach + 1};
+            }
+            break;
+        }
+        case engine::DrawItem::Kind::Text: {
+            const TextPlacement p = placeText(d, out);
+            if (!p.texture) return {0, 0, 0, 0};
+            r = {static_cast<int>(std::floor(p.dst.x)), static_cast<int>(std::floor(p.dst.y)),
+                 static_cast<int>(std::ceil(p.dst.w)) + 1,
+                 static_cast<int>(std::ceil(p.dst.h)) + 1};
+            break;
+        }
+        case engine::DrawItem::Kind::Fill: {
+            const SDL_FRect f = out.map(d.rect);
+            r = {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
+                 static_cast<int>(std::ceil(f.w)) + 2, static_cast<int>(std::ceil(f.h)) + 2};
+            break;
+        }
+    }
+    // One pixel more on every side, for rounding.
+    r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
+    const SDL_Rect clip = screenRect(&d, device, out);
+    if (!SDL_IntersectRect(&r, &clip, &r)) return {0, 0, 0, 0};
+    return r;
+}
+
+// Where a picture item lands, in whole output pixels, and the size it is made at.
+bool Renderer::placePicture(const engine::DrawItem& d, const OutputMap& out, SDL_Rect* to,
+                            PictureSize* size) {
     int tw = 0, th = 0;
-    SDL_Texture* t = pictures_.get(d.picture, &tw, &th);
-    if (!t || tw == 0 || th == 0) return;
-    SDL_Color c = sdlColor(d.color);
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    if (!pictures_.size(d.picture, &tw, &th)) return false;
     engine::Rect r = d.rect;
     if (r.w == 0 && r.h == 0) {  // the picture's own size, centred
         float w = tw * d.pixelScale, h = th * d.pixelScale;
@@ -96,32 +154,34 @@ void Renderer::drawPicture(const engine::DrawItem& d, const OutputMap& out) {
         float w = tw * k, h = th * k;
         r = {r.x + (r.w - w) / 2, r.y + (r.h - h) / 2, w, h};
     }
-    SDL_FRect dst = out.map(r);
+    const SDL_FRect f = out.map(r);
+    const int x0 = static_cast<int>(std::lround(f.x)), y0 = static_cast<int>(std::lround(f.y));
+    const int x1 = static_cast<int>(std::lround(f.x + f.w)),
+              y1 = static_cast<int>(std::lround(f.y + f.h));
+    *to = {x0, y0, x1 - x0, y1 - y0};
+    *size = {to->w, to->h, d.flipX, 0, 0};
     if (d.slice > 0) {
-        drawSliced(t, tw, th, d, dst, d.slice * d.sliceScale * out.scale);
-        return;
+        size->slice = d.slice;
+        size->border =
+            std::max(1, static_cast<int>(std::lround(d.slice * d.sliceScale * out.scale)));
     }
-    SDL_RendererFlip flip = d.flipX ? SDL_FLIP_HORIZONTAL : SDL_FLIP_NONE;
-    if (d.rotation != 0 || d.flipX)
-        SDL_RenderCopyExF(sdl_, t, nullptr, &dst, -d.rotation, nullptr, flip);
-    else
-        SDL_RenderCopyF(sdl_, t, nullptr, &dst);
+    return to->w > 0 && to->h > 0;
 }
 
-void Renderer::drawSliced(SDL_Texture* t, int tw, int th, const engine::DrawItem& d,
-                          const SDL_FRect& dst, float border) {
-    int s = std::min({d.slice, tw / 2, th / 2});
-    float b = std::min({border, dst.w / 2, dst.h / 2});
-    const int sx[4] = {0, s, tw - s, tw};
-    const int sy[4] = {0, s, th - s, th};
-    const float dx[4] = {dst.x, dst.x + b, dst.x + dst.w - b, dst.x + dst.w};
-    const float dy[4] = {dst.y, dst.y + b, dst.y + dst.h - b, dst.y + dst.h};
-    for (int i = 0; i < 3; ++i)
-        for (int j = 0; j < 3; ++j) {
-            SDL_Rect src{sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]};
-            SDL_FRect to{dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]};
-            if (src.w > 0 && src.h > 0 && to.w > 0 && to.h > 0) SDL_RenderCopyF(sdl_, t, &src, &to);
-        }
+// A plain copy of the picture made at its drawn size; only a turned picture is resampled.
+void Renderer::drawPicture(const engine::DrawItem& d, const OutputMap& out) {
+    SDL_Rect to;
+    PictureSize size;
+    if (!placePicture(d, out, &to, &size)) return;
+    SDL_Texture* t = pictures_.at(d.picture, size);
+    if (!t) return;
+    SDL_Color c = sdlColor(d.color);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    if (d.rotation != 0)
+        SDL_RenderCopyEx(sdl_, t, nullptr, &to, -d.rotation, nullptr, SDL_FLIP_NONE);
+    else
+        SDL_RenderCopy(sdl_, t, nullptr, &to);
 }
 
 TextPlacement Renderer::placeText(const engine::DrawItem& d, const OutputMap& out) {

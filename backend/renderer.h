@@ -5,6 +5,7 @@
 #include <SDL.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "backend/texture_cache.h"
@@ -53,17 +54,29 @@ class Renderer {
                   TextPart part = TextPart::Whole);
     // The placement of a text item, as `draw` would draw it.
     TextPlacement placeText(const engine::DrawItem& d, const OutputMap& out);
+    // The output pixels an item may touch (empty when it draws nothing). `clipExact` says
+    // whether drawing it clipped to a part of the screen gives the same pixels there as drawing
+    // it whole (a turned picture is resampled as a whole, so it is not).
+    SDL_Rect bounds(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
+                    bool* clipExact);
+    // Confines the ground and every item drawn from now on to `region` (null: the whole output).
+    void setRegion(const SDL_Rect* region);
+    // Called once per drawn frame, after its last item.
+    void endFrame();
     SDL_Renderer* sdl() const { return sdl_; }
     PictureCache& pictures() { return pictures_; }
     TextCache& texts() { return texts_; }
 
   private:
     void drawPicture(const engine::DrawItem& d, const OutputMap& out);
-    void drawSliced(SDL_Texture* t, int tw, int th, const engine::DrawItem& d, const SDL_FRect& dst,
-                    float border);
+    bool placePicture(const engine::DrawItem& d, const OutputMap& out, SDL_Rect* to,
+                      PictureSize* size);
     void drawText(const engine::DrawItem& d, const OutputMap& out, TextPart part);
     void setClip(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out);
+    SDL_Rect screenRect(const engine::DrawItem* d, engine::Viewport device,
+                        const OutputMap& out) const;
     SDL_Renderer* sdl_;
+    std::optional<SDL_Rect> region_;
     PictureCache pictures_;
     TextCache texts_;
 };

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "backend/picture_scaler.h"
 #include "engine/services.h"
 
 namespace backend {
@@ -53,35 +54,138 @@ PictureCache::~PictureCache() {
 }
 
 void PictureCache::clear() {
-    for (auto& [name, e] : entries_)
-        if (e.texture) SDL_DestroyTexture(e.texture);
-    entries_.clear();
+    for (auto& [name, p] : pictures_) {
+        for (Sized& s : p.sizes)
+            SDL_DestroyTexture(s.texture.texture);
+        dropSource(p);
+    }
+    pictures_.clear();
     bytes_ = 0;
 }
 
-SDL_Texture* PictureCache::get(const std::string& name, int* w, int* h) {
-    auto it = entries_.find(name);
-    if (it == entries_.end()) {
-        CachedTexture e;
-        std::string path = folder_ + "/" + name + ".png";
-        if (SDL_Surface* s = IMG_Load(path.c_str())) {
-            e = textureFrom(renderer_, s);
-            bytes_ += e.bytes();
-        } else if (reportMissing) {
-            reportMissing(name, path);
-        } else {
-            log_.line("missing picture '" + name + "' (" + path + ")");
-        }
-        it = entries_.emplace(name, e).first;
+size_t PictureCache::textures() const {
+    size_t n = 0;
+    for (const auto& [name, p] : pictures_)
+        n += p.sizes.size();
+    return n;
+}
+
+// The picture's entry; the first time, its PNG is decoded (and kept for the sizes asked next).
+PictureCache::Picture& PictureCache::find(const std::string& name) {
+    auto it = pictures_.find(name);
+    if (it != pictures_.end()) return it->second;
+    Picture& p = pictures_[name];
+    if (!sourceOf(name, p)) p.missing = true;
+    return p;
+}
+
+SDL_Surface* PictureCache::sourceOf(const std::string& name, Picture& p) {
+    if (p.source) {
+        p.sourceUsed = frame_;
+        return p.source;
     }
-    it->second.lastUsed = frame_;
-    if (w) *w = it->second.w;
-    if (h) *h = it->second.h;
-    return it->second.texture;
+    if (p.missing) return nullptr;
+    std::string path = folder_ + "/" + name + ".png";
+    SDL_Surface* loaded = IMG_Load(path.c_str());
+    if (!loaded) {
+        if (reportMissing)
+            reportMissing(name, path);
+        else
+            log_.line("missing picture '" + name + "' (" + path + ")");
+        return nullptr;
+    }
+    p.source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(loaded);
+    if (!p.source) return nullptr;
+    p.w = p.source->w;
+    p.h = p.source->h;
+    p.sourceUsed = frame_;
+    sourceBytes_ += static_cast<size_t>(p.source->pitch) * static_cast<size_t>(p.h);
+    return p.source;
+}
+
+void PictureCache::dropSource(Picture& p) {
+    if (!p.source) return;
+    sourceBytes_ -= static_cast<size_t>(p.source->pitch) * static_cast<size_t>(p.source->h);
+    SDL_FreeSurface(p.source);
+    p.source = nullptr;
+}
+
+void PictureCache::dropSized(Picture& p, size_t index) {
+    bytes_ -= p.sizes[index].texture.bytes();
+    SDL_DestroyTexture(p.sizes[index].texture.texture);
+    p.sizes.erase(p.sizes.begin() + static_cast<std::ptrdiff_t>(index));
+}
+
+bool PictureCache::size(const std::string& name, int* w, int* h) {
+    Picture& p = find(name);
+    *w = p.w;
+    *h = p.h;
+    return !p.missing && p.w > 0 && p.h > 0;
+}
+
+SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size) {
+    Picture& p = find(name);
+    if (p.missing || size.w <= 0 || size.h <= 0) return nullptr;
+    for (Sized& s : p.sizes)
+        if (s.size == size) {
+            s.texture.lastUsed = frame_;
+            return s.texture.texture;
+        }
+    SDL_Surface* source = sourceOf(name, p);
+    if (!source) return nullptr;
+    SDL_Surface* made = scalePicture(source, size.w, size.h, size.slice, size.border, size.flipX);
+    if (!made) return nullptr;
+    CachedTexture t;
+    t.texture = SDL_CreateTextureFromSurface(renderer_, made);
+    SDL_FreeSurface(made);
+    if (!t.texture) return nullptr;
+    SDL_SetTextureBlendMode(t.texture, SDL_BLENDMODE_BLEND);
+    t.w = size.w;
+    t.h = size.h;
+    t.lastUsed = frame_;
+    if (p.sizes.size() >= kMostSizesPerPicture) {
+        auto oldest = std::min_element(p.sizes.begin(), p.sizes.end(), [](auto& a, auto& b) {
+            return a.texture.lastUsed < b.texture.lastUsed;
+        });
+        dropSized(p, static_cast<size_t>(oldest - p.sizes.begin()));
+    }
+    bytes_ += t.bytes();
+    p.sizes.push_back({size, t});
+    return t.texture;
+}
+
+SDL_Texture* PictureCache::get(const std::string& name, int* w, int* h) {
+    int pw = 0, ph = 0;
+    SDL_Texture* t = size(name, &pw, &ph) ? at(name, {pw, ph}) : nullptr;
+    if (w) *w = pw;
+    if (h) *h = ph;
+    return t;
 }
 
 void PictureCache::endFrame() {
-    evictOverBudget(entries_, bytes_, budget, frame_);
+    // Decoded PNGs go at once, unless the picture was asked for at a new size in this draw (it is
+    // likely to be asked again next draw) and they fit their budget.
+    for (auto& [name, p] : pictures_)
+        if (p.source && (p.sourceUsed < frame_ || sourceBytes_ > kSourceBudgetBytes)) dropSource(p);
+    if (frame_ % 120 == 0)
+        for (auto& [name, p] : pictures_)
+            for (size_t i = p.sizes.size(); i-- > 0;)
+                if (frame_ - p.sizes[i].texture.lastUsed > kUnusedDraws) dropSized(p, i);
+    while (bytes_ > budget) {
+        Picture* owner = nullptr;
+        size_t index = 0;
+        uint64_t oldest = frame_;
+        for (auto& [name, p] : pictures_)
+            for (size_t i = 0; i < p.sizes.size(); ++i)
+                if (p.sizes[i].texture.lastUsed < oldest) {
+                    oldest = p.sizes[i].texture.lastUsed;
+                    owner = &p;
+                    index = i;
+                }
+        if (!owner) break;  // everything left is drawn in this frame
+        dropSized(*owner, index);
+    }
     ++frame_;
 }
 

@@ -14,6 +14,7 @@
 #include <string>
 #include <tuple>
 #include <unordered_map>
+#include <vector>
 
 namespace engine {
 class Log;
@@ -29,30 +30,70 @@ struct CachedTexture {
     size_t bytes() const { return static_cast<size_t>(w) * static_cast<size_t>(h) * 4; }
 };
 
+// How a picture is asked for: its drawn size in output pixels, mirrored or not, and for a
+// nine-sliced picture the border in picture pixels and its drawn width in output pixels.
+struct PictureSize {
+    int w = 0, h = 0;
+    bool flipX = false;
+    int slice = 0;
+    int border = 0;
+    friend bool operator==(const PictureSize&, const PictureSize&) = default;
+};
+
+// Pictures made at the size they are drawn in this window, scaled once from their PNG with a
+// good filter (backend/picture_scaler.h) and kept at that size, so drawing one is a plain copy.
+// A picture drawn at several sizes (a chewing guest, a filling bar) keeps a texture per size, at
+// most kMostSizesPerPicture of them; its decoded PNG is kept while new sizes keep coming.
 class PictureCache {
   public:
-    static constexpr size_t kBudgetBytes = 64u << 20;
+    static constexpr size_t kBudgetBytes = 48u << 20;
+    static constexpr size_t kMostSizesPerPicture = 24;
+    static constexpr size_t kSourceBudgetBytes = 8u << 20;
+    static constexpr uint64_t kUnusedDraws = 600;  // a size not drawn for this many draws goes
 
     PictureCache(SDL_Renderer* renderer, std::string folder, engine::Log& log);
     ~PictureCache();
-    // The picture's texture, or null (reported once) when there is no such picture.
+    // The picture's own size in pixels; false (reported once) when there is no such picture.
+    bool size(const std::string& name, int* w, int* h);
+    // The picture made at exactly `size`, or null when there is no such picture.
+    SDL_Texture* at(const std::string& name, const PictureSize& size);
+    // The picture at its own size (and its size), or null.
     SDL_Texture* get(const std::string& name, int* w = nullptr, int* h = nullptr);
     void clear();
-    // Called once per drawn frame: lets go of the pictures drawn longest ago while over budget.
+    // Called once per drawn frame: lets go of sizes not drawn for long, of the decoded PNGs not
+    // needed, and of the sizes drawn longest ago while over budget.
     void endFrame();
     size_t bytes() const { return bytes_; }
+    // Textures held now, of every picture and size.
+    size_t textures() const;
     size_t budget = kBudgetBytes;
     // Told once per picture that could not be loaded; logs it when not set.
     std::function<void(const std::string& name, const std::string& path)> reportMissing;
 
   private:
+    struct Sized {
+        PictureSize size;
+        CachedTexture texture;
+    };
+    struct Picture {
+        bool missing = false;
+        int w = 0, h = 0;
+        std::vector<Sized> sizes;
+        SDL_Surface* source = nullptr;  // the decoded PNG, while new sizes keep coming
+        uint64_t sourceUsed = 0;
+    };
+    Picture& find(const std::string& name);
+    SDL_Surface* sourceOf(const std::string& name, Picture& p);
+    void dropSource(Picture& p);
+    void dropSized(Picture& p, size_t index);
     SDL_Renderer* renderer_;
     std::string folder_;
     engine::Log& log_;
     uint64_t frame_ = 1;
     size_t bytes_ = 0;
-    // A picture that could not be loaded stays as an entry without texture: reported once.
-    std::unordered_map<std::string, CachedTexture> entries_;
+    size_t sourceBytes_ = 0;
+    // A picture that could not be loaded stays as an entry marked missing: reported once.
+    std::unordered_map<std::string, Picture> pictures_;
 };
 
 struct TextStyle {

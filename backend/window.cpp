@@ -85,11 +85,10 @@ OutputMap Window::outputMap(engine::Viewport device) const {
     return letterbox(ow, oh, device);
 }
 
-// Through the kept back where the renderer can draw into textures, else item by item.
-void Window::present(engine::Game& game, const engine::ScreenFrame& frame,
-                     const engine::ScreenFrame* previous) {
+// Through the kept frame where the renderer can draw into textures, else item by item.
+void Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
     const OutputMap out = outputMap(game.viewport());
-    if (!keptBack_.draw(renderer_, frame, previous, game.viewport(), out))
+    if (!keptBack_.draw(renderer_, frame, game.viewport(), out))
         renderer_.draw(frame, game.viewport(), out);
     SDL_RenderPresent(sdl_);
     finisher_.afterPresent();
@@ -100,7 +99,7 @@ void Window::draw(engine::Game& game) {
     if (minimised_) return;
     engine::ScreenFrame frame;
     frameOf(game, frame);
-    present(game, frame, &shown_);
+    present(game, frame);
     shown_ = std::move(frame);
 }
 
@@ -109,7 +108,7 @@ bool Window::drawIfChanged(engine::Game& game) {
     engine::ScreenFrame frame;
     frameOf(game, frame);
     if (!mustRedraw_ && frame.looksLike(shown_)) return false;
-    present(game, frame, &shown_);
+    present(game, frame);
     shown_ = std::move(frame);
     return true;
 }

@@ -1,6 +1,6 @@
 // The full café drawn as the window draws it (software renderer, off screen,
 // 540 x 960): busy frames drawn item by item (whole) and drawn from the kept
-// back of the picture (kept).
+// frame, only where they changed (kept).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -43,7 +43,7 @@ void BM_FullCafeDraw(benchmark::State& state) {
             engine::ScreenFrame next = engine::layoutScene(cafe.host().scene(), device);
             const auto start = bench::Clock::now();
             if (useKeptBack) {
-                kept.draw(renderer, next, &previous, device, out);
+                kept.draw(renderer, next, device, out);
                 reused += static_cast<double>(kept.reused());
             } else {
                 renderer.draw(next, device, out);

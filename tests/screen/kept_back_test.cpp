@@ -1,5 +1,6 @@
-// A frame drawn from the kept back of the picture has the same pixels as the same frame drawn
-// item by item, and a kept back whose items changed is not used.
+// The window keeps its last frame and redraws only where the next one differs: every frame has
+// the same pixels as the same frame drawn whole, a panel over the moving café keeps its pixels
+// while what moves behind it is redrawn, and a change at the very back redraws everything.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -27,17 +28,27 @@ class KeptBackTest : public ::testing::Test {
     engine::ScreenFrame layout() {
         return engine::layoutScene(host_.scene(), host_.game().viewport());
     }
-    // Draws `frame` after `previous` through `kept` and reads the window's pixels.
-    std::vector<Uint32> draw(backend::KeptBack& kept, const engine::ScreenFrame& frame,
-                             const engine::ScreenFrame* previous) {
+    backend::OutputMap out() {
         int w = 0, h = 0;
         SDL_GetRendererOutputSize(sdl_, &w, &h);
-        const engine::Viewport device = host_.game().viewport();
-        EXPECT_TRUE(
-            kept.draw(*renderer_, frame, previous, device, backend::letterbox(w, h, device)));
-        std::vector<Uint32> pixels(static_cast<size_t>(w) * h);
-        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4);
-        return pixels;
+        return backend::letterbox(w, h, host_.game().viewport());
+    }
+    std::vector<Uint32> pixels() {
+        int w = 0, h = 0;
+        SDL_GetRendererOutputSize(sdl_, &w, &h);
+        std::vector<Uint32> p(static_cast<size_t>(w) * h);
+        SDL_RenderReadPixels(sdl_, nullptr, SDL_PIXELFORMAT_ARGB8888, p.data(), w * 4);
+        return p;
+    }
+    // Draws `frame` through `kept_` and reads the window's pixels.
+    std::vector<Uint32> drawKept(const engine::ScreenFrame& frame) {
+        EXPECT_TRUE(kept_.draw(*renderer_, frame, host_.game().viewport(), out()));
+        return pixels();
+    }
+    // Draws `frame` item by item onto the window and reads its pixels.
+    std::vector<Uint32> drawWhole(const engine::ScreenFrame& frame) {
+        renderer_->draw(frame, host_.game().viewport(), out());
+        return pixels();
     }
     // Pixels the two pictures do not share.
     static size_t differing(const std::vector<Uint32>& a, const std::vector<Uint32>& b) {
@@ -46,42 +57,70 @@ class KeptBackTest : public ::testing::Test {
             n += a[i] != b[i];
         return n;
     }
+    // A sprite of the café room (a world picture), other than the room's own back.
+    static const engine::GameObject* roomSprite(const engine::ScreenFrame& frame) {
+        for (size_t i = 1; i < frame.items.size(); ++i) {
+            const engine::DrawItem& d = frame.items[i];
+            if (d.kind == engine::DrawItem::Kind::Picture && d.rect.w == 0 && d.object &&
+                d.object != frame.items.front().object)
+                return d.object;
+        }
+        return nullptr;
+    }
     headless::Host host_{headless::HostOptions{}};
     OffscreenRenderer screen_{270, 480, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE};
     SDL_Renderer* sdl_ = screen_.sdl();
     std::unique_ptr<backend::Renderer> renderer_;
+    backend::KeptBack kept_{sdl_};
 };
 
-TEST_F(KeptBackTest, AFrameFromTheKeptBackLooksLikeTheFrameDrawnWhole) {
-    const engine::ScreenFrame first = layout();
-    engine::ScreenFrame next = layout();
-    for (int i = 0; i < 600 && next.looksLike(first); ++i) {
-        host_.frames(1);
-        next = layout();
+TEST_F(KeptBackTest, EveryFrameOfTheMovingCafeLooksLikeTheFrameDrawnWhole) {
+    engine::ScreenFrame frame = layout();
+    drawKept(frame);
+    EXPECT_FALSE(kept_.holdsTexture()) << "a first frame needs no kept frame";
+    int partial = 0;
+    for (int step = 0; step < 40; ++step) {
+        host_.frames(3);
+        frame = layout();
+        const std::vector<Uint32> kept = drawKept(frame);
+        ASSERT_EQ(differing(kept, drawWhole(frame)), 0u) << "frame " << step;
+        if (kept_.redrawnShare() < 0.5f && kept_.reused() > 0) ++partial;
     }
-    ASSERT_FALSE(next.looksLike(first)) << "nothing on the café floor changed in ten seconds";
+    EXPECT_TRUE(kept_.holdsTexture());
+    EXPECT_GT(partial, 20) << "most café frames redraw only a part of the screen";
+}
 
-    backend::KeptBack kept(sdl_);
-    draw(kept, first, nullptr);
-    EXPECT_EQ(kept.reused(), 0u);
-    EXPECT_FALSE(kept.holdsTexture()) << "a first frame needs no kept back";
-    const std::vector<Uint32> fromKept = draw(kept, next, &first);
-    EXPECT_GT(kept.reused(), 0u);
-    EXPECT_LT(kept.reused(), next.items.size());
-    backend::KeptBack fresh(sdl_);
-    EXPECT_EQ(differing(fromKept, draw(fresh, next, nullptr)), 0u);
+TEST_F(KeptBackTest, APanelOverTheCafeKeepsItsPixelsWhileTheRoomBehindItChanges) {
+    host_.press("Main Camera", "KitchenScript.EnterKtichen");
+    host_.seconds(1);
+    const engine::ScreenFrame open = layout();
+    drawKept(open);
+    drawKept(open);
+    // Something of the room behind the panel moves a little.
+    auto* moving = const_cast<engine::GameObject*>(roomSprite(open));
+    ASSERT_NE(moving, nullptr);
+    moving->setPosition(moving->position() + engine::Vec3{0.2f, 0, 0});
+    const engine::ScreenFrame moved = layout();
+    ASSERT_FALSE(moved.looksLike(open));
+    const std::vector<Uint32> kept = drawKept(moved);
+    EXPECT_EQ(differing(kept, drawWhole(moved)), 0u);
+    EXPECT_LT(kept_.redrawnShare(), 0.5f);
+    EXPECT_GT(kept_.reused(), moved.items.size() * 3 / 4)
+        << "most of the panel's items keep their pixels";
+}
 
-    // Something at the very back changes: the kept back no longer holds, and is not used.
-    const size_t keptBefore = kept.reused();
-    engine::GameObject* backmost = const_cast<engine::GameObject*>(next.items.front().object);
+TEST_F(KeptBackTest, AChangeAtTheVeryBackRedrawsTheWholeFrame) {
+    const engine::ScreenFrame first = layout();
+    drawKept(first);
+    drawKept(first);
+    auto* backmost = const_cast<engine::GameObject*>(first.items.front().object);
     ASSERT_NE(backmost, nullptr);
     backmost->setActive(false);
     const engine::ScreenFrame changed = layout();
-    const std::vector<Uint32> afterChange = draw(kept, changed, &next);
-    EXPECT_LT(kept.reused(), keptBefore);
-    backend::KeptBack again(sdl_);
-    EXPECT_EQ(differing(afterChange, draw(again, changed, nullptr)), 0u);
-    EXPECT_GT(differing(afterChange, fromKept), 0u);
+    const std::vector<Uint32> kept = drawKept(changed);
+    EXPECT_EQ(kept_.redrawnShare(), 1.0f);
+    EXPECT_EQ(kept_.reused(), 0u);
+    EXPECT_EQ(differing(kept, drawWhole(changed)), 0u);
 }
 
 }  // namespace

@@ -1,0 +1,19 @@
+// Pictures scaled once, with a good filter, to the size they are drawn at: an area average
+// where the picture shrinks (every source pixel counts by how much of it falls in the new
+// pixel) and bilinear where it grows, in premultiplied alpha so transparent edges keep their
+// colour. A nine-sliced picture is made whole at its drawn size: corners scaled evenly, edges
+// along their length, the middle both ways.
+#pragma once
+
+#include <SDL.h>
+
+namespace backend {
+
+// A new ARGB8888 surface of `w` x `h` from `source` (null when it cannot be made), mirrored
+// left to right when `flipX`. `slice` is the border of a nine-sliced picture in source pixels
+// and `border` its width in the new surface (0: not sliced). At the source's own size the
+// pixels are copied as they are.
+SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice = 0, int border = 0,
+                          bool flipX = false);
+
+}  // namespace backend
