@@ -21,6 +21,7 @@ constexpr float kHeightSlack = 6;
 
 void ChatBubble::readFields(engine::FieldReader& f) {
     f.object("text", text);
+    f.field("backdrop", backdrop);
     f.field("minHeight", minHeight);
     f.field("maxLines", maxLines);
 }

@@ -27,6 +27,7 @@ class ChatBubble : public engine::Component {
     Fit fit();
 
     engine::GameObject* text = nullptr;  // the label holding the bubble's words
+    std::string backdrop;                // the stage picture while this bubble is the newest
     float minHeight = 0;
     int maxLines = 7;
 

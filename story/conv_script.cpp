@@ -5,6 +5,7 @@
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "state/pref_keys.h"
+#include "story/chapter_info.h"
 
 namespace {
 
@@ -33,6 +34,8 @@ engine::GameObject* ConvScript::chooseChapter() {
     log().line("AT CONVO " + convname + " " + std::to_string(lang) + " " +
                std::to_string(convlist));
     findTag();
+    // A key that names no story shows no chapter at all, only the way out.
+    if (tag_.empty()) hideEveryChapter();
     for (engine::GameObject* canvas : canvases)
         if (!contains(canvas->name(), tag_)) canvas->setActive(false);
     convObject = tag_.empty() ? std::vector<engine::GameObject*>{} : findWithTag(tag_);
@@ -46,6 +49,11 @@ engine::GameObject* ConvScript::chooseChapter() {
     if (convObject.empty()) return nullptr;
     convObject[pointer]->setActive(true);
     return convObject[pointer];
+}
+
+void ConvScript::hideEveryChapter() {
+    for (engine::Component* component : scene().components())
+        if (dynamic_cast<ChapterInfo*>(component)) component->gameObject().setActive(false);
 }
 
 void ConvScript::findTag() {

@@ -3,7 +3,8 @@
 // (chapter number + 1); set-up writes the flags the chapter earns: "gallery" for a guest's
 // chapter 8 and for Ara's chapters, "ara" for a guest's epilogue. The exit asks the advertising
 // component on "Main Camera" for the interstitial, which comes back through
-// `backtomaingame()`; without that component the café returns at once.
+// `backtomaingame()`; without that component the café returns at once. A key that names no
+// story shows no chapter, only the exit.
 #pragma once
 
 #include <string>
@@ -23,6 +24,7 @@ class ConvScript : public ConversationPlayer {
 
   private:
     void findTag();
+    void hideEveryChapter();
     std::string convname;
     int convlist = 0;
     std::vector<engine::GameObject*> canvases;

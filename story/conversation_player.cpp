@@ -8,6 +8,8 @@
 #include "engine/widgets.h"
 #include "menu/scene_loading.h"
 #include "state/settings.h"
+#include "story/chapter_stage.h"
+#include "story/chat_bubble.h"
 
 namespace {
 
@@ -26,6 +28,10 @@ void disableButton(engine::GameObject* o) {
 }
 
 }  // namespace
+
+void ConversationPlayer::readFields(engine::FieldReader& f) {
+    f.component("stage", stage);
+}
 
 void ConversationPlayer::onCreate() {
     LoadSetting();
@@ -73,6 +79,8 @@ void ConversationPlayer::onUpdate() {
 void ConversationPlayer::ActivatingBubble(int index) {
     if (index >= 0 && static_cast<size_t>(index) < convBubble.size()) {
         convBubble[index]->setActive(true);
+        if (auto* bubble = convBubble[index]->get<ChatBubble>(); bubble && stage)
+            stage->show(bubble->backdrop);
         playBubble();
         ++child;
         DisableClick();

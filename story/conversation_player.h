@@ -3,7 +3,8 @@
 // at set-up; each accepted tap shows the next with the bubble sound and slides the panel up
 // from 112 units below in steps of 15 every 0.01 s, and accepts the next tap 0.5 s later. When
 // no bubble is left the exit button grows to (3, 3, 1) and the blocker goes; later taps do
-// nothing. The player's object carries three audio sources: 0 click, 1 bubble, 2 music.
+// nothing. The player's object carries three audio sources: 0 click, 1 bubble, 2 music. Each
+// bubble shown puts its backdrop on the stage.
 // Subclasses pick the chapter (`chooseChapter`) and say where the exit leads (`exitScene`).
 #pragma once
 
@@ -12,8 +13,11 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+class ChapterStage;
+
 class ConversationPlayer : public engine::Component {
   public:
+    void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void onUpdate() override;
 
@@ -37,6 +41,7 @@ class ConversationPlayer : public engine::Component {
     // The click, then a loading sequence to `scene`, once however often the exit is pressed.
     void leaveFor(const char* scene);
 
+    ChapterStage* stage = nullptr;  // the backdrop behind the chat, set in the scene
     int lang = 1, sound = 1, bgm = 1;
     engine::GameObject* panelConv = nullptr;
     std::vector<engine::GameObject*> convBubble;

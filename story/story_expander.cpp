@@ -5,7 +5,9 @@
 // "chat_chapter") holds its conversation panel ("chat_panel") as its first child, and the
 // panel holds the bubbles in reading order: "chat_bubble_<side>" for text and
 // "chat_picture_<side>" for a picture, where side is the speaker's ("left", "right") or
-// "narrator". Other parameters: "cast" (the cast file, default chat/cast.json), "object" (the
+// "narrator"; each bubble names the backdrop picture shown while it is the newest, and each
+// chapter object carries its number, title and title-card portrait (ChapterInfo). Other
+// parameters: "cast" (the cast file, default chat/cast.json), "object" (the
 // chapter object's name: a pattern of ${tag}, ${n} and ${lang}, or one pattern per language),
 // "languages" (default ["en", "id"]). A story file path starting with "/" is absolute.
 #include <nlohmann/json.hpp>
@@ -76,7 +78,8 @@ json bubbleObject(const Bubble& b, const CastFile& cast, const std::string& name
                  {"speaker", b.speaker},
                  {"expression", b.expression},
                  {"speakerName", narrator ? "" : cast.speakers.at(b.speaker).name},
-                 {"portrait", portraitPicture(b)}};
+                 {"portrait", portraitPicture(b)},
+                 {"backdrop", backdropPicture(b.backdrop)}};
     if (b.picture.empty()) {
         with["text"] = b.text;
         return {{"use", "chat_bubble_" + side}, {"with", with}};
@@ -93,8 +96,16 @@ json chapterObject(const Request& r, const Chapter& c, const CastFile& cast,
         bubbles.push_back(bubbleObject(c.bubbles[i], cast, name + "_" + std::to_string(i + 1)));
     json panel = {
         {"use", "chat_panel"}, {"with", {{"name", name + "_panel"}}}, {"children", bubbles}};
+    // The title card shows the story's own speaker, when the tag is one (Ara, a guest).
+    const std::string portrait = cast.speakers.count(r.tag) ? "portrait_" + r.tag + "_happy" : "";
     return {{"use", "chat_chapter"},
-            {"with", {{"name", name}, {"tag", r.tag}, {"lang", lang}, {"n", c.number}}},
+            {"with",
+             {{"name", name},
+              {"tag", r.tag},
+              {"lang", lang},
+              {"n", c.number},
+              {"title", c.title},
+              {"portrait", portrait}}},
             {"children", json::array({panel})}};
 }
 

@@ -58,8 +58,9 @@ SKIES = {
     "golden": (mix(BUTTER, ROSE, 0.35), lighten(mix(BUTTER, CARAMEL, 0.5), 0.2)),
     "evening": (mix(darken(SKY, 0.45), ROSE, 0.15), mix(ROSE, CARAMEL, 0.35)),
     "rain": (mix(SKY, INK, 0.35), mix(SKY, GRAYISH, 0.5)),
+    "night": (mix(darken(SKY, 0.62), INK, 0.2), mix(darken(SKY, 0.4), ROSE, 0.12)),
 }
-DARK_HOURS = ("evening", "rain")
+DARK_HOURS = ("evening", "rain", "night")
 
 
 # ---------------------------------------------------------------- the room

@@ -1,0 +1,17 @@
+// What a chapter object says about its chapter: its number, its title as the story file writes
+// it, and the portrait its title card shows. The story expander puts one on every chapter
+// object, so the player finds every chapter of a scene, shown or hidden, through it.
+#pragma once
+
+#include <string>
+
+#include "engine/component.h"
+
+class ChapterInfo : public engine::Component {
+  public:
+    void readFields(engine::FieldReader& f) override;
+
+    int number = 0;
+    std::string title;
+    std::string portrait;
+};
