@@ -10,8 +10,6 @@
 namespace backend {
 
 namespace {
-constexpr float kTapSlop = 30;     // device pixels a finger may move and still tap
-constexpr float kSwipeMin = 120;   // device pixels of a horizontal swipe
 constexpr float kWheelStep = 160;  // device pixels a list moves per wheel notch
 }  // namespace
 
@@ -188,9 +186,9 @@ void Window::pointerUp(engine::Game& game, engine::Vec2 p) {
     pressed_ = nullptr;
     if (adOverlayTap(game.services().ads, game.viewport(), p)) return;
     engine::Vec2 d = p - downAt_;
-    if (std::hypot(d.x, d.y) <= kTapSlop) {
+    if (engine::isTapDistance(d)) {
         if (game.scene()) engine::tapAt(*game.scene(), game.viewport(), p);
-    } else if (std::fabs(d.x) >= kSwipeMin && std::fabs(d.x) > std::fabs(d.y)) {
+    } else if (engine::isSwipeDistance(d)) {
         game.input().addSwipe(d);
     }
 }

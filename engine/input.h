@@ -5,6 +5,21 @@
 
 namespace engine {
 
+// How far a finger may move and still tap, and how far a horizontal swipe goes at least, in
+// device pixels: the window and the headless runner read a press the same way.
+inline constexpr float kTapSlop = 30;
+inline constexpr float kSwipeMin = 120;
+// A release `distance` from where the finger went down is a tap.
+inline bool isTapDistance(Vec2 distance) {
+    return distance.x * distance.x + distance.y * distance.y <= kTapSlop * kTapSlop;
+}
+// ... or a horizontal swipe.
+inline bool isSwipeDistance(Vec2 distance) {
+    const float ax = distance.x < 0 ? -distance.x : distance.x;
+    const float ay = distance.y < 0 ? -distance.y : distance.y;
+    return ax >= kSwipeMin && ax > ay;
+}
+
 class Input {
   public:
     // The device back key (Escape on the desktop), held down.

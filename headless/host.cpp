@@ -3,13 +3,16 @@
 #include <build_settings.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <iostream>
 
+#include "engine/input.h"
 #include "engine/layout.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
+#include "engine/widgets.h"
 #include "headless/dump.h"
 
 namespace headless {
@@ -149,6 +152,52 @@ void Host::backKey() {
 void Host::swipe(float dx, float dy) {
     game_->input().addSwipe({dx, dy});
     frames(1);
+}
+
+void Host::drag(engine::Vec2 from, engine::Vec2 to, double seconds) {
+    engine::Input& in = game_->input();
+    in.touchBegan();
+    in.pointerDown(from);
+    frames(1);
+    const int64_t steps = std::max<int64_t>(1, engine::Scheduler::framesFor(seconds));
+    for (int64_t i = 1; i <= steps; ++i) {
+        const float t = static_cast<float>(i) / static_cast<float>(steps);
+        in.pointerMove(from + (to - from) * t);
+        frames(1);
+    }
+    in.pointerUp(to);
+    const engine::Vec2 d = to - from;
+    if (engine::isTapDistance(d)) {
+        engine::tapAt(scene(), game_->viewport(), to);
+    } else if (engine::isSwipeDistance(d)) {
+        in.addSwipe(d);
+    }
+    frames(1);
+}
+
+engine::TapPoint Host::pointOf(const std::string& path) const {
+    engine::GameObject* o = object(path);
+    if (!o) return {std::nullopt, "no object \"" + path + "\" in scene \"" + sceneName() + "\""};
+    const engine::ScreenFrame frame = engine::layoutScene(scene(), game_->viewport());
+    for (const engine::TapArea& area : frame.taps) {
+        if (area.object != o && area.handler != o) continue;
+        const engine::Rect r = area.clip ? area.rect.intersect(*area.clip) : area.rect;
+        if (r.w > 0 && r.h > 0) return {r.center(), ""};
+        return {std::nullopt, "\"" + path + "\" is scrolled out of view"};
+    }
+    return {std::nullopt,
+            "\"" + path + "\" is not visible (hidden, behind the café, or without a tap area)"};
+}
+
+std::string Host::scroll(const std::string& path, float dy) {
+    engine::GameObject* o = object(path);
+    if (!o) return "no object \"" + path + "\" in scene \"" + sceneName() + "\"";
+    auto* view = o->get<engine::ScrollView>();
+    if (!view) return "\"" + path + "\" has no ScrollView";
+    if (!view->content) return "the ScrollView of \"" + path + "\" has no content";
+    view->scrollBy(dy);
+    frames(1);
+    return "";
 }
 
 void Host::quit() {

@@ -14,6 +14,7 @@
 #include "engine/data_folder.h"
 #include "engine/game.h"
 #include "engine/house_ads.h"
+#include "engine/layout.h"
 #include "fonts/ttf_measure.h"
 
 namespace headless {
@@ -64,6 +65,16 @@ class Host {
     // Holds the back key for one frame.
     void backKey();
     void swipe(float dx, float dy);
+    // A finger put down at `from`, moved there to `to` over `seconds` (a frame at least) and
+    // lifted, in device pixels; read at the end as the window reads it (a tap, a swipe, or
+    // neither). A list follows the finger as it would on the phone.
+    void drag(engine::Vec2 from, engine::Vec2 to, double seconds);
+    // Where a drag of `objectPath` starts or ends: the middle of its visible part, or why
+    // there is none.
+    engine::TapPoint pointOf(const std::string& objectPath) const;
+    // Moves the list of the object's ScrollView by `dy` canvas units towards its end (negative:
+    // back towards its start), then runs one frame; "" or why it could not.
+    std::string scroll(const std::string& objectPath, float dy);
     // The application-quit notification.
     void quit();
 

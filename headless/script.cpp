@@ -1,5 +1,6 @@
 #include "headless/script.h"
 
+#include <cmath>
 #include <istream>
 #include <ostream>
 #include <sstream>
@@ -57,6 +58,8 @@ class Runner {
         if (command == "frames") return advance(rest, false);
         if (command == "tap") return host_.tap(unquote(rest));
         if (command == "swipe") return swipe(trim(rest));
+        if (command == "drag") return drag(rest);
+        if (command == "scroll") return scroll(rest);
         if (command == "key") return key(trim(rest));
         if (command == "screenshot") return screenshot(unquote(rest));
         if (command == "dump") return dump(unquote(rest));
@@ -101,6 +104,51 @@ class Runner {
         else
             return "swipe needs left or right, not \"" + dir + "\"";
         return "";
+    }
+
+    // An object's name or path, or "X,Y" in device pixels from the screen's top left.
+    std::string pointOf(const std::string& word, engine::Vec2& at) {
+        const size_t comma = word.find(',');
+        if (comma != std::string::npos) {
+            auto x = engine::parseFloat(word.substr(0, comma));
+            auto y = engine::parseFloat(word.substr(comma + 1));
+            if (!x || !y || !std::isfinite(*x) || !std::isfinite(*y))
+                return "a point is X,Y in pixels, not \"" + word + "\"";
+            at = {*x, *y};
+            return "";
+        }
+        engine::TapPoint p = host_.pointOf(word);
+        if (!p.point) return p.problem;
+        at = *p.point;
+        return "";
+    }
+
+    std::string drag(const std::string& rest) {
+        auto w = words(rest);
+        if (w.size() < 2 || w.size() > 3) return "drag needs FROM TO [SECONDS]";
+        engine::Vec2 from, to;
+        if (std::string why = pointOf(w[0], from); !why.empty()) return why;
+        if (std::string why = pointOf(w[1], to); !why.empty()) return why;
+        double seconds = 0.3;
+        if (w.size() == 3) {
+            auto s = engine::parseFloat(w[2]);
+            if (!s || !(*s >= 0 && *s <= 60))
+                return "drag takes 0 to 60 seconds, not \"" + w[2] + "\"";
+            seconds = *s;
+        }
+        host_.drag(from, to, seconds);
+        if (io_.afterFrames) io_.afterFrames();
+        return "";
+    }
+
+    std::string scroll(const std::string& rest) {
+        auto w = words(rest);
+        if (w.size() != 2) return "scroll needs OBJECT DY";
+        auto dy = engine::parseFloat(w[1]);
+        if (!dy || !std::isfinite(*dy)) return "scroll needs a distance, not \"" + w[1] + "\"";
+        std::string why = host_.scroll(w[0], *dy);
+        if (why.empty() && io_.afterFrames) io_.afterFrames();
+        return why;
     }
 
     std::string key(const std::string& which) {
