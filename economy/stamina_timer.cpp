@@ -21,6 +21,9 @@ void staminatimer::onCreate() {
     if (engine::GameObject* o = scene().findAny("staminaslider"))
         stamina = o->get<FillBarStamina>();
     levelnow = economy::findLevelLabel(*this);
+    // Kept every second, the countdown reaches the disk with the clock, at most every ten
+    // seconds of play.
+    services().prefs.writeSlowly(std::string(state::prefkey::kSysSecond));
     LoadSecond();
     after(1.0, [this] { StartCountdown(); });
 }

@@ -35,16 +35,16 @@ std::string MemoryPreferenceStore::getString(const std::string& key,
 
 void MemoryPreferenceStore::set(const std::string& key, Value value) {
     values_[key] = std::move(value);
-    changed();
+    changed(key);
 }
 
 void MemoryPreferenceStore::deleteKey(const std::string& key) {
-    if (values_.erase(key) > 0) changed();
+    if (values_.erase(key) > 0) changed(key);
 }
 
 void MemoryPreferenceStore::deleteAll() {
     values_.clear();
-    changed();
+    changed("");
 }
 
 std::vector<std::string> MemoryPreferenceStore::keys() const {
@@ -128,23 +128,31 @@ void FilePreferenceStore::load() {
               (ec ? "could not set it aside" : "kept as " + aside) + ", using defaults");
 }
 
-void FilePreferenceStore::changed() {
+void FilePreferenceStore::changed(const std::string& key) {
+    if (slowKeys_.count(key)) {
+        if (!slowUnsaved_) slowSince_ = time_.seconds();
+        slowUnsaved_ = true;
+        return;
+    }
     if (!unsaved_) unsavedSince_ = time_.seconds();
     unsaved_ = true;
 }
 
 void FilePreferenceStore::writeWhenDue() {
-    if (unsaved_ && time_.seconds() - unsavedSince_ >= kWriteBehindSeconds) flush();
+    const double now = time_.seconds();
+    if ((unsaved_ && now - unsavedSince_ >= kWriteBehindSeconds) ||
+        (slowUnsaved_ && now - slowSince_ >= kSlowWriteSeconds))
+        flush();
 }
 
 void FilePreferenceStore::flush() {
-    if (!unsaved_) return;
+    if (!unsaved()) return;
     // A refused write stays with the keeper, which retries the latest content.
     keeper_.write(path_, takeUnsaved());
 }
 
 std::vector<uint8_t> FilePreferenceStore::takeUnsaved() {
-    unsaved_ = false;
+    unsaved_ = slowUnsaved_ = false;
     const std::string text = storeText(values_);
     return {text.begin(), text.end()};
 }

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <variant>
 
@@ -29,7 +30,7 @@ class MemoryPreferenceStore : public PreferenceStore {
     using Value = std::variant<int, float, std::string>;
 
   protected:
-    virtual void changed() {}
+    virtual void changed(const std::string& key) {}
     std::map<std::string, Value> values_;
 
   private:
@@ -38,11 +39,14 @@ class MemoryPreferenceStore : public PreferenceStore {
 
 // A preference store persisted as one small JSON file. Values live in memory and the file is
 // written behind the game: kWriteBehindSeconds of real time after the first unsaved change
-// (writes in between coalesce into one), or at once on flush(). Each write is atomic. The file
+// (writes in between coalesce into one), kSlowWriteSeconds after it when only keys written
+// slowly changed, or at once on flush(). Each write is atomic. The file
 // lives outside the save directory, so listing or wiping saves never touches it.
 class FilePreferenceStore : public MemoryPreferenceStore {
   public:
     static constexpr double kWriteBehindSeconds = 0.5;
+    // How long a change to a key written slowly may wait, when nothing else changed.
+    static constexpr double kSlowWriteSeconds = 10;
     static constexpr size_t kMaxFileBytes = 1 << 20;
 
     // A missing file is an empty store. Anything else that cannot be read (damaged, too large,
@@ -56,21 +60,25 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     // Writes the file now if anything changed since the last write.
     void flush();
     // Changes not yet handed to the disk.
-    bool unsaved() const { return unsaved_; }
+    bool unsaved() const { return unsaved_ || slowUnsaved_; }
+    void writeSlowly(const std::string& key) override { slowKeys_.insert(key); }
     // The whole store as its file holds it, now counted as handed to the disk: a save
     // transaction carries it along.
     std::vector<uint8_t> takeUnsaved();
     const std::string& path() const { return path_; }
 
   private:
-    void changed() override;
+    void changed(const std::string& key) override;
     void load();
     std::string path_;
     WriteKeeper& keeper_;
     const RealTime& time_;
     Log& log_;
-    bool unsaved_ = false;
+    bool unsaved_ = false;  // a change written kWriteBehindSeconds after it
     double unsavedSince_ = 0;
+    bool slowUnsaved_ = false;  // changes to slow keys only, written kSlowWriteSeconds after
+    double slowSince_ = 0;
+    std::set<std::string> slowKeys_;
 };
 
 // The save directory as a folder on the disk. Writes go through the keeper, which retries

@@ -31,6 +31,9 @@ class PreferenceStore {
     virtual void deleteKey(const std::string& key) = 0;
     virtual void deleteAll() = 0;
     virtual std::vector<std::string> keys() const = 0;
+    // Lets a change to `key` alone wait longer before it reaches the disk (a value rewritten
+    // every second, such as a clock); a change to any other key takes it along as before.
+    virtual void writeSlowly(const std::string& key) {}
 };
 
 // One file of a save transaction: its new content, or nothing when the file is removed.

@@ -5,8 +5,9 @@ SIGKILL at a random moment, again and again on one data directory. After every k
   - the coin save holds the balance the game last reported (a dump after each credit) before
     the kill, or a change saved after that report (logged as saved, or put in place just
     before the kill): no record is older than its last completed change;
-  - the moment kept in the preference store is no older than the one the game logged a second
-    (plus a scheduling margin) before the kill: the write-behind store writes within 1 s;
+  - the moment kept in the preference store is no older than the one the game logged ten
+    seconds (plus a scheduling margin) before the kill: the clock, rewritten every second, reaches
+    the disk at most every 10 s of play (any other preference within 1 s);
   - the next start reaches the café.
     scripts/proofs/kill_test.py [--kills N] [--build DIR] [--seed S]
 """
@@ -23,9 +24,13 @@ import time
 
 import common
 
-# How much later than one second a preference may reach the disk: the machine may be busy and a
-# frame late; the game's own promise is the one second.
+# How long the clock may wait before it reaches the disk (the game's promise), and how much later
+# it may come: the machine may be busy and a frame late.
+CLOCK_WAIT = 10.0
 SCHEDULING_MARGIN = 0.5
+# Every third kill comes late enough to check the clock on the disk.
+CLOCK_KILL_EVERY = 3
+LONG_SCRIPT_STEPS = 12000  # well over fifteen seconds of busy play on this machine
 
 
 def run_and_kill(game, data_dir, script, delay):
@@ -78,9 +83,12 @@ def main():
     pref_checks = coin_checks = 0
     started = time.monotonic()
     for kill in range(1, args.kills + 1):
-        script = common.busy_script(rng, 400)
-        killed_at, coins, moments, output = run_and_kill(game, data_dir, script,
-                                                 rng.uniform(0.05, args.max_delay))
+        late = kill % CLOCK_KILL_EVERY == 0
+        # A late kill needs a game still playing after ten seconds: a long script.
+        script = common.busy_script(rng, LONG_SCRIPT_STEPS if late else 400)
+        delay = (rng.uniform(CLOCK_WAIT + 1, CLOCK_WAIT + 4) if late
+                 else rng.uniform(0.05, args.max_delay))
+        killed_at, coins, moments, output = run_and_kill(game, data_dir, script, delay)
         problems = common.check_files(data_dir, dump)
         reports = [c for c in coins if c[1] is not None]
         if reports:
@@ -96,13 +104,13 @@ def main():
             placed_at = os.stat(os.path.join(data_dir, "saves", "coinsave.save")).st_ctime
             if saved != reported and not saved_later and placed_at < killed_at - 0.1:
                 problems.append(f"coin save {saved} older than the reported {reported}")
-        due = [m for (at, m) in moments if at <= killed_at - 1.0 - SCHEDULING_MARGIN]
+        due = [m for (at, m) in moments if at <= killed_at - CLOCK_WAIT - SCHEDULING_MARGIN]
         if due:
             pref_checks += 1
             kept = common.saved_moment(data_dir)
             if kept is None or kept < due[-1]:
                 problems.append(f"preference moment {kept} older than {due[-1]}, logged "
-                                f"over a second before the kill")
+                                f"over {CLOCK_WAIT:.0f} s before the kill")
         if not common.reaches_cafe(game, data_dir):
             problems.append("the next start did not reach the café")
         if problems:

@@ -2,7 +2,9 @@
 // every second and at quit, and converts back to that local time without loss.
 #include <gtest/gtest.h>
 
+#include "engine/real_time.h"
 #include "tests/cafe/cafe_test_support.h"
+#include "tests/engine/storage_fakes.h"
 
 namespace {
 
@@ -37,6 +39,36 @@ TEST(Clock, QuittingWritesTheMomentOfQuitting) {
     ASSERT_TRUE(stored(host));
     EXPECT_EQ(*stored(host), quitting);
     EXPECT_EQ(stored(host)->toString(), "2026-01-01 12:00:03");
+}
+
+int preferenceWrites(const storagetest::FakeDisk& disk) {
+    int n = 0;
+    for (const auto& [path, count] : disk.written)
+        n += path.find("/prefs/") != std::string::npos ? count : 0;
+    return n;
+}
+
+TEST(Clock, TheMomentReachesTheDiskAtMostOnceInTenSecondsOfPlay) {
+    storagetest::FakeDisk disk;
+    engine::ManualRealTime time;
+    headless::HostOptions o = cafetest::options();
+    o.fileWriter = &disk;
+    o.realTime = &time;
+    headless::Host host(o);
+    ASSERT_TRUE(host.start("Level1"));
+    const int atStart = preferenceWrites(disk);
+    for (int frame = 0; frame < 30 * 60; ++frame) {  // thirty seconds of real-time play
+        host.frames(1);
+        time.advance(1.0 / 60);
+    }
+    EXPECT_LE(preferenceWrites(disk) - atStart, 3);
+    EXPECT_GE(preferenceWrites(disk) - atStart, 2) << "the moment still reaches the disk";
+    host.quit();  // quitting writes the moment of quitting at once
+    EXPECT_EQ(*stored(host), host.clock().now());
+    std::string onDisk;
+    for (const auto& [path, bytes] : disk.latest)
+        if (path.find("/prefs/") != std::string::npos) onDisk.assign(bytes.begin(), bytes.end());
+    EXPECT_NE(onDisk.find(host.prefs().getString("sysString")), std::string::npos);
 }
 
 }  // namespace

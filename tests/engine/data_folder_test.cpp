@@ -156,6 +156,34 @@ TEST(PreferenceFile, ChangesAreWrittenBehindByRealTimeAsOneWrite) {
     EXPECT_EQ(disk.written[data.prefs()], 2);
 }
 
+TEST(PreferenceFile, AKeyWrittenSlowlyWaitsTenSecondsUnlessAnotherChangeTakesItAlong) {
+    TempData data;
+    engine::CaptureLog log;
+    FakeDisk disk;
+    engine::ManualRealTime time;
+    engine::DataFolder folder(data.root, log, &disk, &time);
+    folder.prefs().writeSlowly("sysString");
+    for (int second = 0; second < 10; ++second) {  // rewritten every second
+        folder.prefs().setString("sysString", std::to_string(second));
+        time.advance(0.99);
+        folder.poll();
+    }
+    EXPECT_EQ(disk.asked[data.prefs()], 0);
+    time.advance(0.1);  // ten seconds after the first change
+    folder.poll();
+    EXPECT_EQ(disk.written[data.prefs()], 1);
+    EXPECT_NE(storagetest::fileText(data.prefs()).find("\"9\""), std::string::npos);
+    folder.prefs().setString("sysString", "10");
+    folder.prefs().setInt("bgm", 3);  // any other change writes both soon
+    time.advance(engine::FilePreferenceStore::kWriteBehindSeconds);
+    folder.poll();
+    EXPECT_EQ(disk.written[data.prefs()], 2);
+    EXPECT_NE(storagetest::fileText(data.prefs()).find("\"10\""), std::string::npos);
+    folder.prefs().setString("sysString", "11");
+    folder.flush();  // quit, background, scene change: at once
+    EXPECT_EQ(disk.written[data.prefs()], 3);
+}
+
 TEST(RefusedWrites, AreLoggedOnceKeptAndRetriedUntilTheDiskHoldsTheLatest) {
     TempData data;
     engine::CaptureLog log;
