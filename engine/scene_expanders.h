@@ -13,9 +13,14 @@
 
 namespace engine {
 
+class PreferenceStore;
+
 struct ExpandContext {
     std::string scenesDir;  // the scenes folder, where data file names start
     std::string file;       // the scene file that asked, for messages
+    // The run's preferences (null outside a run), read-only: an expander may build only what
+    // the player chose before the scene was asked for.
+    const PreferenceStore* prefs = nullptr;
 };
 
 using SceneExpander =

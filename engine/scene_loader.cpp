@@ -230,7 +230,8 @@ class Loader {
                 throw SceneError(file + ": expand '" + name + "': unknown key '" + k + "'");
         const SceneExpander* expander = SceneExpanders::all().find(name);
         if (!expander) throw SceneError(file + ": unknown expander '" + name + "'");
-        json objects = (*expander)(o.value("with", json::object()), ExpandContext{dir_, file});
+        json objects = (*expander)(o.value("with", json::object()),
+                                   ExpandContext{dir_, file, &game_.services().prefs});
         if (!objects.is_array())
             throw SceneError(file + ": expander '" + name + "' gave no list of objects");
         for (const auto& e : objects)

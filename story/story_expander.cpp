@@ -9,13 +9,17 @@
 // chapter object carries its number, title and title-card portrait (ChapterInfo). Other
 // parameters: "cast" (the cast file, default chat/cast.json), "object" (the
 // chapter object's name: a pattern of ${tag}, ${n} and ${lang}, or one pattern per language),
-// "languages" (default ["en", "id"]). A story file path starting with "/" is absolute.
+// "languages" (default ["en", "id"]), "chosenBy" (a preference key that holds the chapter to
+// play plus one, as the café stores it: only that chapter is built, its files still read and
+// checked whole; every chapter when the key holds none of them). A story file path starting
+// with "/" is absolute.
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
 #include "engine/fields.h"
 #include "engine/scene_expanders.h"
+#include "engine/services.h"
 #include "story/cast_file.h"
 #include "story/story_rules.h"
 #include "story/story_text.h"
@@ -37,7 +41,7 @@ std::string pathIn(const engine::ExpandContext& ctx, const std::string& file) {
 }
 
 struct Request {
-    std::string story, tag, cast = "chat/cast.json";
+    std::string story, tag, cast = "chat/cast.json", chosenBy;
     int chapters = 1;
     json object = "chat_${tag}_${n}_${lang}";
     std::vector<std::string> languages{"en", "id"};
@@ -50,6 +54,7 @@ Request readRequest(const json& with, const std::string& where) {
         r.tag = with.at("tag").get<std::string>();
         r.chapters = with.value("chapters", 1);
         r.cast = with.value("cast", r.cast);
+        r.chosenBy = with.value("chosenBy", r.chosenBy);
         if (with.contains("object")) r.object = with["object"];
         if (with.contains("languages"))
             r.languages = with["languages"].get<std::vector<std::string>>();
@@ -58,7 +63,7 @@ Request readRequest(const json& with, const std::string& where) {
     }
     for (const auto& [k, v] : with.items())
         if (k != "story" && k != "tag" && k != "chapters" && k != "cast" && k != "object" &&
-            k != "languages")
+            k != "languages" && k != "chosenBy")
             throw engine::SceneError(where + ": unknown parameter '" + k + "'");
     return r;
 }
@@ -109,6 +114,13 @@ json chapterObject(const Request& r, const Chapter& c, const CastFile& cast,
             {"children", json::array({panel})}};
 }
 
+// The one chapter the player chose, or 0 for all of them.
+int chosenChapter(const Request& r, const engine::ExpandContext& ctx) {
+    if (r.chosenBy.empty() || !ctx.prefs) return 0;
+    const int n = ctx.prefs->getInt(r.chosenBy, 0) - 1;
+    return n >= 1 && n <= r.chapters ? n : 0;
+}
+
 void throwFirst(const std::vector<std::string>& problems) {
     if (!problems.empty()) throw engine::SceneError(problems.front());
 }
@@ -125,10 +137,14 @@ json expandStory(const json& with, const engine::ExpandContext& ctx) {
         }
         for (size_t i = 1; i < files.size(); ++i)
             throwFirst(pairProblems(files[0], files[i]));
+        // The chapters not chosen stay data: building their bubbles costs time and memory at
+        // every start of the scene.
+        const int chosen = chosenChapter(r, ctx);
         json out = json::array();
         for (size_t i = 0; i < files.size(); ++i)
             for (const Chapter& c : files[i].chapters)
-                out.push_back(chapterObject(r, c, cast, r.languages[i]));
+                if (chosen == 0 || c.number == chosen)
+                    out.push_back(chapterObject(r, c, cast, r.languages[i]));
         return out;
     } catch (const StoryError& e) {
         throw engine::SceneError(e.what());

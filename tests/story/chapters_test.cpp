@@ -1,7 +1,7 @@
 // Every chapter scene of the game, with the real story files: each chapter of each character
 // plays from its first bubble to the exit button in the scene's language (both languages for
-// the introductions), and the exit leads on: the café after the interstitial, or the tutorial
-// from the introductions.
+// the introductions), the scene builds that chapter alone, and the exit leads on: the café after
+// the interstitial, or the tutorial from the introductions.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -45,6 +45,14 @@ int bubblesOf(headless::Host& host) {
     return static_cast<int>(player(host).chapterShown()->child(0)->childCount());
 }
 
+// The chapter objects the scene built (shown or not).
+int chapterObjects(headless::Host& host, const std::string& tag) {
+    int n = 0;
+    for (const auto& o : host.scene().objects())
+        n += o->tag() == tag && o->name().starts_with("chat_" + tag + "_");
+    return n;
+}
+
 class EveryChapter : public testing::TestWithParam<ChapterScene> {};
 
 TEST_P(EveryChapter, PlaysToTheExit) {
@@ -61,6 +69,7 @@ TEST_P(EveryChapter, PlaysToTheExit) {
             if (!intro) {
                 EXPECT_EQ(shown->name(), "chat_" + c.tag + "_" + std::to_string(n) + "_" +
                                              (lang == kEnglish ? "en" : "id"));
+                EXPECT_EQ(chapterObjects(host, c.tag), 1) << "only the chosen chapter is built";
             }
             EXPECT_EQ(playToEnd(host, 30), bubblesOf(host));
             EXPECT_EQ(bubblesShown(host), bubblesOf(host));
