@@ -1,5 +1,6 @@
 #include "economy/costume_entry.h"
 
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -28,7 +29,6 @@ void CostumeEntry::readFields(engine::FieldReader& f) {
 
 void CostumeEntry::onCreate() {
     if (engine::GameObject* o = scene().findAny(labelName_)) label = o->get<engine::Text>();
-    if (engine::GameObject* o = scene().findAny("txtPremium")) premium_ = o->get<engine::Text>();
     retranslate();
 }
 
@@ -37,7 +37,7 @@ void CostumeEntry::retranslate() {
 }
 
 void CostumeEntry::onUpdate() {
-    const int balance = premium_ ? engine::parseInt(premium_->text).value_or(0) : 0;
+    const int balance = cafe::modelOf(*this).wallet().premium();
     const bool bought = kitchen::isBought(*this, item_);
     if (engine::GameObject* buy = gameObject().child(kBuyButton))
         buy->setActive(balance > kPremiumAbove && !bought);

@@ -32,7 +32,6 @@ class CostumeEntry : public engine::Component, public state::Retranslatable {
 
   private:
     std::string item_, labelName_;
-    engine::Text* premium_ = nullptr;
 };
 
 }  // namespace economy

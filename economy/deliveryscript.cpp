@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/coin_credit.h"
+#include "cafe/model_of.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -123,7 +123,7 @@ void deliveryscript::setMoney() {
     engine::GameObject* image = deliverybaloon->child(0);
     const std::string shown = image ? engine::pictureOf(*image) : "";
     if (visit_ == Visit::CoinShown && shown == kCoin) {
-        economy::creditCoins(*this, totalbayar);
+        cafe::modelOf(*this).wallet().credit(totalbayar);
         walkOut();
         return;
     }

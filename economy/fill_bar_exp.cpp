@@ -5,7 +5,7 @@
 
 #include "economy/exp_table.h"
 #include "economy/fill_bar_stamina.h"
-#include "economy/held_count.h"
+#include "cafe/held_count.h"
 #include "economy/number_text.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
@@ -54,7 +54,7 @@ void FillBarExp::showLevel(int remaining) {
 
 void FillBarExp::addExp() {
     const int oldLevel = countlevel;
-    currentExp = economy::addToCount(currentExp, 1);
+    currentExp = cafe::addToCount(currentExp, 1);
     economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
     countlevel = p.level;
     if (countlevel > oldLevel) announceLevelUp();
@@ -95,7 +95,7 @@ void FillBarExp::LoadExp() {
         showLevel(0);
         return;
     }
-    currentExp = economy::holdLoaded(saved->exp, "Player experience", log());
+    currentExp = cafe::holdLoaded(saved->exp, "Player experience", log());
     countlevel = std::clamp(saved->level, 1, kMaxPlayerLevel);
     economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
     countlevel = p.level;

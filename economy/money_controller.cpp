@@ -1,34 +1,30 @@
 #include "economy/money_controller.h"
 
-#include "economy/coin_label.h"
-#include "economy/held_count.h"
+#include <string>
+
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
-#include "state/save_store.h"
 
 void money_controller::readFields(engine::FieldReader& f) {
-    engine::GameObject* label = nullptr;
-    f.object("coinAmount", label);
-    if (label) coinAmount = label->get<engine::Text>();
+    f.component("coinAmount", coinAmount);
+}
+
+void money_controller::onCreate() {
+    cafe::modelOf(*this).wallet().watch([this] { show(); });
+    show();
+}
+
+void money_controller::show() {
+    if (coinAmount) coinAmount->text = std::to_string(cafe::modelOf(*this).wallet().coins());
 }
 
 void money_controller::addCoin(int amount) {
-    setBalance(economy::addToCount(economy::readCoins(coinAmount), amount));
+    cafe::modelOf(*this).wallet().credit(amount);
 }
 
-// No lower bound: the make buttons only offer a charge the balance allows.
-void money_controller::decreaseCoin(int amount) {
-    setBalance(economy::readCoins(coinAmount) - amount);
-}
-
-void money_controller::setBalance(int coins) {
-    economy::writeCoins(coinAmount, coins);
-    SaveCoin(coins);
-}
-
-void money_controller::SaveCoin(int amount) {
-    state::SaveStore(*this).save(CreateSaveCoinObject(amount));
-    log().line("Coin Saved");
+bool money_controller::decreaseCoin(int amount) {
+    return cafe::modelOf(*this).wallet().charge(amount);
 }
 
 MARUBEL_COMPONENT(money_controller, t.op("addCoin", &money_controller::addCoin);

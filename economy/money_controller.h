@@ -1,22 +1,21 @@
-// The café's wallet operations for scene buttons: a credit or a charge read from the coin
-// label, written back to it and saved in "/coinsave.save". The kitchen's make buttons charge
-// the cost of cooking through it.
+// The café's wallet operations for scene buttons, over the café model's wallet: a credit or a
+// charge of coins (the kitchen's make buttons charge the cost of cooking through it). It also
+// shows the balance on its coin label, at creation and after every change.
 #pragma once
 
 #include "engine/component.h"
 #include "engine/widgets.h"
-#include "state/nrbf/records.h"
 
 class money_controller : public engine::Component {
   public:
     void readFields(engine::FieldReader& f) override;
+    void onCreate() override;
     void addCoin(int amount);
-    void decreaseCoin(int amount);
-    void SaveCoin(int amount);
-    nrbf::SaveCoin CreateSaveCoinObject(int amount) const { return {.jumlahCoin = amount}; }
+    // Takes the amount when the balance covers it; false (nothing taken) otherwise.
+    bool decreaseCoin(int amount);
 
-    engine::Text* coinAmount = nullptr;  // the coin label "txtCoin"
+    engine::Text* coinAmount = nullptr;  // the coin label
 
   private:
-    void setBalance(int coins);
+    void show();
 };

@@ -1,6 +1,6 @@
 #include "economy/rushhourscript.h"
 
-#include "economy/coin_credit.h"
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -72,7 +72,7 @@ void rushhourscript::reward(int r) {
         after(kNoticeSeconds, [this] { rushhournotif->setActive(false); });
         return;
     }
-    economy::creditCoins(*this, coins);
+    cafe::modelOf(*this).wallet().credit(coins);
     if (engine::Text* label = bonusLabel(*this)) {
         label->text =
             state::word(phrases_, "rush_bonus", state::loadSettings(*this, state::kQuietLoad).lang);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -27,14 +28,20 @@ std::vector<engine::GameObject*> tagged(const engine::Scene& scene, std::string_
 
 void shopcontroller::readFields(engine::FieldReader& f) {
     f.object("wearer", wearer);
+    f.component("premium", premium);
 }
 
 void shopcontroller::onCreate() {
     findObjects();
     boughtItems.clear();
     loadboughtItems();
-    LoadPremCoin();
     wearStoredCostume();
+    cafe::modelOf(*this).wallet().watch([this] { showPremium(); });
+    showPremium();
+}
+
+void shopcontroller::showPremium() {
+    if (premium) premium->text = std::to_string(premiumBalance());
 }
 
 // The entries and buttons are found shown or hidden: a filter may hide some at any time.
@@ -44,8 +51,6 @@ void shopcontroller::findObjects() {
     itemShop = scene().findAny("shopitemcanvas");
     for (const char* name : kFilters)
         filters.push_back(scene().findAny(name));
-    if (engine::GameObject* label = scene().findAny("txtPremium"))
-        premium = label->get<engine::Text>();
     receipts = tagged(scene(), "receipe");
     costumes = tagged(scene(), "costume");
     useButtons = tagged(scene(), "use_costume");
@@ -96,7 +101,7 @@ void shopcontroller::filter(size_t selected, bool showRecipes, bool showCostumes
 }
 
 int shopcontroller::premiumBalance() const {
-    return premium ? engine::parseInt(premium->text).value_or(0) : 0;
+    return cafe::modelOf(*this).wallet().premium();
 }
 
 int shopcontroller::priceOf(std::string_view item) {
@@ -119,12 +124,12 @@ void shopcontroller::buyItems(std::string name) {
         log().line("Shop purchase refused: " + name);
         return;
     }
+    cafe::Transaction purchase(cafe::modelOf(*this).saves());
     boughtItems.push_back(name);
     SaveItemPurchased();
     loadboughtItems();
-    if (premium) premium->text = std::to_string(premiumBalance() - priceOf(name));
     saveRosterNowAndLater();
-    SavePremCoin();
+    cafe::modelOf(*this).wallet().chargePremium(priceOf(name));
 }
 
 // The café writes its roster at once and again a second later, as the purchase asks.

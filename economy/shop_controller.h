@@ -1,9 +1,9 @@
 // The shop on "frontshop": a front page, an item page ("shopitemcanvas") with three filter tabs
 // (all, recipes, costumes), the purchase of recipes and costumes for premium coins, and the
-// costume Ara wears. The premium balance lives in the label "txtPremium"; what was bought is
-// kept in "/itembought.save" and the balance in "/coinpremsave.save". The worn costume is kept
-// in the preference "costume" and put on again whenever the café opens, so a choice survives
-// a chapter and a restart.
+// costume Ara wears. The premium balance is the café wallet's, shown on the label "txtPremium";
+// what was bought is kept in "/itembought.save". The worn costume is kept in the preference
+// "costume" and put on again whenever the café opens, so a choice survives a chapter and a
+// restart.
 #pragma once
 
 #include <algorithm>
@@ -41,9 +41,7 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
     }
     int getBoughtItems(const std::string& a) const;
     void loadboughtItems();
-    void LoadPremCoin();
     void SaveItemPurchased();
-    void SavePremCoin();
     nrbf::SaveItemPurchased CreateSaveItemObject() const;
 
     // The price of an item: a recipe's when its name has "receipe", a costume's otherwise.
@@ -59,7 +57,7 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
 
     engine::GameObject *frontshop = nullptr, *frontshopMain = nullptr, *itemShop = nullptr;
     std::vector<engine::GameObject*> filters;  // "shopall", "shopreceipt", "shopcostume"
-    engine::Text* premium = nullptr;           // "txtPremium"
+    engine::Text* premium = nullptr;           // the premium label
     engine::GameObject* wearer = nullptr;      // the field "wearer": Ara's figure at the counter
     std::vector<engine::GameObject*> receipts, costumes, useButtons, buyButtons;
 
@@ -70,4 +68,5 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
     void filter(size_t selected, bool showRecipes, bool showCostumes);
     void saveRosterNowAndLater();
     void playSound();
+    void showPremium();
 };

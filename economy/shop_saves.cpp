@@ -1,7 +1,6 @@
-// The shop's two save files: the bought items "/itembought.save" and the premium balance
-// "/coinpremsave.save". A tampered file is held to what the shop sells: names it does not
-// sell and repeats are dropped, the first costume is always owned, and a balance below 0 is
-// held at 0, each repair logged once.
+// The shop's save file of the bought items "/itembought.save". A tampered file is held to what
+// the shop sells: names it does not sell and repeats are dropped and the first costume is always
+// owned, the repair logged once.
 #include <algorithm>
 
 #include "economy/shop_controller.h"
@@ -31,17 +30,6 @@ void shopcontroller::loadboughtItems() {
         if (getBoughtItems(button->name()) == 1) button->setActive(false);
 }
 
-void shopcontroller::LoadPremCoin() {
-    auto record = state::SaveStore(*this).load<nrbf::SavePremCoin>();
-    if (!record || !premium) return;
-    int balance = record->jumlahCoin;
-    if (balance < 0) {
-        log().line("Premium balance below 0 held at 0: " + std::to_string(balance));
-        balance = 0;
-    }
-    premium->text = std::to_string(balance);
-}
-
 nrbf::SaveItemPurchased shopcontroller::CreateSaveItemObject() const {
     return {.items =
                 std::vector<std::optional<std::string>>(boughtItems.begin(), boughtItems.end())};
@@ -49,8 +37,4 @@ nrbf::SaveItemPurchased shopcontroller::CreateSaveItemObject() const {
 
 void shopcontroller::SaveItemPurchased() {
     if (state::SaveStore(*this).save(CreateSaveItemObject())) log().line("Items Saved");
-}
-
-void shopcontroller::SavePremCoin() {
-    state::SaveStore(*this).save(nrbf::SavePremCoin{.jumlahCoin = premiumBalance()});
 }

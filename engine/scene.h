@@ -5,6 +5,7 @@
 #include <set>
 #include <string>
 #include <string_view>
+#include <typeindex>
 #include <unordered_map>
 #include <utility>
 #include <vector>
@@ -48,6 +49,16 @@ class Scene {
     void addComponent(Component& c);
     const std::vector<Component*>& components() const { return components_; }
 
+    // State the components of this scene share, one object of each type: made on first use
+    // from the run's services, gone with the scene after its components. The game keeps its
+    // model here, so components reach it by type and two scenes never share it.
+    template <class T>
+    T& shared() {
+        std::shared_ptr<void>& slot = shared_[std::type_index(typeid(T))];
+        if (!slot) slot = std::make_shared<T>(services());
+        return *static_cast<T*>(slot.get());
+    }
+
     Scheduler& scheduler() { return scheduler_; }
     const Scheduler& scheduler() const { return scheduler_; }
 
@@ -62,6 +73,8 @@ class Scene {
     void checkContacts();
     Game& game_;
     std::string name_;
+    // Declared before the objects, so it outlives every component.
+    std::unordered_map<std::type_index, std::shared_ptr<void>> shared_;
     std::vector<std::unique_ptr<GameObject>> objects_;
     std::vector<GameObject*> roots_;
     // Looked up by string_view without making a string: components look names up every frame.

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "audio/fill_bar_sound.h"
-#include "economy/coin_label.h"
+#include "cafe/held_count.h"
+#include "cafe/model_of.h"
 #include "economy/fill_bar_exp.h"
-#include "economy/held_count.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
 #include "kitchen/food_catalogue.h"
@@ -238,10 +238,7 @@ void CharacterScript::pay(int seat, int row) {
     addSatisfaction(row);
     const int bill = billOf(row);
     character[row][kBill] = std::to_string(bill);
-    engine::Text* coinLabel = economy::findCoinLabel(*this);
-    currentcoint = economy::addToCount(economy::readCoins(coinLabel), bill);
-    SaveCoin();
-    economy::writeCoins(coinLabel, currentcoint);
+    cafe::modelOf(*this).wallet().credit(bill);
     showPayment(seat, bill);
     engine::GameObject* bar = scene().findAny("uiexp");
     if (auto* exp = bar && bar->child(0) ? bar->child(0)->get<FillBarExp>() : nullptr)
@@ -278,13 +275,4 @@ std::vector<engine::GameObject*> CharacterScript::getActiveBaloon() const {
 void CharacterScript::playSound() {
     engine::GameObject* volume = scene().findAny("slidervolume");
     if (auto* sounds = volume ? volume->get<FillBarSound>() : nullptr) sounds->playSound();
-}
-
-void CharacterScript::SaveCoin() {
-    state::SaveStore(*this).save(CreateSaveCoinObject());
-    log().line("Coin Saved");
-}
-
-nrbf::SaveCoin CharacterScript::CreateSaveCoinObject() const {
-    return nrbf::SaveCoin{.jumlahCoin = currentcoint};
 }

@@ -61,9 +61,6 @@ class CharacterScript : public engine::Component {
     void playSound();
     void playEffect(const std::string& clip);
     void showPayment(int seat, int bill);
-    void SaveCoin();
-    nrbf::SaveCoin CreateSaveCoinObject() const;
-    int currentcoint = 0;  // the balance the last payment saved
 
     // Story unlocks from service (character_story.cpp).
     void ActivatingConvButton(int chairposition, int characterposition);

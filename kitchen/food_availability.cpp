@@ -1,6 +1,6 @@
 #include "kitchen/food_availability.h"
 
-#include "economy/coin_label.h"
+#include "cafe/model_of.h"
 #include "economy/stamina_timer.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -27,7 +27,6 @@ void FoodAvailability::onCreate() {
         scene().findAny(food().unlock == UnlockRule::FromStart ? "notifCanvas" : "unlockCanvas");
     mainCamera_ = scene().findAny("Main Camera");
     kitchen_ = mainCamera_ ? mainCamera_->get<KitchenScript>() : nullptr;
-    coinLabel_ = economy::findCoinLabel(*this);
     if (engine::GameObject* caption = scene().findAny("uienergytxt"))
         energy_ = caption->get<staminatimer>();
     buttonbuy = gameObject().child(kMakeButton);
@@ -75,7 +74,7 @@ void FoodAvailability::announce() {
 
 void FoodAvailability::cekRequirement() {
     if (!buttonbuy) return;
-    const int coins = economy::readCoins(coinLabel_);
+    const int coins = cafe::modelOf(*this).wallet().coins();
     const int units = energy_ ? energy_->checkstamina() : 0;
     buttonbuy->setActive(shortfallOf(food(), coins, units) == Shortfall::None);
 }

@@ -52,7 +52,6 @@ class FoodAvailability : public engine::Component {
     engine::GameObject* banner_ = nullptr;
     engine::GameObject* mainCamera_ = nullptr;
     KitchenScript* kitchen_ = nullptr;
-    engine::Text* coinLabel_ = nullptr;
     staminatimer* energy_ = nullptr;
 };
 

@@ -8,7 +8,7 @@
 // queue and the production queue the same length.
 #include <algorithm>
 
-#include "economy/held_count.h"
+#include "cafe/held_count.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "kitchen/kitchen_script.h"
@@ -144,9 +144,9 @@ void KitchenScript::establisihOrder(const std::string& food) {
         engine::setPicture(*ObjFoodServe[s], food);
         if (type == NewSlot) {
             ObjFoodServe[s]->setLocalScale(kReadySize);
-            setCount(s, economy::addToCount(countOf(s), portionsOf(food) - 1));
+            setCount(s, cafe::addToCount(countOf(s), portionsOf(food) - 1));
         } else {
-            setCount(s, economy::addToCount(countOf(s), portionsOf(food)));
+            setCount(s, cafe::addToCount(countOf(s), portionsOf(food)));
         }
         noteActive(food);
     }
@@ -171,7 +171,7 @@ void KitchenScript::detectduplicate() {
             if (!shown(j) || !ready(j) || spriteOf(j) != spriteOf(i)) continue;
             log().line("DUPLICATE AT " + std::to_string(i) + " WITH " + std::to_string(j) +
                        "food " + spriteOf(i) + " and " + spriteOf(j));
-            setCount(i, economy::addToCount(countOf(i), countOf(j)));
+            setCount(i, cafe::addToCount(countOf(i), countOf(j)));
             engine::setPicture(*ObjFoodServe[j], kEmptySprite);
             setCount(j, 0);
             ObjFoodServe[j]->setActive(false);
@@ -255,7 +255,7 @@ void KitchenScript::LoadFood() {
         ObjFoodServe[s]->setActive(true);
         engine::setPicture(*ObjFoodServe[s], food);
         const int count = engine::parseInt((*record->foodCount)[i].value_or("0")).value_or(0);
-        setCount(s, economy::holdLoaded(count, "Counter portions of " + food, log()));
+        setCount(s, cafe::holdLoaded(count, "Counter portions of " + food, log()));
         noteActive(food);
     }
 }

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 
-#include "economy/held_count.h"
+#include "cafe/held_count.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "kitchen/food_level.h"
@@ -52,7 +52,7 @@ void KitchenScript::updateFoodExp(std::string food) {
     for (int i = 0; i < kitchen::kFoodCount; ++i) {
         FoodRow& row = foodindex[i];
         if (row.name != food) continue;
-        const int exp = economy::addToCount(number(row.exp), 1);
+        const int exp = cafe::addToCount(number(row.exp), 1);
         const int level = kitchen::foodLevelForExp(exp);
         row.exp = std::to_string(exp);
         row.level = std::to_string(level);
@@ -107,7 +107,7 @@ void KitchenScript::LoadFoodExp() {
     }
     initializeFoodList();
     for (int i = 0; i < kitchen::kFoodCount; ++i) {
-        foodindex[i].exp = std::to_string(economy::holdLoaded(
+        foodindex[i].exp = std::to_string(cafe::holdLoaded(
             number(foodindex[i].exp), "Experience of " + foodindex[i].name, log()));
         foodindex[i].level = std::to_string(kitchen::foodLevelForExp(number(foodindex[i].exp)));
         writeLevelLabels(i);

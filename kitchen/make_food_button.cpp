@@ -1,7 +1,7 @@
 #include "kitchen/make_food_button.h"
 
+#include "cafe/model_of.h"
 #include "economy/fill_bar_stamina.h"
-#include "economy/money_controller.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -29,9 +29,7 @@ void MakeFoodButton::make() {
     const bool room = kitchen && kitchen->checkActiveServe(food) == 1;
     if (auto* stamina = componentOn<FillBarStamina>(scene(), "staminaslider"))
         stamina->useStamina(std::to_string(energy) + "," + food);
-    if (room)
-        if (auto* wallet = componentOn<money_controller>(scene(), "kitchencanvas"))
-            wallet->decreaseCoin(coins);
+    if (room) cafe::modelOf(*this).wallet().charge(coins);
     if (auto* bar = componentOn<FillBar>(scene(), "sliderkitchen")) bar->progressStart(food);
 }
 

@@ -4,8 +4,8 @@
 // notice instead of cooking.
 //
 // What a make costs is set per button in the scene; a food's button is only shown while its
-// coins and energy allow at least that much (the catalogue's thresholds). The wallet is the
-// money_controller on the kitchen panel "kitchencanvas".
+// coins and energy allow at least that much (the catalogue's thresholds). The coins go from
+// the café model's wallet.
 #pragma once
 
 #include <string>

@@ -1,7 +1,7 @@
 #include "kitchen/make_refusal.h"
 
 #include "audio/fill_bar_sound.h"
-#include "economy/coin_label.h"
+#include "cafe/model_of.h"
 #include "economy/stamina_timer.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
@@ -29,7 +29,7 @@ void MakeRefusal::onCreate() {
 void MakeRefusal::explain(std::string food) {
     const kitchen::FoodInfo* info = kitchen::findFood(food);
     if (!info) return;
-    const int coins = economy::readCoins(economy::findCoinLabel(*this));
+    const int coins = cafe::modelOf(*this).wallet().coins();
     engine::GameObject* caption = scene().findAny("uienergytxt");
     auto* energy = caption ? caption->get<staminatimer>() : nullptr;
     const int units = energy ? energy->checkstamina() : 0;

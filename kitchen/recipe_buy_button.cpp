@@ -1,5 +1,6 @@
 #include "kitchen/recipe_buy_button.h"
 
+#include "cafe/model_of.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "kitchen/bought_items.h"
@@ -14,15 +15,13 @@ constexpr int kPremiumAbove = 2;
 }  // namespace
 
 void RecipeBuyButton::onCreate() {
-    if (engine::GameObject* label = scene().findAny("txtPremium"))
-        premium = label->get<engine::Text>();
     shop = scene().findAny("frontshop");
 }
 
 void RecipeBuyButton::onUpdate() {
     engine::GameObject* button = gameObject().child(kBuyButton);
     if (!button) return;
-    const int balance = premium ? engine::parseInt(premium->text).value_or(0) : 0;
+    const int balance = cafe::modelOf(*this).wallet().premium();
     button->setActive(balance > kPremiumAbove && !isBought(*this, item_));
 }
 

@@ -1,5 +1,5 @@
 // The buy button of one recipe item of the shop (the item's child 2): offered while the
-// premium balance on "txtPremium" is above 2 and the recipe is not bought yet. The purchase
+// premium balance is above 2 and the recipe is not bought yet. The purchase
 // itself belongs to the shop. One component type per recipe, `receipe1script` to
 // `receipe7script`.
 #pragma once
@@ -16,7 +16,6 @@ class RecipeBuyButton : public engine::Component {
     void onCreate() override;
     void onUpdate() override;
 
-    engine::Text* premium = nullptr;
     engine::GameObject* shop = nullptr;
 
   protected:

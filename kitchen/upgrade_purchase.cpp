@@ -1,11 +1,12 @@
 // Buying an upgrade: the buy buttons pass the object index and the base price, "k,p". A customer
 // table (k = 4) costs p × n for the n-th of four and brings its two chairs; a bar table (k = 2)
 // costs p × n for the n-th of two; the food menu (0), the coffee machine (1) and the bread glass
-// (8) cost p once. Each purchase charges the coin label, writes the coin and upgrade saves and
-// is celebrated on the new objects.
+// (8) cost p once. Each purchase charges the café's wallet and writes the coin and upgrade
+// saves as one transaction, and is celebrated on the new objects.
 #include <algorithm>
+#include <cstdint>
 
-#include "economy/coin_label.h"
+#include "cafe/model_of.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "kitchen/upgrade_celebration.h"
@@ -36,6 +37,7 @@ void UpgradeScript::UpgradeItems(std::string amount) {
         log().line("Upgrade button with a bad argument: " + amount);
         return;
     }
+    cafe::Transaction together(cafe::modelOf(*this).saves());
     std::vector<engine::GameObject*> shown;
     bool done = false;
     if (purchase->object == kCustomerTableObject || purchase->object == kBarTableObject)
@@ -57,8 +59,8 @@ bool UpgradeScript::buyTable(int kind, int price, std::vector<engine::GameObject
     const int most = customer ? kMaxCustomerTables : kMaxBarTables;
     if (count >= most) return false;
     const int n = count;
-    const int cost = price * (n + 1);
-    if (economy::readCoins(totalCoin) < cost) {
+    const std::int64_t cost = std::int64_t{price} * (n + 1);
+    if (coins() < cost) {
         log().line("Not enough coins for the table: " + std::to_string(cost));
         return false;
     }
@@ -69,7 +71,8 @@ bool UpgradeScript::buyTable(int kind, int price, std::vector<engine::GameObject
     count = n + 1;
     charge(cost);
     const int item = customer ? kCustomerTableItem : kBarTableItem;
-    if (engine::Text* label = PriceActive[item]) label->text = std::to_string(price * (n + 2));
+    if (engine::Text* label = PriceActive[item])
+        label->text = std::to_string(std::int64_t{price} * (n + 2));
     if (count == most) soldOut(item);
     return true;
 }
@@ -77,7 +80,7 @@ bool UpgradeScript::buyTable(int kind, int price, std::vector<engine::GameObject
 bool UpgradeScript::buySingle(int object, int price, std::vector<engine::GameObject*>& shown) {
     const std::string_view name = kUpgradeableItems[static_cast<size_t>(object)];
     if (bought(name)) return false;  // a second press of a sold-out item charges nothing
-    if (economy::readCoins(totalCoin) < price) {
+    if (coins() < price) {
         log().line("Not enough coins for " + std::string(name) + ": " + std::to_string(price));
         return false;
     }
@@ -102,10 +105,12 @@ void UpgradeScript::soldOut(int item) {
     showWhenAllSold();
 }
 
-void UpgradeScript::charge(int amount) {
-    countCoin = economy::readCoins(totalCoin) - amount;
-    SaveCoin();
-    economy::writeCoins(totalCoin, countCoin);
+void UpgradeScript::charge(std::int64_t amount) {
+    cafe::modelOf(*this).wallet().charge(amount);
+}
+
+int UpgradeScript::coins() const {
+    return cafe::modelOf(*this).wallet().coins();
 }
 
 UpgradeCelebration* UpgradeScript::celebration() const {

@@ -1,7 +1,7 @@
-// The upgrade save "/upgradessave.save" and the coin save "/coinsave.save" as the upgrade
-// controller reads and writes them. A tampered upgrade save is held to what the café can hold:
-// unknown names and item indexes are dropped and the table counts kept within 0 to 2 and 0 to
-// 4, each repair logged once, so a damaged file grants nothing it does not name.
+// The upgrade save "/upgradessave.save" as the upgrade controller reads and writes it. A tampered
+// upgrade save is held to what the café can hold: unknown names and item indexes are dropped and
+// the table counts kept within 0 to 2 and 0 to 4, each repair logged once, so a damaged file grants
+// nothing it does not name.
 #include <algorithm>
 #include <tuple>
 
@@ -72,28 +72,4 @@ nrbf::SaveUpgrades UpgradeScript::CreateSaveUpgradesObject() const {
 
 void UpgradeScript::SaveUpgrades() {
     if (state::SaveStore(*this).save(CreateSaveUpgradesObject())) log().line("Upgrade Item Saved");
-}
-
-// A balance below zero cannot come from play with the buttons' checks: it is held at 0.
-void UpgradeScript::LoadCoin() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveCoin>();
-    if (!record) {
-        countCoin = state::defaults::kCoins;
-        log().line(state::defaults::kNoCoinLine);
-        return;
-    }
-    countCoin = record->jumlahCoin;
-    if (countCoin < 0) {
-        log().line("Coin save below 0 held at 0: " + std::to_string(countCoin));
-        countCoin = 0;
-    }
-    log().line("Coin Loaded");
-}
-
-nrbf::SaveCoin UpgradeScript::CreateSaveCoinObject() const {
-    return {.jumlahCoin = countCoin};
-}
-
-void UpgradeScript::SaveCoin() {
-    if (state::SaveStore(*this).save(CreateSaveCoinObject())) log().line("Coin Saved");
 }

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "economy/coin_label.h"
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -19,13 +19,12 @@ constexpr const char* kAllSoldNote = "upgrade_all_done";
 }  // namespace
 
 void UpgradeScript::readFields(engine::FieldReader& f) {
-    engine::GameObject* label = nullptr;
-    f.object("totalCoin", label);
-    if (label) totalCoin = label->get<engine::Text>();
+    f.component("totalCoin", totalCoin);
 }
 
 // Creation rebuilds the room before anyone else looks at it: the save first, then the panel's
-// prices and sold-out items, then the room itself, then the coin label.
+// prices and sold-out items, then the room itself, then the coin label, which follows the
+// wallet from then on.
 void UpgradeScript::onCreate() {
     upgradeCanvas = scene().findAny(kPanel);
     LoadSetting();
@@ -33,14 +32,17 @@ void UpgradeScript::onCreate() {
     findPanel();
     writeTablePrices();
     hideSoldOutItems();
-    LoadCoin();
     findRoom();
     hideWhatIsNotBought();
-    if (!totalCoin) totalCoin = economy::findCoinLabel(*this);
-    economy::writeCoins(totalCoin, countCoin);
+    cafe::modelOf(*this).wallet().watch([this] { showCoins(); });
+    showCoins();
     checkEveryPrice();
     menu::setPanelLayer(scene(), kPanel, menu::kPanelHidden);
     hideGrinder();
+}
+
+void UpgradeScript::showCoins() {
+    if (totalCoin) totalCoin->text = std::to_string(coins());
 }
 
 void UpgradeScript::onUpdate() {
@@ -115,7 +117,7 @@ void UpgradeScript::CheckPrice(int index) {
     const engine::Text* price = PriceActive[static_cast<size_t>(index)];
     if (!button || !price) return;
     const auto amount = engine::parseInt(price->text);
-    button->setActive(amount && economy::readCoins(totalCoin) >= *amount);
+    button->setActive(amount && coins() >= *amount);
 }
 
 void UpgradeScript::checkEveryPrice() {

@@ -2,11 +2,12 @@
 // items (food menu, coffee machine, bar tables, customer tables, bread glass), their prices and
 // buy buttons; the purchase, which charges the coin label, shows the bought objects and hides
 // sold-out items; and the room rebuilt from "/upgradessave.save" at creation, before any other
-// part of the café looks for the upgrade objects. It also puts the coin balance saved in
-// "/coinsave.save" (200 in a new game) onto the coin label.
+// part of the café looks for the upgrade objects. It also shows the café's coin balance on its
+// coin label.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -52,17 +53,13 @@ class UpgradeScript : public engine::Component {
     void SaveUpgrades();
     void LoadUpgrades();
     nrbf::SaveUpgrades CreateSaveUpgradesObject() const;
-    void SaveCoin();
-    void LoadCoin();
-    nrbf::SaveCoin CreateSaveCoinObject() const;
     void LoadSetting();
     void playSound();
     void setPrice() {}
     void DisableUpgradeMenu() {}
 
-    engine::Text* totalCoin = nullptr;  // the coin label "txtCoin"
+    engine::Text* totalCoin = nullptr;  // the coin label
     int sound = 1;
-    int countCoin = 200;
     std::vector<std::string> activatedUpgrade;
     std::vector<int> disableUpgrade;
     int jumlahMejaDepan = 0;
@@ -87,7 +84,9 @@ class UpgradeScript : public engine::Component {
     bool buyTable(int kind, int price, std::vector<engine::GameObject*>& shown);
     bool buySingle(int object, int price, std::vector<engine::GameObject*>& shown);
     void soldOut(int item);
-    void charge(int amount);
+    void charge(std::int64_t amount);
+    int coins() const;
+    void showCoins();
     void keepInRange();
     UpgradeCelebration* celebration() const;
 };

@@ -13,7 +13,7 @@ inline constexpr int kSoundStep = 1;
 inline constexpr int kMusicStep = 1;
 inline constexpr std::string_view kNoSettingLine = "No Setting Data";
 
-// "/coinsave.save", read by the upgrade controller.
+// "/coinsave.save", read by the café model's wallet.
 inline constexpr int kCoins = 200;
 inline constexpr std::string_view kNoCoinLine = "No Coin Data";
 
@@ -29,6 +29,9 @@ inline constexpr std::string_view kNoStaminaLine = "No Stamina Data";
 // "/foodqueuesave.save": an empty production queue.
 inline constexpr std::string_view kNoFoodQueueLine = "No Food Queue Data";
 
+// "/coinpremsave.save": the premium coins a new game starts with.
+inline constexpr int kPremium = 33;
+
 // "/upgradessave.save": nothing bought.
 inline constexpr std::string_view kNoUpgradeLine = "No Upgrade Item Data Loaded";
 
@@ -42,7 +45,7 @@ inline constexpr std::string_view kOwnedItem = "costume1_buy";
 inline constexpr int kDeliveryStatus = 0;
 
 // Without their files the roster keeps its built-in table, the counter is empty, every food
-// keeps its built-in level, no red dot is lit, no gallery picture is unlocked and the premium
-// label keeps its scene value; those owners log nothing.
+// keeps its built-in level, no red dot is lit and no gallery picture is unlocked; those owners
+// log nothing.
 
 }  // namespace state::defaults

@@ -72,8 +72,7 @@ class Player {
     void serve() {
         for (int seat = 0; seat < 12; ++seat) {
             engine::GameObject* balloon = h_.object("baloon" + std::to_string(seat + 1));
-            if (!balloon->activeSelf() || engine::pictureOf(*balloon->child(0)) == "conv")
-                continue;
+            if (!balloon->activeSelf() || engine::pictureOf(*balloon->child(0)) == "conv") continue;
             h_.press("Main Camera", "CharacterScript.GiveFood", std::to_string(seat));
         }
     }

@@ -100,7 +100,7 @@ TEST(Energy, ALevelUpFillsTheBarAndShowsTheMakeButtonsAgain) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
     energy(h).setCurrentValue(0);
-    setText(h, "txtCoin", "0");
+    setCoins(h, 0);
     h.frames(2);
     EXPECT_FALSE(makeButtonShown(h, "espresso"));
     ASSERT_EQ(h.press("staminaslider", "FillBarStamina.staminareset"), "");

@@ -26,8 +26,8 @@ bool shown(headless::Host& h, const std::string& name) {
     return o && o->activeInHierarchy();
 }
 
-void setPremium(headless::Host& h, int gems) {
-    setText(h, "txtPremium", std::to_string(gems));
+void givePremium(headless::Host& h, int gems) {
+    setPremium(h, gems);
     h.frames(1);
 }
 
@@ -91,7 +91,7 @@ TEST_F(Shop, BuyButtonsFollowTheBalance) {
     for (const Case& c : {Case{6, true, true}, Case{5, true, false}, Case{3, true, false},
                           Case{2, false, false}, Case{0, false, false}}) {
         SCOPED_TRACE(std::to_string(c.gems) + " gems");
-        setPremium(h, c.gems);
+        givePremium(h, c.gems);
         EXPECT_EQ(shown(h, recipeBuy(1)), c.recipes);
         EXPECT_FALSE(shown(h, recipeBuy(2))) << "bought";
         EXPECT_TRUE(shown(h, "shop_recipe2_owned"));

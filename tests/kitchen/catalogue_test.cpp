@@ -114,7 +114,7 @@ TEST(FoodCatalogue, MakeButtonsFollowCoinsAndEnergy) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
     auto shownWith = [&](int coinsOnLabel, float energyValue) {
-        setText(h, "txtCoin", std::to_string(coinsOnLabel));
+        setCoins(h, coinsOnLabel);
         energy(h).setCurrentValue(energyValue);
         h.frames(2);
         std::set<std::string> shown;

@@ -100,7 +100,7 @@ TEST(KitchenPanel, AMakeButtonThatCannotBeUsedSaysWhy) {
         headless::Host h(options());
         startIn(h, c.lang);
         h.object("v60")->child(10)->setActive(false);
-        setText(h, "txtCoin", std::to_string(c.coins));
+        setCoins(h, c.coins);
         energy(h).setCurrentValue(c.energy);
         ASSERT_EQ(h.tap("btn_kitchen"), "");
         h.frames(2);

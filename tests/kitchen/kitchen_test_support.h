@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cafe/model.h"
 #include "economy/fill_bar_stamina.h"
 #include "economy/stamina_timer.h"
 #include "engine/scene.h"
@@ -66,6 +67,23 @@ inline void setText(headless::Host& h, const std::string& name, const std::strin
 }
 inline int coins(headless::Host& h) {
     return std::stoi(text(h, "txtCoin"));
+}
+
+// The café model of the running scene and its wallet.
+inline cafe::Model& model(headless::Host& h) {
+    return h.scene().shared<cafe::Model>();
+}
+inline cafe::Wallet& wallet(headless::Host& h) {
+    return model(h).wallet();
+}
+// Puts the balances at a value, as earnings and spending would (the saves follow).
+inline void setCoins(headless::Host& h, int coins) {
+    wallet(h).charge(wallet(h).coins());
+    wallet(h).credit(coins);
+}
+inline void setPremium(headless::Host& h, int premium) {
+    wallet(h).chargePremium(wallet(h).premium());
+    wallet(h).creditPremium(premium);
 }
 
 // A kitchen entry's lock cover (child 10) is shown while the food is locked.

@@ -145,11 +145,12 @@ TEST(KitchenPanel, ABoughtRecipeUncoversItsFoodSilently) {
 
 TEST(RecipeButtons, ABuyButtonIsOfferedWithMoreThanTwoPremiumCoinsUntilBought) {
     headless::Host h(smallScene());
+    ASSERT_TRUE(store(h).save(nrbf::SavePremCoin{.jumlahCoin = 2}));
     ASSERT_TRUE(h.start("RecipeShop"));
     h.frames(1);
     for (int n = 1; n <= 7; ++n)
         EXPECT_FALSE(h.object("receipe" + std::to_string(n) + "_buy")->activeSelf());
-    setText(h, "txtPremium", "3");
+    setPremium(h, 3);
     h.frames(1);
     for (int n = 1; n <= 7; ++n)
         EXPECT_EQ(h.object("receipe" + std::to_string(n) + "_buy")->activeSelf(), n != 3) << n;

@@ -31,7 +31,7 @@ bool shown(headless::Host& h, const std::string& name) {
 }
 
 void giveCoins(headless::Host& h, int coins) {
-    setText(h, "txtCoin", std::to_string(coins));
+    setCoins(h, coins);
     h.frames(1);  // the buy buttons follow the label in the next frame
 }
 

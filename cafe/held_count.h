@@ -8,7 +8,7 @@
 
 #include "engine/services.h"
 
-namespace economy {
+namespace cafe {
 
 inline constexpr int kMaxCount = std::numeric_limits<std::int32_t>::max();
 
@@ -19,4 +19,4 @@ int addToCount(int count, std::int64_t amount);
 int holdLoaded(std::int64_t value, std::string_view what, engine::Log& log, int low = 0,
                int high = kMaxCount);
 
-}  // namespace economy
+}  // namespace cafe

@@ -1,9 +1,9 @@
-#include "economy/held_count.h"
+#include "cafe/held_count.h"
 
 #include <algorithm>
 #include <string>
 
-namespace economy {
+namespace cafe {
 
 int addToCount(int count, std::int64_t amount) {
     const std::int64_t sum =
@@ -20,4 +20,4 @@ int holdLoaded(std::int64_t value, std::string_view what, engine::Log& log, int 
     return static_cast<int>(held);
 }
 
-}  // namespace economy
+}  // namespace cafe

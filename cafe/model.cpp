@@ -1,0 +1,8 @@
+#include "cafe/model.h"
+
+namespace cafe {
+
+Model::Model(engine::Services& services)
+    : saves_(services.saves, services.log), wallet_(saves_, services.log) {}
+
+}  // namespace cafe

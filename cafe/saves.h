@@ -1,0 +1,73 @@
+// The café model's one way to its save files. Each part of the model reads its record once and
+// writes it whole through here; while a transaction is open the writes are held and go to the
+// disk together when it ends, so an action that changes several files is stored as one.
+#pragma once
+
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/services.h"
+#include "state/nrbf/records.h"
+#include "state/save_store.h"
+
+namespace cafe {
+
+class Saves {
+  public:
+    Saves(engine::SaveDirectory& dir, engine::Log& log) : dir_(dir), log_(log), store_(dir, log) {}
+
+    template <nrbf::SaveRecord R>
+    bool exists() const {
+        return store_.exists<R>();
+    }
+    // The record, or nothing when its file is missing or was set aside as damaged.
+    template <nrbf::SaveRecord R>
+    std::optional<R> load() {
+        return store_.load<R>();
+    }
+    // Writes the record now, or with the open transaction. False when the disk refused it
+    // (the directory keeps it and tries again).
+    template <nrbf::SaveRecord R>
+    bool save(const R& record) {
+        return put(std::string(R::fileName), nrbf::encode(record));
+    }
+    template <nrbf::SaveRecord R>
+    void remove() {
+        put(std::string(R::fileName), std::nullopt);
+    }
+
+    // Opens a transaction, or joins the one already open (the outermost one commits).
+    void begin() { ++depth_; }
+    // Ends the innermost transaction; the outermost writes everything held.
+    void commit();
+    bool inTransaction() const { return depth_ > 0; }
+
+  private:
+    // A file's new content, or nothing to remove it.
+    using Change = std::optional<std::vector<uint8_t>>;
+    bool put(const std::string& name, Change change);
+    bool apply(const std::string& name, const Change& change);
+
+    engine::SaveDirectory& dir_;
+    engine::Log& log_;
+    mutable state::SaveStore store_;
+    int depth_ = 0;
+    std::vector<std::pair<std::string, Change>> held_;  // in the order first written
+};
+
+// One player action that changes several save files: everything the model writes while it
+// lives is stored together when it ends.
+class Transaction {
+  public:
+    explicit Transaction(Saves& saves) : saves_(saves) { saves_.begin(); }
+    ~Transaction() { saves_.commit(); }
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+  private:
+    Saves& saves_;
+};
+
+}  // namespace cafe
