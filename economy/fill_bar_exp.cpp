@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cafe/held_count.h"
 #include "economy/exp_table.h"
 #include "economy/fill_bar_stamina.h"
-#include "cafe/held_count.h"
 #include "economy/number_text.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
