@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "backend/picture_file.h"
 #include "backend/picture_scaler.h"
 #include "engine/services.h"
 
@@ -86,12 +87,15 @@ SDL_Surface* PictureCache::sourceOf(const std::string& name, Picture& p) {
     }
     if (p.missing) return nullptr;
     std::string path = folder_ + "/" + name + ".png";
-    SDL_Surface* loaded = IMG_Load(path.c_str());
+    // Only a name the game's catalogue allows, and only a bounded regular PNG file.
+    PictureFile file = allows && !allows(name) ? PictureFile{nullptr, "not a picture of the game"}
+                                               : loadPictureFile(folder_, name);
+    SDL_Surface* loaded = file.surface;
     if (!loaded) {
         if (reportMissing)
-            reportMissing(name, path);
+            reportMissing(name, path + ": " + file.problem);
         else
-            log_.line("missing picture '" + name + "' (" + path + ")");
+            log_.line("missing picture '" + name + "' (" + path + ": " + file.problem + ")");
         return nullptr;
     }
     p.source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);

@@ -69,6 +69,8 @@ class PictureCache {
     size_t budget = kBudgetBytes;
     // Told once per picture that could not be loaded; logs it when not set.
     std::function<void(const std::string& name, const std::string& path)> reportMissing;
+    // When set, only the names it allows are loaded (the game's picture catalogue).
+    std::function<bool(const std::string& name)> allows;
 
   private:
     struct Sized {

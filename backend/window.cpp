@@ -73,6 +73,9 @@ void Window::frameOf(engine::Game& game, engine::ScreenFrame& frame) {
         else
             game.pictures().check(name, "drawn", game.services().log);
     };
+    renderer_.pictures().allows = [&game](const std::string& name) {
+        return game.pictures().allows(name);
+    };
     if (game.scene()) frame = engine::layoutScene(*game.scene(), game.viewport());
     addAdOverlay(game.services().ads, game.viewport(), frame);
 }

@@ -53,6 +53,12 @@ void setPicture(GameObject& o, const std::string& picture) {
     game.pictures().check(picture, "set on object '" + o.name() + "'", game.services().log);
 }
 
+void setPictureFrom(Component& owner, GameObject& object, const std::string& picture,
+                    const std::string& fallback, const std::string& where) {
+    setPicture(object,
+               owner.game().pictures().checked(picture, fallback, where, owner.services().log));
+}
+
 void Sprite::readFields(FieldReader& f) {
     f.field("picture", picture);
     f.field("color", color);

@@ -197,5 +197,10 @@ class ScrollView : public Component {
 // setting it. Game code that only cares about "the picture" uses these.
 std::string pictureOf(const GameObject& object);
 void setPicture(GameObject& object, const std::string& picture);
+// Sets a picture whose name came from a save, a preference or a script: a name the game's
+// picture catalogue does not allow (a path, an unknown name) shows `fallback` instead, with one
+// log line naming `where` it came from.
+void setPictureFrom(Component& owner, GameObject& object, const std::string& picture,
+                    const std::string& fallback, const std::string& where);
 
 }  // namespace engine

@@ -79,7 +79,8 @@ void CharacterScript::showBaloon(int seat, const std::string& request) {
     engine::GameObject* balloon = baloonList[seat];
     if (!balloon) return;
     balloon->setActive(true);
-    if (engine::GameObject* image = balloon->child(0)) engine::setPicture(*image, request);
+    if (engine::GameObject* image = balloon->child(0))
+        engine::setPictureFrom(*this, *image, request, "baloon", "the roster save");
     if (request != "coin" && request != "conv") playEffect("bubble");
 }
 
@@ -169,7 +170,7 @@ void CharacterScript::serve(int seat, int row, const std::string& food) {
         activateReactBaloon(seat);
     }
     setShown(baloonList[seat], false);
-    if (plate) engine::setPicture(*plate, food);
+    if (plate) engine::setPictureFrom(*this, *plate, food, "plate", "the roster save");
     setSeatedSpeed(row, kEatingSpeed);
     if (engine::GameObject* image = baloonList[seat] ? baloonList[seat]->child(0) : nullptr)
         engine::setPicture(*image, "baloon");

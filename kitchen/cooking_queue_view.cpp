@@ -5,6 +5,10 @@
 #include "engine/scene.h"
 #include "kitchen/fill_bar.h"
 
+namespace {
+constexpr const char* kNoFood = "plate";  // for a saved food name that no picture has
+}  // namespace
+
 void CookingQueueView::readFields(engine::FieldReader& f) {
     f.objects("slots", slots);
     engine::GameObject* label = nullptr;
@@ -38,7 +42,7 @@ void CookingQueueView::show(const std::vector<std::string>& queue) {
         if (!slots[i]) continue;
         const bool used = i < queue.size();
         slots[i]->setActive(used);
-        if (used) engine::setPicture(*slots[i], queue[i]);
+        if (used) engine::setPictureFrom(*this, *slots[i], queue[i], kNoFood, "the food queue");
     }
     if (more) {
         const size_t hidden = queue.size() > slots.size() ? queue.size() - slots.size() : 0;

@@ -17,6 +17,7 @@
 namespace {
 
 constexpr const char* kEmptySprite = "baloon";
+constexpr const char* kNoFood = "plate";  // for a saved food name that no picture has
 constexpr int kSeatBalloons = 12;
 constexpr engine::Vec3 kReadySize{KitchenScript::kReadyScale, KitchenScript::kReadyScale, 1};
 constexpr engine::Vec3 kCookingSize{0, 0, 1};
@@ -124,7 +125,7 @@ void KitchenScript::restoreCookingSlots(const std::vector<std::string>& foods) {
         if (s < 0 || s >= kSlots || !ObjFoodServe[s]) continue;
         if (queueTypeFood[i] == NewSlot) ObjFoodServe[s]->setLocalScale(kCookingSize);
         if (queueTypeFood[i] == AddToSlot && !shown(s) && i < foods.size()) {
-            engine::setPicture(*ObjFoodServe[s], foods[i]);
+            engine::setPictureFrom(*this, *ObjFoodServe[s], foods[i], kNoFood, "the food queue");
             setCount(s, 0);
             noteActive(foods[i]);
         }
@@ -141,7 +142,7 @@ void KitchenScript::establisihOrder(const std::string& food) {
     queueIndexFood.erase(queueIndexFood.begin());
     if (s >= 0 && s < kSlots && ObjFoodServe[s]) {
         ObjFoodServe[s]->setActive(true);
-        engine::setPicture(*ObjFoodServe[s], food);
+        engine::setPictureFrom(*this, *ObjFoodServe[s], food, kNoFood, "the food queue");
         if (type == NewSlot) {
             ObjFoodServe[s]->setLocalScale(kReadySize);
             setCount(s, cafe::addToCount(countOf(s), portionsOf(food) - 1));
@@ -253,7 +254,7 @@ void KitchenScript::LoadFood() {
         if (s < 0 || s >= kSlots || !ObjFoodServe[s]) continue;
         const std::string food = (*record->foodName)[i].value_or("");
         ObjFoodServe[s]->setActive(true);
-        engine::setPicture(*ObjFoodServe[s], food);
+        engine::setPictureFrom(*this, *ObjFoodServe[s], food, kNoFood, "the counter save");
         const int count = engine::parseInt((*record->foodCount)[i].value_or("0")).value_or(0);
         setCount(s, cafe::holdLoaded(count, "Counter portions of " + food, log()));
         noteActive(food);

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/fields.h"
+#include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
@@ -28,6 +29,11 @@ void galleryunlock::onCreate() {
     }
     const std::string picture = services().prefs.getString(kGalleryKey);
     services().prefs.deleteKey(kGalleryKey);
+    if (!game().pictures().allows(picture)) {
+        log().line("unknown picture '" + picture + "' (preference gallery); no notice shown");
+        hideGallery();
+        return;
+    }
     if (engine::GameObject* image = scene().findAny("gallery_unlock"))
         engine::setPicture(*image, picture);
     LangLabel::translateAll(*this, gameObject());

@@ -6,6 +6,7 @@
 #include "floor/character_script.h"
 #include "kitchen/ara_cook_script.h"
 #include "kitchen/full_bar_table.h"
+#include "tests/cafe/cafe_test_support.h"
 #include "tests/kitchen/kitchen_test_support.h"
 
 namespace {
@@ -280,6 +281,22 @@ TEST(Counter, TheCounterAndTheQueueComeBackAfterARestart) {
     EXPECT_EQ(counter(h), (Counter{"sandwich:6", "espresso:2"}));
     std::error_code ec;
     std::filesystem::remove_all(data, ec);
+}
+
+TEST(Counter, ASavedFoodNameThatNamesNoPictureShowsAnEmptyPlate) {
+    headless::Host h(options());
+    nrbf::SaveFood saved;
+    saved.foodName = cafetest::list({"../../../../tmp/outside", "espresso"});
+    saved.foodCount = cafetest::list({"2", "3"});
+    saved.indexFood = std::vector<int>{0, 1};
+    store(h).save(saved);
+    ASSERT_TRUE(h.start("Level1"));
+    h.frames(2);
+    EXPECT_EQ(counter(h), (Counter{"plate:2", "espresso:3"}));
+    EXPECT_EQ(cafetest::linesStartingWith(h,
+                                          "unknown picture '../../../../tmp/outside' (the "
+                                          "counter save); showing 'plate' instead"),
+              1u);
 }
 
 }  // namespace

@@ -1,0 +1,26 @@
+// Reading one of the game's pictures from its folder, with the care an outside file deserves:
+// only a plain name (never a path), only a regular file of bounded size, only a PNG whose
+// stated width and height are within bounds, read before it is decoded. A name that comes from
+// a save or a preference can therefore never open a pipe, a device or a file outside the
+// pictures, nor fill the memory with one huge image.
+#pragma once
+
+#include <SDL.h>
+
+#include <cstddef>
+#include <string>
+
+namespace backend {
+
+inline constexpr size_t kMaxPictureFileBytes = 8u << 20;
+inline constexpr int kMaxPictureSide = 4096;
+
+struct PictureFile {
+    SDL_Surface* surface = nullptr;  // owned by the caller; null when refused
+    std::string problem;             // why it was refused
+};
+
+// Decodes FOLDER/NAME.png, or says why not.
+PictureFile loadPictureFile(const std::string& folder, const std::string& name);
+
+}  // namespace backend
