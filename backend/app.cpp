@@ -11,6 +11,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <nlohmann/json.hpp>
+#include <optional>
 #include <sstream>
 
 #include "backend/frame_pacer.h"
@@ -42,8 +44,18 @@ std::string resourceDir() {
 std::string dataDir(const headless::Options& o) {
     if (!o.dataDir.empty()) return o.dataDir;
     char* pref = SDL_GetPrefPath("Marubel", "Marubel");
-    std::string dir = pref ? pref : "./marubel-data/";
+    std::string dir = pref ? pref : "";
     SDL_free(pref);
+    if (dir.empty()) {
+        // No home folder to keep saves in (HOME unset, or a folder there cannot be made): the
+        // current folder, said once so that the player can find the saves again.
+        std::error_code ec;
+        dir = std::filesystem::absolute("marubel-data", ec).string();
+        if (ec) dir = "marubel-data";
+        std::cerr << "marubel: no folder for saves in the home folder (HOME is unset or cannot "
+                     "be written); keeping them in "
+                  << dir << '\n';
+    }
     if (!dir.empty() && dir.back() == '/') dir.pop_back();
     return dir;
 }
@@ -56,6 +68,18 @@ std::unique_ptr<Window> openWindow(const headless::Options& o, const std::string
         std::cerr << "marubel: cannot open a window (" << error
                   << "): to run without a display use --headless --script FILE\n";
     return window;
+}
+
+// Told in a window too: a player who started the game from a menu sees no terminal. The words,
+// in both languages, are the resources' own.
+void showFolderInUse(const std::string& res) {
+    std::ifstream in(res + "/scenes/common/startup_notices.json");
+    const auto doc = nlohmann::json::parse(in, nullptr, false);
+    if (doc.is_discarded() || !doc.contains("folderInUse")) return;
+    const auto& notice = doc["folderInUse"];
+    const std::string title = notice.value("title", "Marubel");
+    const std::string text = notice.value("en", "") + "\n\n" + notice.value("id", "");
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, title.c_str(), text.c_str(), nullptr);
 }
 
 void reportStartup(const headless::Options& o) {
@@ -140,6 +164,11 @@ double secondsSinceProcessStart() {
 int runWindowed(const headless::Options& o) {
     const std::string res = resourceDir();
     const std::string data = dataDir(o);
+    const auto lock = headless::lockDataDir(data, std::cerr);
+    if (!lock) {
+        showFolderInUse(res);
+        return headless::kFolderInUseStatus;
+    }
     engine::StreamLog log(std::cout);
     auto window = openWindow(o, res, log, true);
     if (!window) return 1;
@@ -177,6 +206,9 @@ int runWindowed(const headless::Options& o) {
 }
 
 int runScriptWindowed(const headless::Options& o) {
+    std::optional<engine::FolderLock> lock;
+    if (!o.dataDir.empty() && !(lock = headless::lockDataDir(o.dataDir, std::cerr)))
+        return headless::kFolderInUseStatus;
     headless::HostOptions ho = headless::hostOptionsFrom(o);
     ho.resourceDir = resourceDir();
     headless::Host host(ho);

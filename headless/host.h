@@ -100,8 +100,9 @@ class Host {
 
   private:
     HostOptions options_;
-    std::string dataDir_;
+    // Before dataDir_: its initialiser sets whether the folder is the host's own to remove.
     bool ownsDataDir_ = false;
+    std::string dataDir_;
     HostLog log_;
     std::unique_ptr<engine::DataFolder> data_;
     engine::ManualClock clock_;

@@ -27,7 +27,20 @@ int runScriptFrom(Host& host, const std::string& script, ScriptIo io) {
     return runScript(host, file, io);
 }
 
+std::optional<engine::FolderLock> lockDataDir(const std::string& dataDir, std::ostream& err) {
+    std::string holder;
+    auto lock = engine::FolderLock::take(dataDir, &holder);
+    if (!lock)
+        err << "marubel: the data folder " << dataDir << " is already in use by another copy of "
+            << "the game (" << holder << "); this one exits without touching it\n";
+    return lock;
+}
+
 int runHeadless(const Options& o) {
+    // Without --data-dir the run has a fresh folder of its own: nobody else can be in it.
+    std::optional<engine::FolderLock> lock;
+    if (!o.dataDir.empty() && !(lock = lockDataDir(o.dataDir, std::cerr)))
+        return kFolderInUseStatus;
     Host host(hostOptionsFrom(o));
     if (!host.start(o.scene)) return 1;
     return runScriptFrom(host, o.script, ScriptIo{std::cout, std::cerr, nullptr, nullptr, nullptr});

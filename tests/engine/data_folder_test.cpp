@@ -263,4 +263,19 @@ TEST(RefusedWrites, ARemovedOrRenamedFileTakesItsKeptContentAlong) {
     EXPECT_EQ(storagetest::fileText(data.save("/c.save")), std::string(8, 3));
 }
 
+TEST(Host, RemovesATemporaryDataFolderOfItsOwnButNeverOneItWasGiven) {
+    std::string own;
+    {
+        headless::Host host(headless::HostOptions{});
+        own = host.dataDir();
+        EXPECT_TRUE(fs::exists(own + "/saves"));
+    }
+    EXPECT_FALSE(fs::exists(own));
+    TempData data;
+    headless::HostOptions given;
+    given.dataDir = data.root;
+    { headless::Host host(given); }
+    EXPECT_TRUE(fs::exists(data.root + "/saves"));
+}
+
 }  // namespace
