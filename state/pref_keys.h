@@ -27,6 +27,9 @@ inline constexpr std::string_view kSysSecond = "sysSecond";
 // shop when a costume is put on; read by the shop when the café opens, which dresses her in it
 // if the costume is still owned (else in the apron).
 inline constexpr std::string_view kCostume = "costume";
+// int 1 while the chat's auto-play is chosen, 0 when it is not. Written and read by the chat's
+// auto-play toggle; it carries the choice from one chapter to the next.
+inline constexpr std::string_view kChatAutoPlay = "chatAutoPlay";
 // string "conv": the tutorial has passed Evan's introduction. Existence tested only.
 inline constexpr std::string_view kProgress = "progress";
 

@@ -18,10 +18,12 @@ void IntroPlayer::exitScene() {
     leaveFor("tutorial");
 }
 
-using IntroExit = void (IntroPlayer::*)();
-MARUBEL_COMPONENT(ConvIntro,
-                  t.op("exitScene",
-                       static_cast<void (ConvIntro::*)()>(IntroExit{&IntroPlayer::exitScene})););
-MARUBEL_COMPONENT(ConvIntro1,
-                  t.op("exitScene",
-                       static_cast<void (ConvIntro1::*)()>(IntroExit{&IntroPlayer::exitScene})););
+// The operations the chat scene binds, on each of the two introductions' types.
+template <class T>
+void introOperations(engine::TypeBuilder<T>& t) {
+    t.op("exitScene", static_cast<void (T::*)()>(&IntroPlayer::exitScene));
+    t.op("tapScreen", static_cast<void (T::*)()>(&ConversationPlayer::tapScreen));
+    t.op("askToLeave", static_cast<void (T::*)()>(&ConversationPlayer::askToLeave));
+}
+MARUBEL_COMPONENT(ConvIntro, introOperations(t););
+MARUBEL_COMPONENT(ConvIntro1, introOperations(t););

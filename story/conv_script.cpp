@@ -84,5 +84,13 @@ void ConvScript::backtomaingame() {
     leaveFor("Level1");
 }
 
+void ConvScript::leaveEarly() {
+    playSound();
+    backtomaingame();
+}
+
 MARUBEL_COMPONENT(ConvScript, t.op("exitScene", &ConvScript::exitScene);
-                  t.op("backtomaingame", &ConvScript::backtomaingame););
+                  t.op("backtomaingame", &ConvScript::backtomaingame);
+                  t.op("tapScreen", static_cast<void (ConvScript::*)()>(&ConvScript::tapScreen));
+                  t.op("askToLeave",
+                       static_cast<void (ConvScript::*)()>(&ConvScript::askToLeave)););

@@ -16,6 +16,9 @@ class ConvScript : public ConversationPlayer {
   public:
     void exitScene() override;
     void backtomaingame();
+    bool offersLeaving() const override { return true; }
+    // Straight back to the café, without the advert the end brings.
+    void leaveEarly() override;
 
     const std::string& chapterTag() const { return tag_; }
 

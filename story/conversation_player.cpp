@@ -1,15 +1,22 @@
 #include "story/conversation_player.h"
 
+#include <algorithm>
 #include <string>
 
 #include "audio/fill_bar_sound.h"
+#include "engine/back_closes.h"
+#include "engine/fields.h"
 #include "engine/input.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "menu/scene_loading.h"
 #include "state/settings.h"
+#include "story/backlog_scroll.h"
+#include "story/chapter_info.h"
+#include "story/chapter_leave.h"
 #include "story/chapter_stage.h"
 #include "story/chat_bubble.h"
+#include "story/title_card.h"
 
 namespace {
 
@@ -17,9 +24,7 @@ constexpr size_t kClickSource = 0;
 constexpr size_t kBubbleSource = 1;
 constexpr size_t kMusicSource = 2;
 constexpr float kSlideDepth = 112;
-constexpr float kSlideStep = 15;
-constexpr double kStepWait = 0.01;
-constexpr double kTapLock = 0.5;
+constexpr float kSlideStep = 15;  // a frame
 constexpr engine::Vec3 kExitShown{3, 3, 1};
 
 void disableButton(engine::GameObject* o) {
@@ -30,7 +35,10 @@ void disableButton(engine::GameObject* o) {
 }  // namespace
 
 void ConversationPlayer::readFields(engine::FieldReader& f) {
-    f.component("stage", stage);
+    f.component("stage", stage_);
+    f.component("titleCard", titleCard_);
+    f.component("backlog", backlog_);
+    f.component("leave", leave_);
 }
 
 void ConversationPlayer::onCreate() {
@@ -38,81 +46,121 @@ void ConversationPlayer::onCreate() {
     playBgm();
     shown_ = chooseChapter();
     panelConv = shown_ ? shown_->child(0) : nullptr;
-    if (c == 1) collectBubbles();
+    if (panelConv && panelConv->rect()) {
+        restX_ = panelConv->rect()->offsetMin.x;
+        restY_ = panelConv->rect()->offsetMin.y;
+    }
+    collectBubbles();
     for (engine::GameObject* b : convBubble) {
         b->setActive(false);
         disableButton(b);
         disableButton(b->child(0));
     }
     if (auto* exit = find("btnexit")) exit->setLocalScale({0, 0, 0});
+    if (titleCard_) {
+        const auto* info = shown_ ? shown_->get<ChapterInfo>() : nullptr;
+        if (info) titleCard_->open(*info, lang);
+    }
     child = 0;
     ActivatingBubble(child);
+    // The first bubble waits in its place under the title card.
+    slide_ = 0;
+    placePanel();
 }
 
 void ConversationPlayer::collectBubbles() {
+    convBubble.clear();
     if (panelConv)
         for (engine::GameObject* b : panelConv->children())
             convBubble.push_back(b);
-    c = 0;
 }
 
 engine::GameObject* ConversationPlayer::chapterShown() const {
     return shown_;
 }
 
-// A finger gives a touch and a pointer press in the same frame; `toogle` is set before the
-// bubble is shown, so they advance the chat once.
+engine::GameObject* ConversationPlayer::newestBubble() const {
+    return child > 0 && static_cast<size_t>(child) <= convBubble.size() ? convBubble[child - 1]
+                                                                        : nullptr;
+}
+
+bool ConversationPlayer::reading() const {
+    return !(titleCard_ && titleCard_->isOpen()) && !(leave_ && leave_->isOpen());
+}
+
+bool ConversationPlayer::waitingForTap() const {
+    return !finished_ && !sliding() && reading() && !(backlog_ && backlog_->scrolledBack());
+}
+
 void ConversationPlayer::onUpdate() {
-    for (int i = 0; i < input().touchesBegan(); ++i)
-        if (toogle == 0) {
-            toogle = 1;
-            log().line("Tap");
-            ActivatingBubble(child);
-        }
-    if (input().pointerPressed() && toogle == 0) {
-        toogle = 1;
-        log().line("Click");
-        ActivatingBubble(child);
+    if (slide_ < 0) slide_ = std::min(0.0f, slide_ + kSlideStep);
+    placePanel();
+    const bool held = input().backHeld();
+    if (held && !backWasHeld_) onBackKey();
+    backWasHeld_ = held;
+}
+
+// The panel rests at its scene position, lower while a bubble slides in, and lower still by
+// what the back-log is scrolled back (older bubbles come down into view).
+void ConversationPlayer::placePanel() {
+    if (!panelConv || !panelConv->rect()) return;
+    const float back = backlog_ ? backlog_->scroll() : 0;
+    panelConv->rect()->offsetMin = {restX_, restY_ + slide_ - back};
+}
+
+void ConversationPlayer::tapScreen() {
+    log().line("Tap");
+    if (titleCard_ && titleCard_->isOpen()) return titleCard_->close();
+    if (!reading() || finished_) return;
+    if (backlog_ && backlog_->scrolledBack()) return backlog_->toNewest();
+    if (sliding()) {
+        slide_ = 0;
+        return;
     }
+    advance();
+}
+
+void ConversationPlayer::advance() {
+    if (finished_) return;
+    ActivatingBubble(child);
 }
 
 void ConversationPlayer::ActivatingBubble(int index) {
     if (index >= 0 && static_cast<size_t>(index) < convBubble.size()) {
         convBubble[index]->setActive(true);
-        if (auto* bubble = convBubble[index]->get<ChatBubble>(); bubble && stage)
-            stage->show(bubble->backdrop);
+        if (auto* bubble = convBubble[index]->get<ChatBubble>(); bubble && stage_)
+            stage_->show(bubble->backdrop);
         playBubble();
         ++child;
-        DisableClick();
+        if (backlog_) backlog_->toNewest();
+        slide_ = -kSlideDepth;
+        placePanel();
         return;
     }
+    finish();
+}
+
+void ConversationPlayer::finish() {
     finished_ = true;
-    setPanelOffset(xscale, bscale);
+    slide_ = 0;
+    placePanel();
     if (auto* exit = find("btnexit")) exit->setLocalScale(kExitShown);
     if (auto* blocker = find("chatblocker")) blocker->setActive(false);
 }
 
-void ConversationPlayer::setPanelOffset(float x, float y) {
-    if (panelConv && panelConv->rect()) panelConv->rect()->offsetMin = {x, y};
+// The back key closes the front-most panel that takes it (the leave dialog's "keep reading");
+// otherwise it asks to leave, as the close button does.
+void ConversationPlayer::onBackKey() {
+    if (engine::pressBackOnFrontPanel(scene())) return;
+    askToLeave();
 }
 
-void ConversationPlayer::DisableClick() {
-    if (panelConv && panelConv->rect()) {
-        xscale = panelConv->rect()->offsetMin.x;
-        bscale = panelConv->rect()->offsetMin.y;
-    }
-    bscale1 = bscale - kSlideDepth;
-    setPanelOffset(xscale, bscale1);
-    ScaleBaloon();
-    after(kTapLock, [this] { toogle = 0; });
-}
-
-void ConversationPlayer::ScaleBaloon() {
-    after(kStepWait, [this] {
-        bscale1 += kSlideStep;
-        setPanelOffset(xscale, bscale1);
-        if (bscale1 < bscale) ScaleBaloon();
-    });
+void ConversationPlayer::askToLeave() {
+    if (leaving_) return;
+    if (finished_) return exitScene();
+    if (!offersLeaving() || !leave_) return;
+    playSound();
+    leave_->open();
 }
 
 void ConversationPlayer::LoadSetting() {

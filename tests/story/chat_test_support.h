@@ -46,12 +46,20 @@ inline void saveLanguage(headless::Host& host, int lang) {
 }
 
 // Writes the chapter keys and the language, then starts the scene.
-inline bool startChapter(headless::Host& host, const std::string& scene, const std::string& key,
-                         int number, int lang) {
+inline bool openChapter(headless::Host& host, const std::string& scene, const std::string& key,
+                        int number, int lang) {
     saveLanguage(host, lang);
     host.prefs().setString("convochar", key);
     host.prefs().setInt("convostory", number);
     return host.start(scene);
+}
+
+// The same, past the chapter's title card: the chat is read from its first bubble.
+inline bool startChapter(headless::Host& host, const std::string& scene, const std::string& key,
+                         int number, int lang) {
+    if (!openChapter(host, scene, key, number, lang)) return false;
+    return !host.object("chat_title_card") ||
+           host.press("chat_title_card", "TitleCard.close").empty();
 }
 
 inline std::string logText(headless::Host& host) {

@@ -65,14 +65,14 @@ TEST(ConversationPlayer, ATouchAndAPointerPressInOneFrameShowOneBubble) {
     EXPECT_FALSE(host.log().contains("Click"));
 }
 
-// Bubble 1 shows at set-up and taps are taken at once; an accepted tap locks the next until
-// the running slide sequence's 0.5 s are over; the panel drops 112 units and climbs back in
-// steps of 15, ending 8 above where it was.
-TEST(ConversationPlayer, TapsLockForHalfASecondWhileTheBubbleSlidesIn) {
+// Bubble 1 waits at set-up and taps are taken at once; a shown bubble slides in from 112 units
+// below in steps of 15 a frame and rests where the panel rests. A tap while it slides finishes
+// the slide instead of showing the next bubble.
+TEST(ConversationPlayer, ATapWhileABubbleSlidesInFinishesItsSlide) {
     headless::Host host(withFixture(fixtureScene("chatUnderTest", "momo")));
     ASSERT_TRUE(startChapter(host, "chatUnderTest", "momo_w_f", 2, kEnglish));
     engine::RectTransform& panel = *player(host).chapterShown()->child(0)->rect();
-    host.seconds(1);
+    host.frames(1);
     const float rest = panel.offsetMin.y;
     EXPECT_TRUE(player(host).waitingForTap());
     host.tap("chatblocker");
@@ -80,19 +80,16 @@ TEST(ConversationPlayer, TapsLockForHalfASecondWhileTheBubbleSlidesIn) {
     EXPECT_EQ(bubblesShown(host), 2);
     EXPECT_FALSE(player(host).waitingForTap());
     EXPECT_FLOAT_EQ(panel.offsetMin.y, rest - 112 + 15);
-    host.frames(1);
-    host.tap("chatblocker");  // locked: ignored
+    host.tap("chatblocker");  // still sliding: the slide ends, no bubble more
     host.frames(1);
     EXPECT_EQ(bubblesShown(host), 2);
-    host.frames(6);
-    EXPECT_FLOAT_EQ(panel.offsetMin.y, rest + 8);
-    host.seconds(0.5);
+    EXPECT_FLOAT_EQ(panel.offsetMin.y, rest);
     EXPECT_TRUE(player(host).waitingForTap());
     host.tap("chatblocker");
-    host.frames(1);
+    host.frames(8);
     EXPECT_EQ(bubblesShown(host), 3);
-    EXPECT_TRUE(host.object("chat_cue_shown") == nullptr ||
-                !host.object("chat_cue_shown")->activeSelf());
+    EXPECT_FLOAT_EQ(panel.offsetMin.y, rest);  // a slide left alone ends at the rest too
+    EXPECT_TRUE(host.object("chat_cue_shown")->activeSelf());
 }
 
 TEST(ConversationPlayer, TheLastTapShowsTheExitAndLaterTapsDoNothing) {

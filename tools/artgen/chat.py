@@ -7,7 +7,7 @@ Run: python3 tools/artgen/chat.py [output folder]  (build.py runs it with the ot
 
 import sys
 
-from style import CREAM, LATTE, MINT, TOMATO, WHITE, circle_d, draw_all, el, mix, num, pictures_folder, poly_d, rrect_d
+from style import CREAM, INK, LATTE, MINT, TOMATO, WHITE, circle_d, draw_all, el, mix, num, pictures_folder, poly_d, rrect_d
 
 GUEST_CARD = CREAM
 ARA_CARD = mix(MINT, CREAM, 0.78)
@@ -76,6 +76,23 @@ def draw_cue_icon(p):
                  fill="none", stroke=CREAM, stroke_width=9, stroke_linecap="round", stroke_linejoin="round"))
 
 
+def auto_icon(lit):
+    """Auto-play: two chevrons pointing on, tomato when it is on, a soft gray when it is off."""
+
+    def draw(p):
+        s = p.width
+        colour = TOMATO if lit else mix(LATTE, CREAM, 0.3)
+        mark = CREAM if lit else mix(LATTE, INK, 0.45)
+        p.drop(circle_d(s / 2, s / 2, s / 2 - 8), dy=5)
+        p.shaded(circle_d(s / 2, s / 2, s / 2 - 8), colour, shift=(0, -5), width=4)
+        for dx in (-11, 11):
+            x = s / 2 + dx
+            p.add(el("path", d=f"M{num(x - 9)},{num(s * 0.3)} L{num(x + 9)},{num(s / 2)} L{num(x - 9)},{num(s * 0.7)}",
+                     fill="none", stroke=mark, stroke_width=9, stroke_linecap="round", stroke_linejoin="round"))
+
+    return draw
+
+
 PICTURES = {
     "chat_bubble_left": (220, 180, card(GUEST_CARD, "left")),
     "chat_bubble_right": (220, 180, card(ARA_CARD, "right")),
@@ -84,6 +101,8 @@ PICTURES = {
     "chat_header": (400, 200, draw_header),
     "chat_bar": (400, 200, draw_bar),
     "chat_cue_icon": (96, 96, draw_cue_icon),
+    "chat_auto_on": (96, 96, auto_icon(True)),
+    "chat_auto_off": (96, 96, auto_icon(False)),
 }
 
 
