@@ -404,7 +404,7 @@ def draw_square(p):
 PICTURES = {name: (W, H, draw_cafe(name)) for name in CAFE_MOODS}
 PICTURES.update({name: (W, H, draw_street(name)) for name in STREET_MOODS})
 PICTURES["square"] = (W, H, draw_square)
-PICTURES = {f"backdrop_{name}": spec for name, spec in PICTURES.items()}
+PICTURES = {f"backdrop_{name}": picture for name, picture in PICTURES.items()}
 
 
 def write_all(folder):
