@@ -50,8 +50,8 @@ FullCafe::FullCafe(engine::FileWriter* writer) : dataDir_(headless::makeTempDir(
     store.save(nrbf::SaveCoin{.jumlahCoin = 1'000'000});
     store.save(nrbf::ExpSave{.level = 3});  // both offers show from level 2
     CharacterScript* floor = host_->object("Main Camera")->get<CharacterScript>();
-    for (int row = roster::kFirstStoryRow; row < roster::kRows; ++row)
-        floor->character[row][roster::kChapter] = std::to_string(kEveryGateOpen);
+    for (int row = cafe::kFirstStoryGuest; row < cafe::kGuests; ++row)
+        floor->roster()[row].chapter = kEveryGateOpen;
     floor->SaveChara();
     host_->quit();
     // Back ten minutes later: the customers who came meanwhile take every seat.
@@ -87,8 +87,8 @@ headless::Host& FullCafe::open(engine::FileWriter* writer, int minutesLater) {
 int FullCafe::seated() const {
     const CharacterScript* floor = host_->object("Main Camera")->get<CharacterScript>();
     int n = 0;
-    for (const auto& row : floor->character)
-        n += row[roster::kPresence] == "active" && roster::seatIndex(row[roster::kSeat]);
+    for (const cafe::Guest& guest : floor->roster().guests())
+        n += guest.inside && guest.seat;
     return n;
 }
 
@@ -150,14 +150,14 @@ void FullCafe::play(bool serving) {
     for (size_t made = 0; made < kitchen::kFoods.size() && queued() < kLongQueue; ++made)
         if (!makeNext()) break;
     if (!serving) return;
-    for (int seat = 0; seat < roster::kSeats; ++seat)
+    for (int seat = 0; seat < cafe::kSeats; ++seat)
         serve(seat);
 }
 
 bool FullCafe::tapOnce() {
     if (queued() < kLongQueue && makeNext()) return true;
-    for (int tried = 0; tried < roster::kSeats; ++tried)
-        if (serve(nextSeat_++ % roster::kSeats)) return true;
+    for (int tried = 0; tried < cafe::kSeats; ++tried)
+        if (serve(nextSeat_++ % cafe::kSeats)) return true;
     return false;
 }
 

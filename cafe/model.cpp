@@ -3,6 +3,8 @@
 namespace cafe {
 
 Model::Model(engine::Services& services)
-    : saves_(services.saves, services.log), wallet_(saves_, services.log) {}
+    : saves_(services.saves, services.log),
+      wallet_(saves_, services.log),
+      roster_(saves_, services.log) {}
 
 }  // namespace cafe

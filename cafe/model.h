@@ -5,6 +5,7 @@
 // own or read one back from a widget.
 #pragma once
 
+#include "cafe/roster.h"
 #include "cafe/saves.h"
 #include "cafe/wallet.h"
 #include "engine/services.h"
@@ -19,10 +20,12 @@ class Model {
 
     Saves& saves() { return saves_; }
     Wallet& wallet() { return wallet_; }
+    Roster& roster() { return roster_; }
 
   private:
     Saves saves_;
     Wallet wallet_;
+    Roster roster_;
 };
 
 }  // namespace cafe

@@ -1,9 +1,9 @@
 // The café model's one way to its save files. Each part of the model reads its record once and
 // writes it whole through here; while a transaction is open the writes are held and go to the
-// disk together when it ends, so an action that changes several files is stored as one.
+// disk together when it ends, through the save directory's journal: after a stop at any moment
+// the files hold either the state before the action or the state after it.
 #pragma once
 
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -16,7 +16,7 @@ namespace cafe {
 
 class Saves {
   public:
-    Saves(engine::SaveDirectory& dir, engine::Log& log) : dir_(dir), log_(log), store_(dir, log) {}
+    Saves(engine::SaveDirectory& dir, engine::Log& log) : dir_(dir), store_(dir, log) {}
 
     template <nrbf::SaveRecord R>
     bool exists() const {
@@ -40,7 +40,7 @@ class Saves {
 
     // Opens a transaction, or joins the one already open (the outermost one commits).
     void begin() { ++depth_; }
-    // Ends the innermost transaction; the outermost writes everything held.
+    // Ends the innermost transaction; the outermost writes everything held as one.
     void commit();
     bool inTransaction() const { return depth_ > 0; }
 
@@ -48,13 +48,11 @@ class Saves {
     // A file's new content, or nothing to remove it.
     using Change = std::optional<std::vector<uint8_t>>;
     bool put(const std::string& name, Change change);
-    bool apply(const std::string& name, const Change& change);
 
     engine::SaveDirectory& dir_;
-    engine::Log& log_;
     mutable state::SaveStore store_;
     int depth_ = 0;
-    std::vector<std::pair<std::string, Change>> held_;  // in the order first written
+    std::vector<engine::SaveChange> held_;  // in the order first written, each file once
 };
 
 // One player action that changes several save files: everything the model writes while it

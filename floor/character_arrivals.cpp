@@ -9,7 +9,9 @@
 #include "floor/time_stamp.h"
 #include "ui/sliding_script.h"
 
-using namespace roster;
+using cafe::kFirstStoryGuest;
+using cafe::kGuests;
+using cafe::kSeats;
 
 namespace {
 
@@ -26,7 +28,7 @@ struct Gate {
     int row;         // whose counter opens it; -1 for always open
     int minCounter;  // the counter it needs
 };
-constexpr std::array<Gate, kRows - kFirstStoryRow> kGates = {{
+constexpr std::array<Gate, kGuests - kFirstStoryGuest> kGates = {{
     {-1, 0},  // Evan
     {4, 3},   // Momo: Evan's counter
     {7, 3},   // Yuko: Udin's
@@ -38,17 +40,13 @@ constexpr std::array<Gate, kRows - kFirstStoryRow> kGates = {{
 }};
 
 bool isStory(int row) {
-    return row >= kFirstStoryRow;
+    return row >= kFirstStoryGuest;
 }
 
-bool gateOpen(const Table& table, int row) {
+bool gateOpen(const cafe::Roster& roster, int row) {
     if (!isStory(row)) return true;
-    const Gate& gate = kGates[row - kFirstStoryRow];
-    return gate.row < 0 || cellNumber(table, gate.row, kChapter) >= gate.minCounter;
-}
-
-bool isActive(const Row& row) {
-    return row[kPresence] == kActive;
+    const Gate& gate = kGates[row - kFirstStoryGuest];
+    return gate.row < 0 || roster[gate.row].chapter >= gate.minCounter;
 }
 
 }  // namespace
@@ -60,7 +58,7 @@ void CharacterScript::CharacterIn() {
     co = after(first ? kFirstArrivalWait : delayrush, [this, first] {
         if (first) ++firstcharacterIn;
         const int row = chooseArrival(false);
-        if (row >= 0) startWalkIn(row, *seatIndex(character[row][kSeat]));
+        if (row >= 0) startWalkIn(row, *guest(row).seat);
         CharacterIn();
     });
 }
@@ -70,7 +68,7 @@ void CharacterScript::CharacterIn() {
 void CharacterScript::MaxiCustomer() {
     after(kCustomerLimitWait, [this] {
         if (rushhour == 0) {
-            maximalchar = services().random.range(1, kRows);
+            maximalchar = services().random.range(1, kGuests);
             log().line("CALLED MAXI");
             engine::callOperation(mainCamera, "deliveryscript.startdelivery");
         }
@@ -89,10 +87,7 @@ std::vector<int> CharacterScript::freeSeats() const {
     std::vector<int> free;
     for (int s = 0; s < kSeats; ++s) {
         if (!find(chairList[s])) continue;
-        bool held = false;
-        for (const Row& row : character)
-            held = held || row[kSeat] == std::to_string(s);
-        if (!held) free.push_back(s);
+        if (roster().rowAtSeat(s) < 0) free.push_back(s);
     }
     return free;
 }
@@ -101,12 +96,12 @@ std::vector<int> CharacterScript::freeSeats() const {
 // present, and (except for an offline arrival) the drawn customer limit.
 bool CharacterScript::roomForOneMore(bool offline) const {
     int active = 0, activeClosed = 0;
-    for (int r = 0; r < kRows; ++r)
-        if (isActive(character[r])) {
+    for (int r = 0; r < kGuests; ++r)
+        if (guest(r).inside) {
             ++active;
-            activeClosed += !gateOpen(character, r);
+            activeClosed += !gateOpen(roster(), r);
         }
-    return active < kRows - activeClosed && active < seatsPresent() &&
+    return active < kGuests - activeClosed && active < seatsPresent() &&
            (offline || active < maximalchar);
 }
 
@@ -115,10 +110,10 @@ bool CharacterScript::roomForOneMore(bool offline) const {
 int CharacterScript::pickCustomer(bool preferStory) {
     std::vector<int> candidates, storyCandidates;
     bool storyInside = false;
-    for (int r = 0; r < kRows; ++r) {
-        if (isActive(character[r])) {
+    for (int r = 0; r < kGuests; ++r) {
+        if (guest(r).inside) {
             storyInside = storyInside || isStory(r);
-        } else if (gateOpen(character, r)) {
+        } else if (gateOpen(roster(), r)) {
             candidates.push_back(r);
             if (isStory(r)) storyCandidates.push_back(r);
         }
@@ -145,9 +140,8 @@ int CharacterScript::chooseArrival(bool offline) {
     }
     if (!offline)
         if (auto* door = findComponent<SlidingScript>("door")) door->slide();
-    character[row][kPresence] = kActive;
-    const int seat = free[services().random.range(0, static_cast<int>(free.size()))];
-    character[row][kSeat] = std::to_string(seat);
+    guest(row).inside = true;
+    guest(row).seat = free[services().random.range(0, static_cast<int>(free.size()))];
     return row;
 }
 
@@ -159,7 +153,7 @@ void CharacterScript::offlineArrivals() {
     const engine::TimeSpan away = services().clock.now() - *stamp;
     const int seconds = away.seconds() + 60 * away.minutes() + 3600 * away.hours();
     const int arrivals =
-        seconds < kOfflineSecondsForAll ? seconds / kOfflineSecondsPerArrival : kRows;
+        seconds < kOfflineSecondsForAll ? seconds / kOfflineSecondsPerArrival : kGuests;
     for (int i = 0; i < arrivals; ++i) {
         const int row = chooseArrival(true);
         if (row >= 0) reseat(row);

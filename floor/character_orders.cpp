@@ -16,7 +16,9 @@
 #include "state/save_store.h"
 #include "ui/coin_popup.h"
 
-using namespace roster;
+using cafe::kFirstStoryGuest;
+using cafe::kGuests;
+using cafe::kSeats;
 
 namespace {
 
@@ -26,7 +28,7 @@ constexpr float kEatingSpeed = 0.5f;
 // Satisfaction grows past these only once the story's unlocks are cooked: the first cap of each
 // story character (Evan to Alan) needs its first flag, the second cap its second flag. Generic
 // customers have only the second cap.
-constexpr std::array<int, kRows - kFirstStoryRow> kFirstCaps = {6, 9, 12, 9, 9, 12, 6, 9};
+constexpr std::array<int, kGuests - kFirstStoryGuest> kFirstCaps = {6, 9, 12, 9, 9, 12, 6, 9};
 constexpr int kSecondCap = 28;
 
 constexpr std::array<std::string_view, 6> kReactionsEnglish = {
@@ -34,15 +36,12 @@ constexpr std::array<std::string_view, 6> kReactionsEnglish = {
 constexpr std::array<std::string_view, 5> kReactionsIndonesian = {"b_arigato", "b_uwu", "i_enak",
                                                                   "i_makasih", "i_terimakasih"};
 
-// The order slots with the placeholder each holds while empty.
-constexpr std::array<std::pair<Column, std::string_view>, 3> kOrderSlots = {
-    {{kOrder1, "order1"}, {kOrder2, "order2"}, {kOrder3, "order3"}}};
-
-// The slot the next order fills, by the orders left: two orders fill order 2, then order 1.
-Column slotForOrdersLeft(int n) {
-    if (n == 2) return kOrder2;
-    if (n == 1) return kOrder1;
-    return kOrder3;
+// The slot the next order fills, by the orders left: two orders fill the second slot, then the
+// first.
+int slotForOrdersLeft(int n) {
+    if (n == 2) return 1;
+    if (n == 1) return 0;
+    return 2;
 }
 
 void setShown(engine::GameObject* o, bool shown) {
@@ -52,15 +51,11 @@ void setShown(engine::GameObject* o, bool shown) {
 }  // namespace
 
 int CharacterScript::rowAtSeat(int seat) const {
-    const std::string cell = std::to_string(seat);
-    for (int r = 0; r < kRows; ++r)
-        if (character[r][kSeat] == cell) return r;
-    return -1;
+    return roster().rowAtSeat(seat);
 }
 
 bool CharacterScript::seatedAt(int row, int seat) const {
-    return row >= 0 && row < kRows && character[row][kPresence] == kActive &&
-           character[row][kSeat] == std::to_string(seat);
+    return row >= 0 && row < kGuests && guest(row).inside && guest(row).seat == seat;
 }
 
 // A seat's customer does one thing at a time; a new step replaces one still waiting.
@@ -70,8 +65,8 @@ void CharacterScript::afterForSeat(int seat, double seconds, std::function<void(
 }
 
 void CharacterScript::setSeatedSpeed(int row, float animationSpeed) {
-    for (Column c : {kSeatedFront, kSeatedBack})
-        if (engine::GameObject* o = picture(row, c))
+    for (Picture p : {kSeatedFront, kSeatedBack})
+        if (engine::GameObject* o = picture(row, p))
             if (auto* anim = o->get<engine::SpriteAnimation>()) anim->speed = animationSpeed;
 }
 
@@ -114,7 +109,8 @@ void CharacterScript::orderNow(int seat, int row) {
     if (!seatedAt(row, seat)) return;
     setSeatedSpeed(row, 0);
     setShown(foodEatList[seat], false);
-    const int n = cellNumber(character, row, kOrdersLeft);
+    cafe::Guest& g = guest(row);
+    const int n = g.ordersLeft;
     if (n >= 1) {
         auto* kitchen = mainCamera ? mainCamera->get<KitchenScript>() : nullptr;
         const std::vector<std::string> foods =
@@ -126,13 +122,13 @@ void CharacterScript::orderNow(int seat, int row) {
         const std::string& food =
             foods[static_cast<size_t>(services().random.range(0, static_cast<int>(foods.size())))];
         showBaloon(seat, food);
-        character[row][slotForOrdersLeft(n)] = food;
+        g.orders[slotForOrdersLeft(n)] = food;
         // Written at once, so the file always holds what the balloons ask: after a restart the
         // seating sees the order and keeps the count, and the customer orders into that slot anew.
         SaveChara();
         return;
     }
-    if (character[row][kSeatedFront].find("npc") != std::string::npos)
+    if (!g.isStory())
         ActivatingPayButton(seat, row);
     else
         chapterCheck(seat, row);
@@ -162,9 +158,9 @@ void CharacterScript::GiveFood(int seat) {
 void CharacterScript::serve(int seat, int row, const std::string& food) {
     engine::GameObject* plate = foodEatList[seat];
     setShown(plate, true);
-    const int n = cellNumber(character, row, kOrdersLeft);
+    const int n = guest(row).ordersLeft;
     if (n != 0) {
-        character[row][kOrdersLeft] = std::to_string(n - 1);
+        guest(row).ordersLeft = n - 1;
         if (n == 1) activateReactBaloon(seat);
     } else {
         activateReactBaloon(seat);
@@ -201,17 +197,17 @@ void CharacterScript::ActivatingPayButton(int chairposition, int characterpositi
 void CharacterScript::addSatisfaction(int row) {
     auto* prices = scene().findAny("kitchencanvas");
     const foodprice* lookup = prices ? prices->get<foodprice>() : nullptr;
-    int s = cellNumber(character, row, kSatisfaction);
-    for (const auto& [column, placeholder] : kOrderSlots)
-        if (character[row][column] != placeholder && lookup)
-            s += lookup->getSatisfactory(character[row][column]);
+    cafe::Guest& g = guest(row);
+    int s = g.satisfaction;
+    for (const std::string& order : g.orders)
+        if (!order.empty() && lookup) s += lookup->getSatisfactory(order);
     bool allowed = true;
     if (s >= kSecondCap)
-        allowed = character[row][kUnlock2] == "unlocked2";
-    else if (row >= kFirstStoryRow)
-        allowed = s < kFirstCaps[row - kFirstStoryRow] || character[row][kUnlock1] == "unlocked1";
+        allowed = g.unlock2;
+    else if (row >= kFirstStoryGuest)
+        allowed = s < kFirstCaps[row - kFirstStoryGuest] || g.unlock1;
     if (allowed)
-        character[row][kSatisfaction] = std::to_string(s);
+        g.satisfaction = s;
     else
         log().line("Exp FULL");
 }
@@ -220,9 +216,8 @@ int CharacterScript::billOf(int row) const {
     auto* prices = scene().findAny("kitchencanvas");
     const foodprice* lookup = prices ? prices->get<foodprice>() : nullptr;
     int bill = 0;
-    for (const auto& [column, placeholder] : kOrderSlots)
-        if (character[row][column] != placeholder && lookup)
-            bill += lookup->getPrice(character[row][column]);
+    for (const std::string& order : guest(row).orders)
+        if (!order.empty() && lookup) bill += lookup->getPrice(order);
     return bill;
 }
 
@@ -230,21 +225,22 @@ void CharacterScript::pay(int seat, int row) {
     setShown(baloonList[seat], false);
     // A visit pays once. A written bill means this customer has paid already and only has to
     // leave; a leave already queued is not queued twice.
-    if (character[row][kBill] != "total0") {
+    cafe::Guest& g = guest(row);
+    if (g.bill) {
         for (int queued : charsitselectL)
             if (queued == row) return;
-        addingCharacterOut(character[row][kSeatedFront], character[row][kSeatedBack], row, seat);
+        addingCharacterOut(g.seatedFront, g.seatedBack, row, seat);
         return;
     }
     addSatisfaction(row);
     const int bill = billOf(row);
-    character[row][kBill] = std::to_string(bill);
+    g.bill = bill;
     cafe::modelOf(*this).wallet().credit(bill);
     showPayment(seat, bill);
     engine::GameObject* bar = scene().findAny("uiexp");
     if (auto* exp = bar && bar->child(0) ? bar->child(0)->get<FillBarExp>() : nullptr)
         exp->addExp();
-    addingCharacterOut(character[row][kSeatedFront], character[row][kSeatedBack], row, seat);
+    addingCharacterOut(g.seatedFront, g.seatedBack, row, seat);
 }
 
 void CharacterScript::activateReactBaloon(int i) {

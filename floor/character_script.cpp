@@ -5,7 +5,8 @@
 #include "engine/scene.h"
 #include "state/settings.h"
 
-using namespace roster;
+using cafe::kGuests;
+using cafe::kSeats;
 
 void CharacterScript::onCreate() {
     mainCamera = scene().findAny("Main Camera");
@@ -14,7 +15,7 @@ void CharacterScript::onCreate() {
     if (engine::GameObject* label = scene().findAny("debugtext"))
         debugtext = label->get<engine::Text>();
     speed = speedout = 1.5f;
-    maximalchar = kRows;
+    maximalchar = kGuests;
     findSeatObjects();
     LoadChara();
     offlineArrivals();
@@ -33,12 +34,16 @@ void CharacterScript::onUpdate() {
 
 // The 48 pictures named by the roster, all hidden until a customer comes.
 void CharacterScript::findPictures() {
-    for (int r = 0; r < kRows; ++r)
+    for (int r = 0; r < kGuests; ++r) {
+        const cafe::Guest& g = guest(r);
+        const std::array<const std::string*, kPictures> names = {&g.walkFront, &g.walkBack,
+                                                                 &g.seatedFront, &g.seatedBack};
         for (int c = 0; c < kPictures; ++c) {
-            engine::GameObject* o = scene().findAny(character[r][c]);
+            engine::GameObject* o = scene().findAny(*names[c]);
             characterGO[r][c] = o;
             if (o) o->setActive(false);
         }
+    }
 }
 
 // Seats by name, and each seat's balloon, plate and reaction balloon, hidden.
@@ -47,7 +52,7 @@ void CharacterScript::findSeatObjects() {
     foodEatList.assign(kSeats, nullptr);
     baloonreact.assign(kSeats, nullptr);
     for (int s = 0; s < kSeats; ++s) {
-        chairList[s] = chair[s][kSeatObject];
+        chairList[s] = cafe::kSeatTable[s].object;
         const std::string number = std::to_string(s + 1);
         baloonList[s] = scene().findAny("baloon" + number);
         foodEatList[s] = scene().findAny("foodeat" + number);
@@ -71,17 +76,19 @@ void CharacterScript::LoadSetting() {
 // The lasting progress of the eight story characters, for the developer's eyes only.
 void CharacterScript::updateDebugText() {
     if (!debugtext) return;
-    static constexpr std::array<const char*, kRows - kFirstStoryRow> kPrefixesShown = {
+    static constexpr std::array<const char*, kGuests - cafe::kFirstStoryGuest> kPrefixesShown = {
         "EVAN LOCK1: ",  "\nMOMO LOCK1: ",  "\nYUKO LOCK1 :", "\nUDIN LOCK1: ",
         "\nDONA LOCK1:", "\nSTEFAN LOCK1:", "\nTANIA LOCK1:", "\nALAN LOCK1:"};
     // Written every frame: built in place, without a string per piece.
     std::string& text = debugBuffer_;
     text.clear();
-    for (int r = kFirstStoryRow; r < kRows; ++r) {
-        const Row& row = character[r];
-        text.append(kPrefixesShown[r - kFirstStoryRow]).append(row[kUnlock1]).append(" ");
-        text.append(row[kUnlock2]).append(" ").append(row[kSatisfaction]).append(" ");
-        text.append(row[kStoryLevel]).append(" ").append(row[kChapter]);
+    for (int r = cafe::kFirstStoryGuest; r < kGuests; ++r) {
+        const cafe::Guest& g = guest(r);
+        text.append(kPrefixesShown[r - cafe::kFirstStoryGuest]);
+        text.append(g.unlock1 ? "unlocked1 " : "locked ")
+            .append(g.unlock2 ? "unlocked2 " : "locked ");
+        text.append(std::to_string(g.satisfaction)).append(" ");
+        text.append(std::to_string(g.storyLevel)).append(" ").append(std::to_string(g.chapter));
     }
     if (debugtext->text != text) debugtext->text = text;
 }

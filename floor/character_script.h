@@ -1,8 +1,8 @@
-// The café-floor controller on "Main Camera": the customer roster and the seat table, the
-// customers' pictures and the per-seat balloons, plates and reaction balloons. Its parts live
-// in files of their own that share this class:
+// The café-floor controller on "Main Camera": the guests of the café model's roster on the seats
+// of its seat table, their pictures and the per-seat balloons, plates and reaction balloons.
+// Its parts live in files of their own that share this class:
 //   character_script.cpp   creation, the frame, settings, the diagnostic label
-//   character_roster.cpp   loading and saving the roster, the story cells
+//   character_roster.cpp   the roster's rows and their save, the story cells
 //   character_seating.cpp  seating customers, the door's question "is anyone walking?"
 //   character_arrivals.cpp the arrival and customer-limit sequences, offline arrivals, rush hour
 //   character_walking.cpp  walking in and out along the routes, the leave queue
@@ -15,20 +15,25 @@
 #include <string>
 #include <vector>
 
+#include "cafe/guest.h"
+#include "cafe/roster.h"
+#include "cafe/seat_table.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
-#include "floor/roster_table.h"
-#include "state/nrbf/records.h"
 
 class CharacterScript : public engine::Component {
   public:
+    // A guest's pictures, by their place in characterGO.
+    enum Picture : int { kWalkFront = 0, kWalkBack = 1, kSeatedFront = 2, kSeatedBack = 3 };
+    static constexpr int kPictures = 4;
+
     void onCreate() override;
     void onUpdate() override;
 
-    // The roster and its save file "/charasave.save".
+    // The roster's rows (the café model's) and their save "/charasave.save".
+    cafe::Roster& roster() const;
     void LoadChara();
     void SaveChara();
-    nrbf::SaveChara CreateSaveCharaObject() const;
     // The chapter counter of a roster row (4 for Evan ... 11 for Alan).
     int getStory(int characterdefaultindex) const;
     // Set the first or second unlock flag of every row whose walk-front name holds the key;
@@ -80,11 +85,10 @@ class CharacterScript : public engine::Component {
     // Reads the effects step and the language.
     void LoadSetting();
 
-    roster::Table character = roster::initialTable();
-    roster::SeatTable chair = roster::initialSeatTable();
-    std::array<std::string, roster::kSeats> chairList;
-    // The scene objects named by roster columns 0 to 3, row by row.
-    std::array<std::array<engine::GameObject*, roster::kPictures>, roster::kRows> characterGO{};
+    std::array<std::string, cafe::kSeats> chairList;
+    // The four pictures of each roster row, in the order walk front, walk back, seated front,
+    // seated back.
+    std::array<std::array<engine::GameObject*, kPictures>, cafe::kGuests> characterGO{};
     // Per seat: the balloon (child 0 shows the request), the plate, the reaction balloon.
     std::vector<engine::GameObject*> baloonList, foodEatList, baloonreact;
 
@@ -102,7 +106,7 @@ class CharacterScript : public engine::Component {
     std::vector<int> charsitselectL, chairselectL;
 
     float speed = 1.5f, speedout = 1.5f;
-    int maximalchar = roster::kRows;
+    int maximalchar = cafe::kGuests;
     int sound = 1;
     int lang = 1;
 
@@ -110,14 +114,13 @@ class CharacterScript : public engine::Component {
     void findPictures();
     void findSeatObjects();
     void takeSlideSound();
+    cafe::Guest& guest(int row) const { return roster()[row]; }
     int rowOfWalkFront(const std::string& name) const;
     void reseatActiveRows();
     void reseat(int row);
     void setPictureOrders(int row, int seat);
-    void show(int row, roster::Column picture, bool shown);
-    engine::GameObject* picture(int row, roster::Column column) const {
-        return characterGO[row][column];
-    }
+    void show(int row, Picture picture, bool shown);
+    engine::GameObject* picture(int row, Picture which) const { return characterGO[row][which]; }
     void updateDebugText();
 
     // Arrivals and walking routes (character_arrivals.cpp, character_walking.cpp,
@@ -154,6 +157,6 @@ class CharacterScript : public engine::Component {
     void setSeatedSpeed(int row, float animationSpeed);
     void showBaloon(int seat, const std::string& request);
     // Per seat: its one pending order, eating or pay step, and its reaction balloon's hiding.
-    std::array<engine::SequenceId, roster::kSeats> seatStep_{}, reactStep_{};
+    std::array<engine::SequenceId, cafe::kSeats> seatStep_{}, reactStep_{};
     std::string debugBuffer_;  // the debug text being built, kept for its room
 };

@@ -5,76 +5,69 @@
 #include "engine/scene.h"
 #include "floor/character_script.h"
 
-using namespace roster;
+using cafe::kSeatTable;
 
 int CharacterScript::rowOfWalkFront(const std::string& name) const {
-    for (int r = 0; r < kRows; ++r)
-        if (character[r][kWalkFront] == name) return r;
-    return -1;
+    return roster().rowOfWalkFront(name);
 }
 
-void CharacterScript::show(int row, Column column, bool shown) {
-    if (engine::GameObject* o = picture(row, column)) o->setActive(shown);
+void CharacterScript::show(int row, Picture which, bool shown) {
+    if (engine::GameObject* o = picture(row, which)) o->setActive(shown);
 }
 
 void CharacterScript::setPictureOrders(int row, int seat) {
-    for (Column c : {kWalkFront, kWalkBack})
-        if (engine::GameObject* o = picture(row, c)) o->setOrder(kSeatsTable[seat].walkerOrder);
-    for (Column c : {kSeatedFront, kSeatedBack})
-        if (engine::GameObject* o = picture(row, c)) o->setOrder(kSeatsTable[seat].seatedOrder);
+    for (Picture p : {kWalkFront, kWalkBack})
+        if (engine::GameObject* o = picture(row, p)) o->setOrder(kSeatTable[seat].walkerOrder);
+    for (Picture p : {kSeatedFront, kSeatedBack})
+        if (engine::GameObject* o = picture(row, p)) o->setOrder(kSeatTable[seat].seatedOrder);
 }
 
 // Customers who were inside when the game closed sit down again at once, on the same seat.
 void CharacterScript::reseatActiveRows() {
-    for (int r = 0; r < kRows; ++r)
-        if (character[r][kPresence] == kActive) reseat(r);
+    for (int r = 0; r < cafe::kGuests; ++r)
+        if (guest(r).inside) reseat(r);
 }
 
+// The roster never keeps a guest inside without a seat.
 void CharacterScript::reseat(int row) {
-    auto seat = seatIndex(character[row][kSeat]);
-    if (!seat) {
-        // Play never saves an inside customer without a seat; such a visit cannot go on.
-        log().line("Roster row " + std::to_string(row) + " has no readable seat ('" +
-                   character[row][kSeat] + "'); the visit is cleared");
-        clearVisit(character[row]);
-        return;
-    }
-    for (int c = 0; c < kPictures; ++c)
-        show(row, static_cast<Column>(c), true);
-    setPictureOrders(row, *seat);
+    const int seat = *guest(row).seat;
+    for (int p = 0; p < kPictures; ++p)
+        show(row, static_cast<Picture>(p), true);
+    setPictureOrders(row, seat);
     show(row, kWalkBack, false);
     show(row, kSeatedFront, false);
     show(row, kSeatedBack, false);
-    activateSitCharacter(character[row][kWalkFront], 1);
+    activateSitCharacter(guest(row).walkFront, 1);
 }
 
 void CharacterScript::activateSitCharacter(std::string charaname, int preloaded) {
     const int row = rowOfWalkFront(charaname);
     if (row < 0) return;
-    auto seat = seatIndex(character[row][kSeat]);
-    if (!seat) return;
+    cafe::Guest& g = guest(row);
+    if (!g.seat) return;
+    const int seat = *g.seat;
     show(row, kSeatedFront, true);
     show(row, kSeatedBack, true);
     if (engine::GameObject* sitting =
-            picture(row, facesViewer(chair, *seat) ? kSeatedFront : kSeatedBack)) {
-        sitting->setPosition(seatPosition(chair, *seat));
+            picture(row, kSeatTable[seat].facesViewer ? kSeatedFront : kSeatedBack)) {
+        sitting->setPosition(kSeatTable[seat].position);
         if (auto* anim = sitting->get<engine::SpriteAnimation>()) anim->speed = 0;
     }
-    if (engine::GameObject* walker = picture(row, kWalkFront)) walker->setPosition(kParkingSpot);
+    if (engine::GameObject* walker = picture(row, kWalkFront))
+        walker->setPosition(cafe::kParkingSpot);
     // A customer whose first order is still open draws how many portions to order: one, or
     // two three times in ten. One who had ordered keeps the count.
-    if (character[row][kOrder1] == "order1")
-        character[row][kOrdersLeft] = services().random.range(0, 10) >= 7 ? "2" : "1";
+    if (g.orders[0].empty()) g.ordersLeft = services().random.range(0, 10) >= 7 ? 2 : 1;
     show(row, kWalkFront, false);
     SaveChara();
-    if (character[row][kBill] == "total0") {
-        ActivatingOrderBaloon(*seat, row, preloaded);
+    if (!g.bill) {
+        ActivatingOrderBaloon(seat, row, preloaded);
         return;
     }
     // Seated again after a restart with its visit already paid: it only gets up and leaves, so
     // one visit pays once. It queues from the first frame on, when the door can hear it.
-    nextFrame([this, row, seat = *seat] {
-        addingCharacterOut(character[row][kSeatedFront], character[row][kSeatedBack], row, seat);
+    nextFrame([this, row, seat] {
+        addingCharacterOut(guest(row).seatedFront, guest(row).seatedBack, row, seat);
     });
 }
 

@@ -18,7 +18,8 @@
 #include "ui/notif_script.h"
 #include "ui/reddotscript.h"
 
-using namespace roster;
+using cafe::kFirstStoryGuest;
+using cafe::kGuestPrefixes;
 
 namespace {
 
@@ -42,34 +43,35 @@ std::optional<int> levelFor(int satisfaction) {
 // Opening these chapters opens the gate of a new character, announced with the chapter.
 // The banner shows the new character's name followed by a blank.
 struct NewCharacter {
-    int row;              // the character showing the chapter
-    const char* counter;  // its chapter counter at that moment
-    int newRow;           // the character who may come from then on
+    int row;      // the character showing the chapter
+    int counter;  // its chapter counter at that moment
+    int newRow;   // the character who may come from then on
 };
 constexpr std::array<NewCharacter, 4> kNewCharacters = {{
-    {4, "2", 5},
-    {5, "2", 7},
-    {5, "4", 8},
-    {7, "4", 9},
+    {4, 2, 5},
+    {5, 2, 7},
+    {5, 4, 8},
+    {7, 4, 9},
 }};
 
 // The name a banner shows for roster row `row`: the banner's word "name_<prefix>".
 std::string bannerName(const NotifScript& banner, int row, int lang) {
-    return banner.phrase("name_" + std::string(kPrefixes[row]), lang);
+    return banner.phrase("name_" + std::string(kGuestPrefixes[row]), lang);
 }
 
 }  // namespace
 
 void CharacterScript::chapterCheck(int seat, int row) {
-    Row& cells = character[row];
-    if (cells[kStoryLevel] == "lvl0") {
+    cafe::Guest& g = guest(row);
+    if (g.olderLevel) {
         // Older releases wrote "lvl0" before the first chapter.
-        cells[kStoryLevel] = "1";
-        cells[kChapter] = "1";
-    } else if (auto level = levelFor(cellNumber(character, row, kSatisfaction))) {
-        cells[kStoryLevel] = std::to_string(*level);
+        g.olderLevel = false;
+        g.storyLevel = 1;
+        g.chapter = 1;
+    } else if (auto level = levelFor(g.satisfaction)) {
+        g.storyLevel = *level;
     }
-    if (cellNumber(character, row, kStoryLevel) > cellNumber(character, row, kChapter))
+    if (g.storyLevel > g.chapter)
         ActivatingConvButton(seat, row);
     else
         ActivatingPayButton(seat, row);
@@ -80,7 +82,7 @@ void CharacterScript::chapterCheck(int seat, int row) {
 void CharacterScript::ActivatingConvButton(int chairposition, int /*characterposition*/) {
     afterForSeat(chairposition, kChapterBalloonWait, [this, chairposition] {
         const int row = rowAtSeat(chairposition);
-        if (row < kFirstStoryRow) return;  // the character left in the meantime
+        if (row < kFirstStoryGuest) return;  // the character left in the meantime
         announceChapter(row);
         setSeatedSpeed(row, 0);
         if (engine::GameObject* plate = foodEatList[chairposition]) plate->setActive(false);
@@ -90,21 +92,21 @@ void CharacterScript::ActivatingConvButton(int chairposition, int /*characterpos
 
 // The number shown is the chapter about to open, so the first one is chapter 1.
 void CharacterScript::announceChapter(int row) {
-    const Row& cells = character[row];
+    const cafe::Guest& g = guest(row);
     if (auto* banner = notifCanvas ? notifCanvas->get<NotifScript>() : nullptr) {
-        banner->receiveNotification(banner->phrase("story_title", lang),
-                                    bannerName(*banner, row, lang) +
-                                        banner->phrase("story_chapter", lang) + cells[kChapter] +
-                                        banner->phrase("story_unlocked", lang),
-                                    cells[kWalkFront]);
+        banner->receiveNotification(
+            banner->phrase("story_title", lang),
+            bannerName(*banner, row, lang) + banner->phrase("story_chapter", lang) +
+                std::to_string(g.chapter) + banner->phrase("story_unlocked", lang),
+            g.walkFront);
         for (const NewCharacter& n : kNewCharacters)
-            if (n.row == row && cells[kChapter] == n.counter)
+            if (n.row == row && g.chapter == n.counter)
                 banner->receiveNotification(banner->phrase("character_title", lang),
                                             bannerName(*banner, n.newRow, lang) + " ",
-                                            character[n.newRow][kWalkFront]);
+                                            guest(n.newRow).walkFront);
     }
     if (auto* dots = mainCamera ? mainCamera->get<reddotscript>() : nullptr)
-        dots->activate("dot_cust_" + std::string(kPrefixes[row]));
+        dots->activate("dot_cust_" + std::string(kGuestPrefixes[row]));
 }
 
 // A tap on the chapter balloon: the chapter counter moves on and the chapter's conversation
@@ -112,13 +114,13 @@ void CharacterScript::announceChapter(int row) {
 void CharacterScript::startChapter(int seat, int row) {
     // The café runs a few frames more while the chapter loads; the balloon it was opened
     // with must not open it twice.
-    if (seat >= 0 && seat < kSeats && baloonList[seat]) baloonList[seat]->setActive(false);
+    if (seat >= 0 && seat < cafe::kSeats && baloonList[seat]) baloonList[seat]->setActive(false);
     SaveChara();
-    const int counter = cellNumber(character, row, kChapter) + 1;
-    character[row][kChapter] = std::to_string(counter);
+    const int counter = guest(row).chapter + 1;
+    guest(row).chapter = counter;
     auto* settings = mainCamera ? mainCamera->get<HalamanManager>() : nullptr;
     const int language = settings ? settings->getLang() : lang;
-    const std::string& name = character[row][kWalkFront];
+    const std::string& name = guest(row).walkFront;
     log().line("AT CHARAC" + std::to_string(language) + std::to_string(counter) + name);
     prefs().setInt(std::string(state::prefkey::kConvoStory), counter);
     prefs().setString(std::string(state::prefkey::kConvoChar), name);

@@ -11,7 +11,9 @@
 #include "floor/character_script.h"
 #include "ui/sliding_script.h"
 
-using namespace roster;
+using cafe::kDoorPoint;
+using cafe::kParkingSpot;
+using cafe::kSeats;
 using engine::Vec2;
 
 namespace {
@@ -100,10 +102,10 @@ void setAnimation(engine::GameObject& walker, const std::string& animation) {
 
 // The chosen customer appears at the door, facing the room, and heads for its seat.
 void CharacterScript::startWalkIn(int row, int seat) {
-    for (int c = 0; c < kPictures; ++c)
-        show(row, static_cast<Column>(c), true);
+    for (int p = 0; p < kPictures; ++p)
+        show(row, static_cast<Picture>(p), true);
     setPictureOrders(row, seat);
-    charactergoingin = character[row][kWalkFront];
+    charactergoingin = guest(row).walkFront;
     posisi = 0;
     routeIn.assign(kRoutesIn[seat].begin(), kRoutesIn[seat].end());
     if (engine::GameObject* walker = picture(row, kWalkFront)) {
@@ -163,14 +165,14 @@ void CharacterScript::startLeaver() {
     if (charactergoingout != "none" || charsitselectL.empty()) return;
     const int row = charsitselectL.front();
     const int seat = chairselectL.front();
-    if (row < 0 || row >= kRows || seat < 0 || seat >= kSeats) {
+    if (row < 0 || row >= cafe::kGuests || seat < 0 || seat >= kSeats) {
         // Nobody can walk out of a seat that does not exist; the queue must not wait on it.
         popLeaver();
         startLeaver();
         return;
     }
-    for (Column c : {kSeatedFront, kSeatedBack})
-        if (engine::GameObject* o = picture(row, c)) {
+    for (Picture p : {kSeatedFront, kSeatedBack})
+        if (engine::GameObject* o = picture(row, p)) {
             o->setPosition(kParkingSpot);
             o->setActive(false);
         }
@@ -179,7 +181,7 @@ void CharacterScript::startLeaver() {
     routeOut.insert(routeOut.end(), kRoutesOut[seat].begin(), kRoutesOut[seat].end());
     std::reverse(routeOut.begin(), routeOut.end());
     posisiKeluar = 1;
-    charactergoingout = character[row][kWalkBack];
+    charactergoingout = guest(row).walkBack;
     if (engine::GameObject* walker = picture(row, kWalkBack)) {
         walker->setPosition(world(routeOut.front()));
         sortingorderout = walker->order();
@@ -191,7 +193,8 @@ void CharacterScript::startLeaver() {
 void CharacterScript::walkOut() {
     if (charactergoingout == "none") return;
     const int row = charsitselectL.empty() ? -1 : charsitselectL.front();
-    engine::GameObject* walker = row >= 0 && row < kRows ? picture(row, kWalkBack) : nullptr;
+    engine::GameObject* walker =
+        row >= 0 && row < cafe::kGuests ? picture(row, kWalkBack) : nullptr;
     if (!walker) {
         clearLeaver();
         return;
@@ -212,10 +215,9 @@ void CharacterScript::walkOut() {
 
 // At the door the visit ends: the customer is away again and keeps only its lasting progress.
 void CharacterScript::clearLeaver() {
-    for (Row& row : character)
-        if (row[kWalkBack] == charactergoingout) {
-            clearVisit(row);
-            const int r = static_cast<int>(&row - character.data());
+    for (int r = 0; r < cafe::kGuests; ++r)
+        if (guest(r).walkBack == charactergoingout) {
+            guest(r).clearVisit();
             if (engine::GameObject* walker = picture(r, kWalkBack)) {
                 walker->setPosition(kParkingSpot);
                 walker->setActive(false);

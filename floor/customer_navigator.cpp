@@ -1,15 +1,13 @@
 #include "floor/customer_navigator.h"
 
 #include "audio/fill_bar_sound.h"
+#include "cafe/model_of.h"
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
-#include "floor/roster_table.h"
 #include "menu/panels.h"
 #include "state/lang_label.h"
-#include "state/save_store.h"
 #include "state/settings.h"
-#include "story/saved_roster.h"
 
 namespace {
 
@@ -77,20 +75,16 @@ float& CustomerNavigator::barOf(const std::string& tag) {
 }
 
 void CustomerNavigator::LoadChara() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveChara>();
-    if (!record) {
+    const cafe::Roster& roster = cafe::modelOf(*this).roster();
+    if (!roster.saved()) {
         log().line("No Chara Data");
         return;
     }
-    for (std::string_view tag : story::kStoryTags) {
-        const story::SavedList* list = story::savedList(*record, tag);
-        if (!list) continue;  // a record from before this character: its bars stay as they are
-        if (auto points = story::savedNumber(*list, roster::kSatisfaction))
-            barOf(std::string(tag)) = static_cast<float>(*points) * kBarPerPoint;
-        if (auto counter = story::savedNumber(*list, roster::kChapter)) {
-            if (tag == "evan") storyevan = static_cast<int>(*counter);
-            if (tag == "momo") storymomo = static_cast<int>(*counter);
-        }
+    for (int row = cafe::kFirstStoryGuest; row < cafe::kGuests; ++row) {
+        const std::string tag(cafe::kGuestPrefixes[row]);
+        barOf(tag) = static_cast<float>(roster[row].satisfaction) * kBarPerPoint;
+        if (tag == "evan") storyevan = roster[row].chapter;
+        if (tag == "momo") storymomo = roster[row].chapter;
     }
     showBars();
     openEarlyEntries("evan", storyevan);
@@ -99,8 +93,8 @@ void CustomerNavigator::LoadChara() {
 }
 
 void CustomerNavigator::showBars() {
-    for (std::string_view t : story::kStoryTags) {
-        const std::string tag(t);
+    for (int row = cafe::kFirstStoryGuest; row < cafe::kGuests; ++row) {
+        const std::string tag(cafe::kGuestPrefixes[row]);
         for (const std::string& name : {"slider_" + tag, tag + "_slider_2"}) {
             engine::GameObject* o = scene().findAny(name);
             if (auto* slider = o ? o->get<engine::Slider>() : nullptr) slider->setValue(barOf(tag));

@@ -2,15 +2,13 @@
 
 #include <algorithm>
 
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "floor/roster_table.h"
 #include "menu/panels.h"
 #include "state/lang_label.h"
-#include "state/save_store.h"
-#include "story/saved_roster.h"
 
 namespace {
 
@@ -63,13 +61,11 @@ void galleryscript::earn(engine::GameObject* place, const std::string& picture) 
 // The chapter-8 picture is earned once chapter 8 has been opened (counter above 8), the last
 // one once the epilogue has (above 10).
 void galleryscript::LoadChara() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveChara>();
-    if (!record) return;
+    const cafe::Roster& roster = cafe::modelOf(*this).roster();
     for (const Place& place : places()) {
-        const story::SavedList* list = story::savedList(*record, place.character);
-        if (!list) return;  // older records end before Stefan, Tania or Alan
-        const int counter =
-            static_cast<int>(story::savedNumber(*list, roster::kChapter).value_or(0));
+        const int row = cafe::rowOfPrefix(place.character);
+        if (row < 0) continue;
+        const int counter = roster[row].chapter;
         const std::string name(place.character);
         if (counter > 8) earn(place.chapter8, name + "_ch8");
         if (counter > 10) earn(place.chapter10, name + "_ch10");

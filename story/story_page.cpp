@@ -1,9 +1,9 @@
 #include "story/story_page.h"
 
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
-#include "floor/character_script.h"
 #include "state/lang_label.h"
 #include "state/pref_keys.h"
 #include "state/settings.h"
@@ -42,8 +42,7 @@ void StoryPage::translatechapter() {
 }
 
 int StoryPage::chapterCounter() const {
-    auto* floor = mainCamera ? mainCamera->get<CharacterScript>() : nullptr;
-    return floor ? floor->getStory(character_.row) : 1;
+    return cafe::modelOf(*this).roster()[character_.row].chapter;
 }
 
 engine::GameObject* StoryPage::lockOf(engine::GameObject* entry) {

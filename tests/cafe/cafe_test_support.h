@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <string>
 
+#include "engine/registry.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
 #include "headless/host.h"
@@ -26,6 +27,64 @@ inline headless::HostOptions options(int width = 1080, int height = 1920) {
 
 inline CharacterScript& floorOf(headless::Host& host) {
     return *host.object("Main Camera")->get<CharacterScript>();
+}
+
+// The roster of the running café as its save keeps it: sixteen texts per row.
+using Table = std::array<cafe::GuestCells, cafe::kGuests>;
+inline Table table(const CharacterScript& floor) {
+    Table t;
+    for (int r = 0; r < cafe::kGuests; ++r)
+        t[r] = cafe::cellsOf(floor.roster()[r]);
+    return t;
+}
+// A live view of a roster row as texts: every look reads the row as it is now.
+class RowView {
+  public:
+    RowView(const CharacterScript& floor, int row) : floor_(floor), row_(row) {}
+    cafe::GuestCells cells() const { return cafe::cellsOf(floor_.roster()[row_]); }
+    operator cafe::GuestCells() const { return cells(); }
+    std::string operator[](int column) const { return cells()[column]; }
+    bool operator==(const cafe::GuestCells& other) const { return cells() == other; }
+
+  private:
+    const CharacterScript& floor_;
+    int row_;
+};
+class TableView {
+  public:
+    explicit TableView(const CharacterScript& floor) : floor_(floor) {}
+    RowView operator[](int row) const { return {floor_, row}; }
+    operator Table() const { return table(floor_); }
+    bool operator==(const Table& other) const { return table(floor_) == other; }
+
+  private:
+    const CharacterScript& floor_;
+};
+inline TableView live(const CharacterScript& floor) {
+    return TableView(floor);
+}
+
+// A roster cell's seat, when it names one.
+inline std::optional<int> seatOfCell(const std::string& cell) {
+    auto seat = engine::parseInt(cell);
+    if (!seat || *seat < 0 || *seat >= cafe::kSeats) return std::nullopt;
+    return seat;
+}
+// The visit cells of a guest who is away.
+inline void clearVisit(cafe::GuestCells& cells) {
+    cafe::Guest away;
+    away.clearVisit();
+    const cafe::GuestCells cleared = cafe::cellsOf(away);
+    for (int c = cafe::kInsideCell; c <= cafe::kBillCell; ++c)
+        cells[c] = cleared[c];
+}
+
+// The roster of a new game, as texts.
+inline Table newTable() {
+    Table t;
+    for (int r = 0; r < cafe::kGuests; ++r)
+        t[r] = cafe::cellsOf(cafe::newGuest(r));
+    return t;
 }
 
 inline std::string layerOf(headless::Host& host, const std::string& name) {

@@ -6,13 +6,13 @@
 
 namespace {
 
+using cafe::kGuests;
 using cafetest::floorOf;
 using cafetest::list;
-using roster::kRows;
 
 // A record holding the initial table, for tests to change before the café starts.
 nrbf::SaveChara initialRecord() {
-    return CharacterScript().CreateSaveCharaObject();
+    return cafe::newRosterRecord();
 }
 
 TEST(Roster, ANewCafeSavesTheInitialTableWithAlanUnlocked) {
@@ -32,38 +32,38 @@ TEST(Roster, ANewCafeSavesTheInitialTableWithAlanUnlocked) {
     EXPECT_EQ(saved->alan, list({"alan_w_f", "alan_w_b", "alan_e_f", "alan_e_b", "not_active",
                                  "no_chair", "0", "order1", "order2", "order3", "total0", "0", "1",
                                  "1", "unlocked1", "unlocked2"}));
-    EXPECT_EQ(*saved, floorOf(host).CreateSaveCharaObject());
+    EXPECT_EQ(*saved, floorOf(host).roster().record());
     EXPECT_EQ(floorOf(host).getStory(4), 1);
     EXPECT_EQ(floorOf(host).getStory(0), 0);
 }
 
 TEST(Roster, ARecordWithoutTheLastListsLoadsAndTheNextSaveWritesAllTwelve) {
     nrbf::SaveChara old = initialRecord();
-    (*old.evan)[roster::kChapter] = "3";
+    (*old.evan)[cafe::kChapterCell] = "3";
     old.stefan.reset();
     old.tania.reset();
     old.alan.reset();
     headless::Host host(cafetest::options());
     ASSERT_TRUE(cafetest::store(host).save(old));
     ASSERT_TRUE(host.start("Level1"));
-    const roster::Table& table = floorOf(host).character;
-    EXPECT_EQ(table[4][roster::kChapter], "3");
-    EXPECT_EQ(table[11], roster::initialTable()[11]);
+    const cafetest::Table& table = cafetest::live(floorOf(host));
+    EXPECT_EQ(table[4][cafe::kChapterCell], "3");
+    EXPECT_EQ(table[11], cafetest::newTable()[11]);
     auto saved = cafetest::store(host).load<nrbf::SaveChara>();
     ASSERT_TRUE(saved && saved->stefan && saved->tania && saved->alan);
-    EXPECT_EQ((*saved->alan)[roster::kUnlock1], "unlocked1");
-    EXPECT_EQ((*saved->alan)[roster::kUnlock2], "unlocked2");
-    EXPECT_EQ((*saved->evan)[roster::kChapter], "3");
+    EXPECT_EQ((*saved->alan)[cafe::kUnlock1Cell], "unlocked1");
+    EXPECT_EQ((*saved->alan)[cafe::kUnlock2Cell], "unlocked2");
+    EXPECT_EQ((*saved->evan)[cafe::kChapterCell], "3");
 }
 
 TEST(Roster, CustomersWhoWereInsideSitAgainOnTheirSeats) {
     nrbf::SaveChara old = initialRecord();
-    (*old.evan)[roster::kPresence] = "active";
-    (*old.evan)[roster::kSeat] = "3";  // faces away from the viewer
-    (*old.npc2)[roster::kPresence] = "active";
-    (*old.npc2)[roster::kSeat] = "0";  // faces the viewer, and had ordered already
-    (*old.npc2)[roster::kOrdersLeft] = "2";
-    (*old.npc2)[roster::kOrder1] = "espresso";
+    (*old.evan)[cafe::kInsideCell] = "active";
+    (*old.evan)[cafe::kSeatCell] = "3";  // faces away from the viewer
+    (*old.npc2)[cafe::kInsideCell] = "active";
+    (*old.npc2)[cafe::kSeatCell] = "0";  // faces the viewer, and had ordered already
+    (*old.npc2)[cafe::kOrdersLeftCell] = "2";
+    (*old.npc2)[cafe::kFirstOrderCell] = "espresso";
     headless::Host host(cafetest::options());
     ASSERT_TRUE(cafetest::store(host).save(old));
     ASSERT_TRUE(host.start("Level1"));
@@ -80,53 +80,52 @@ TEST(Roster, CustomersWhoWereInsideSitAgainOnTheirSeats) {
     EXPECT_EQ(npc->position(), (engine::Vec3{0.95f, 0.64f, 0}));
     EXPECT_EQ(npc->order(), 2);
 
-    const roster::Table& table = floorOf(host).character;
-    EXPECT_TRUE(table[4][roster::kOrdersLeft] == "1" || table[4][roster::kOrdersLeft] == "2");
-    EXPECT_EQ(table[1][roster::kOrdersLeft], "2");
-    EXPECT_EQ(table[4][roster::kSeat], "3");
-    EXPECT_EQ(*cafetest::store(host).load<nrbf::SaveChara>(),
-              floorOf(host).CreateSaveCharaObject());
+    const cafetest::Table& table = cafetest::live(floorOf(host));
+    EXPECT_TRUE(table[4][cafe::kOrdersLeftCell] == "1" || table[4][cafe::kOrdersLeftCell] == "2");
+    EXPECT_EQ(table[1][cafe::kOrdersLeftCell], "2");
+    EXPECT_EQ(table[4][cafe::kSeatCell], "3");
+    EXPECT_EQ(*cafetest::store(host).load<nrbf::SaveChara>(), floorOf(host).roster().record());
 }
 
 // Play never writes these; a file damaged on the way must still open the café.
 TEST(Roster, DamagedCellsNeverStopTheCafe) {
     nrbf::SaveChara old = initialRecord();
-    (*old.momo)[roster::kPresence] = "active";
-    (*old.momo)[roster::kSeat] = "seat";  // an inside customer without a readable seat
-    (*old.yuko)[roster::kChapter] = "lvl";
+    (*old.momo)[cafe::kInsideCell] = "active";
+    (*old.momo)[cafe::kSeatCell] = "seat";  // an inside customer without a readable seat
+    (*old.yuko)[cafe::kChapterCell] = "lvl";
     old.udin->resize(8);  // a short list: the cells it lacks keep their initial values
-    (*old.dona)[roster::kSatisfaction] = std::nullopt;
+    (*old.dona)[cafe::kSatisfactionCell] = std::nullopt;
     headless::Host host(cafetest::options());
     ASSERT_TRUE(cafetest::store(host).save(old));
     ASSERT_TRUE(host.start("Level1"));
     host.seconds(1);
 
     CharacterScript& floor = floorOf(host);
-    const roster::Row fresh = roster::initialTable()[5];
-    EXPECT_EQ(floor.character[5][roster::kPresence], "not_active");
-    EXPECT_EQ(floor.character[5][roster::kSeat], "no_chair");
+    const cafe::GuestCells fresh = cafetest::newTable()[5];
+    EXPECT_EQ(cafetest::live(floor)[5][cafe::kInsideCell], "not_active");
+    EXPECT_EQ(cafetest::live(floor)[5][cafe::kSeatCell], "no_chair");
     for (const char* picture : {"momo_w_f", "momo_w_b", "momo_e_f", "momo_e_b"})
         EXPECT_FALSE(host.object(picture)->activeSelf()) << picture;
-    EXPECT_TRUE(
-        host.log().contains("Roster row 5 has no readable seat ('seat'); the visit is cleared"));
+    EXPECT_TRUE(host.log().contains("Roster row 5 has no readable seat ('seat')"));
+    EXPECT_TRUE(host.log().contains("Roster row 5 is inside without a seat; the visit is cleared"));
     EXPECT_EQ(floor.getStory(6), 1);
-    EXPECT_EQ(floor.character[7], roster::initialTable()[7]);
-    EXPECT_EQ(floor.character[8][roster::kSatisfaction], "0");
+    EXPECT_EQ(cafetest::live(floor)[7], cafetest::newTable()[7]);
+    EXPECT_EQ(cafetest::live(floor)[8][cafe::kSatisfactionCell], "0");
 }
 
 TEST(Roster, UnlockFlagsChangeOneCellAndReachTheFileWithTheNextSave) {
     headless::Host host(cafetest::options());
     ASSERT_TRUE(host.start("Level1"));
     CharacterScript& floor = floorOf(host);
-    roster::Table before = floor.character;
+    cafetest::Table before = cafetest::live(floor);
     floor.setUnlock1("evan");
     floor.setUnlock2("tania");
-    before[4][roster::kUnlock1] = "unlocked1";
-    before[10][roster::kUnlock2] = "unlocked2";
-    EXPECT_EQ(floor.character, before);
-    EXPECT_EQ((*cafetest::store(host).load<nrbf::SaveChara>()->evan)[roster::kUnlock1], "locked");
+    before[4][cafe::kUnlock1Cell] = "unlocked1";
+    before[10][cafe::kUnlock2Cell] = "unlocked2";
+    EXPECT_EQ(cafetest::live(floor), before);
+    EXPECT_EQ((*cafetest::store(host).load<nrbf::SaveChara>()->evan)[cafe::kUnlock1Cell], "locked");
     floor.SaveChara();
-    EXPECT_EQ((*cafetest::store(host).load<nrbf::SaveChara>()->evan)[roster::kUnlock1],
+    EXPECT_EQ((*cafetest::store(host).load<nrbf::SaveChara>()->evan)[cafe::kUnlock1Cell],
               "unlocked1");
 }
 
@@ -134,13 +133,13 @@ TEST(Roster, CustomersAndSeatExtrasWaitHiddenAndTheProgressLabelIsKept) {
     headless::Host host(cafetest::options());
     ASSERT_TRUE(host.start("Level1"));
     host.frames(1);
-    for (const roster::Row& row : floorOf(host).character)
-        for (int c = 0; c < roster::kPictures; ++c) {
+    for (const cafe::GuestCells& row : cafetest::table(floorOf(host)))
+        for (int c = 0; c < 4; ++c) {
             engine::GameObject* picture = host.object(row[c]);
             ASSERT_NE(picture, nullptr) << row[c];
             EXPECT_FALSE(picture->activeSelf()) << row[c];
         }
-    for (int k = 1; k <= roster::kSeats; ++k)
+    for (int k = 1; k <= cafe::kSeats; ++k)
         for (const std::string stem : {"baloon", "foodeat", "baloonreact"}) {
             engine::GameObject* o = host.object(stem + std::to_string(k));
             ASSERT_NE(o, nullptr) << stem << k;

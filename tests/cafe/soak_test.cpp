@@ -29,8 +29,9 @@ using kitchentest::covered;
 using kitchentest::energy;
 using kitchentest::kitchenOf;
 using kitchentest::makeButtonShown;
-using roster::Column;
-using roster::Row;
+using Column = cafe::GuestColumn;
+using Row = cafe::GuestCells;
+using cafe::GuestCells;
 
 constexpr int kLookFrames = 30;  // the player looks at the café twice a second
 constexpr std::array<int, 8> kFirstCaps = {6, 9, 12, 9, 9, 12, 6, 9};
@@ -40,7 +41,7 @@ FillBarExp& expBar(headless::Host& h) {
 }
 
 Column slotForOrdersLeft(int n) {
-    return n == 2 ? roster::kOrder2 : n == 1 ? roster::kOrder1 : roster::kOrder3;
+    return n == 2 ? cafe::kSecondOrderCell : n == 1 ? cafe::kFirstOrderCell : cafe::kThirdOrderCell;
 }
 
 int number(const std::string& cell) {
@@ -100,7 +101,7 @@ class Soak : public kitchentest::CafeTest {
     }
 
     void serve() {
-        for (int seat = 0; seat < roster::kSeats && inCafe(); ++seat) {
+        for (int seat = 0; seat < cafe::kSeats && inCafe(); ++seat) {
             const std::string asked = request(h(), seat);
             if (asked.empty()) continue;
             const int row = rowAt(seat);
@@ -122,14 +123,14 @@ class Soak : public kitchentest::CafeTest {
     }
 
     void pay(int seat, int row) {
-        const Row cells = floor().character[row];
+        const Row cells = cafetest::live(floor())[row];
         int bill = 0;
-        for (Column c : {roster::kOrder1, roster::kOrder2, roster::kOrder3})
+        for (Column c : {cafe::kFirstOrderCell, cafe::kSecondOrderCell, cafe::kThirdOrderCell})
             if (const kitchen::FoodInfo* f = kitchen::findFood(cells[c])) bill += f->price;
         ledger_.coins += bill;
         ++ledger_.payments;
         tapBalloonOf(seat);
-        EXPECT_EQ(floor().character[row][roster::kBill], std::to_string(bill));
+        EXPECT_EQ(cafetest::live(floor())[row][cafe::kBillCell], std::to_string(bill));
         EXPECT_EQ(request(h(), seat), "");
     }
 
@@ -151,8 +152,8 @@ class Soak : public kitchentest::CafeTest {
     }
 
     int rowAt(int seat) {
-        for (int r = 0; r < roster::kRows; ++r)
-            if (floor().character[r][roster::kSeat] == std::to_string(seat)) return r;
+        for (int r = 0; r < cafe::kGuests; ++r)
+            if (cafetest::live(floor())[r][cafe::kSeatCell] == std::to_string(seat)) return r;
         return -1;
     }
 
@@ -181,37 +182,38 @@ class Soak : public kitchentest::CafeTest {
         CharacterScript& f = floor();
         std::set<std::string> seats;
         int active = 0;
-        for (int r = 0; r < roster::kRows; ++r) {
-            const Row& row = f.character[r];
-            SCOPED_TRACE(row[roster::kWalkFront]);
-            const int satisfaction = number(row[roster::kSatisfaction]);
-            EXPECT_GE(satisfaction, ledger_.lastSatisfaction[row[roster::kWalkFront]]);
-            ledger_.lastSatisfaction[row[roster::kWalkFront]] = satisfaction;
-            const bool story = r >= roster::kFirstStoryRow;
-            EXPECT_TRUE(satisfaction < 28 || row[roster::kUnlock2] == "unlocked2") << satisfaction;
-            EXPECT_TRUE(!story || row[roster::kUnlock1] == "unlocked1" ||
-                        satisfaction < kFirstCaps[r - roster::kFirstStoryRow])
+        for (int r = 0; r < cafe::kGuests; ++r) {
+            const Row& row = cafetest::live(f)[r];
+            SCOPED_TRACE(row[cafe::kWalkFrontCell]);
+            const int satisfaction = number(row[cafe::kSatisfactionCell]);
+            EXPECT_GE(satisfaction, ledger_.lastSatisfaction[row[cafe::kWalkFrontCell]]);
+            ledger_.lastSatisfaction[row[cafe::kWalkFrontCell]] = satisfaction;
+            const bool story = r >= cafe::kFirstStoryGuest;
+            EXPECT_TRUE(satisfaction < 28 || row[cafe::kUnlock2Cell] == "unlocked2")
+                << satisfaction;
+            EXPECT_TRUE(!story || row[cafe::kUnlock1Cell] == "unlocked1" ||
+                        satisfaction < kFirstCaps[r - cafe::kFirstStoryGuest])
                 << satisfaction;
             // A chapter is opened only while the story level is ahead of the counter.
             EXPECT_TRUE(!story ||
-                        number(row[roster::kChapter]) <= number(row[roster::kStoryLevel]) + 1);
-            if (row[roster::kPresence] != "active") {
-                EXPECT_EQ(row[roster::kPresence], "not_active");
+                        number(row[cafe::kChapterCell]) <= number(row[cafe::kStoryLevelCell]) + 1);
+            if (row[cafe::kInsideCell] != "active") {
+                EXPECT_EQ(row[cafe::kInsideCell], "not_active");
                 Row away = row;
-                roster::clearVisit(away);
+                cafetest::clearVisit(away);
                 EXPECT_EQ(row, away) << "a customer away keeps visit cells";
                 continue;
             }
             ++active;
-            auto seat = roster::seatIndex(row[roster::kSeat]);
-            ASSERT_TRUE(seat) << row[roster::kSeat];
-            EXPECT_TRUE(seats.insert(row[roster::kSeat]).second) << "two customers on one seat";
+            auto seat = cafetest::seatOfCell(row[cafe::kSeatCell]);
+            ASSERT_TRUE(seat) << row[cafe::kSeatCell];
+            EXPECT_TRUE(seats.insert(row[cafe::kSeatCell]).second) << "two customers on one seat";
             EXPECT_NE(h().object(f.chairList[*seat]), nullptr);
             EXPECT_TRUE(h().object(f.chairList[*seat])->activeInHierarchy())
                 << "seated on a seat not bought";
-            const int left = number(row[roster::kOrdersLeft]);
-            EXPECT_TRUE(left >= 0 && left <= 2) << row[roster::kOrdersLeft];
-            const bool paid = row[roster::kBill] != "total0";
+            const int left = number(row[cafe::kOrdersLeftCell]);
+            EXPECT_TRUE(left >= 0 && left <= 2) << row[cafe::kOrdersLeftCell];
+            const bool paid = row[cafe::kBillCell] != "total0";
             const bool leaving = std::count(f.charsitselectL.begin(), f.charsitselectL.end(), r);
             EXPECT_EQ(paid, leaving) << "paid customers, and only they, queue to leave";
         }
@@ -226,13 +228,13 @@ class Soak : public kitchentest::CafeTest {
     void checkRosterFile() {
         auto saved = cafetest::store(h()).load<nrbf::SaveChara>();
         ASSERT_TRUE(saved);
-        nrbf::SaveChara now = floor().CreateSaveCharaObject();
-        for (int r = 0; r < roster::kRows; ++r) {
+        nrbf::SaveChara now = floor().roster().record();
+        for (int r = 0; r < cafe::kGuests; ++r) {
             auto file = rowOf(*saved, r);
             const auto& mem = rowOf(now, r);
-            const std::string name = *mem[roster::kWalkFront];
+            const std::string name = *mem[cafe::kWalkFrontCell];
             SCOPED_TRACE("saved row of " + name);
-            for (Column c : {roster::kUnlock1, roster::kUnlock2, roster::kStoryLevel})
+            for (Column c : {cafe::kUnlock1Cell, cafe::kUnlock2Cell, cafe::kStoryLevelCell})
                 file[c] = mem[c];
             if (floor().charactergoingin == name) continue;
             EXPECT_EQ(file, mem);
@@ -242,36 +244,36 @@ class Soak : public kitchentest::CafeTest {
     void checkSeats() {
         CharacterScript& f = floor();
         std::map<std::string, int> asking;
-        for (int seat = 0; seat < roster::kSeats; ++seat) {
+        for (int seat = 0; seat < cafe::kSeats; ++seat) {
             SCOPED_TRACE("seat " + std::to_string(seat));
             const std::string asked = request(h(), seat);
             const std::string eaten = plate(h(), seat);
             const int row = rowAt(seat);
             const bool seated =
-                row >= 0 && f.character[row][roster::kWalkFront] != f.charactergoingin;
+                row >= 0 && cafetest::live(f)[row][cafe::kWalkFrontCell] != f.charactergoingin;
             if (!seated) {
                 EXPECT_EQ(asked, "") << "a balloon with nobody seated";
                 EXPECT_EQ(eaten, "") << "a plate with nobody seated";
                 continue;
             }
-            const Row& cells = f.character[row];
+            const Row& cells = cafetest::live(f)[row];
             EXPECT_TRUE(asked.empty() || eaten.empty()) << "asking while eating";
-            EXPECT_TRUE(asked.empty() || cells[roster::kBill] == "total0") << "asks after paying";
+            EXPECT_TRUE(asked.empty() || cells[cafe::kBillCell] == "total0") << "asks after paying";
             if (asked == "coin") {
-                EXPECT_EQ(cells[roster::kOrdersLeft], "0");
+                EXPECT_EQ(cells[cafe::kOrdersLeftCell], "0");
             } else if (asked == "conv") {
-                EXPECT_GE(row, roster::kFirstStoryRow);
-                EXPECT_GT(number(cells[roster::kStoryLevel]), number(cells[roster::kChapter]));
+                EXPECT_GE(row, cafe::kFirstStoryGuest);
+                EXPECT_GT(number(cells[cafe::kStoryLevelCell]), number(cells[cafe::kChapterCell]));
             } else if (!asked.empty()) {
-                const int left = number(cells[roster::kOrdersLeft]);
+                const int left = number(cells[cafe::kOrdersLeftCell]);
                 EXPECT_GE(left, 1);
                 EXPECT_EQ(cells[slotForOrdersLeft(left)], asked) << "the order slot of the balloon";
                 ++asking[asked];
             }
             if (!eaten.empty()) {
-                const bool ordered = cells[roster::kOrder1] == eaten ||
-                                     cells[roster::kOrder2] == eaten ||
-                                     cells[roster::kOrder3] == eaten;
+                const bool ordered = cells[cafe::kFirstOrderCell] == eaten ||
+                                     cells[cafe::kSecondOrderCell] == eaten ||
+                                     cells[cafe::kThirdOrderCell] == eaten;
                 EXPECT_TRUE(ordered) << "eats " << eaten << " it never ordered";
             }
         }
@@ -286,17 +288,17 @@ class Soak : public kitchentest::CafeTest {
     void checkNobodyIsForgotten() {
         CharacterScript& f = floor();
         const bool foodOnOffer = !kitchenOf(h()).checkavailableFood().empty();
-        for (int r = 0; r < roster::kRows; ++r) {
-            const Row& row = f.character[r];
-            auto seat = roster::seatIndex(row[roster::kSeat]);
-            const bool waiting = row[roster::kPresence] == "active" && seat &&
-                                 row[roster::kWalkFront] != f.charactergoingin &&
-                                 row[roster::kBill] == "total0" && request(h(), *seat).empty() &&
+        for (int r = 0; r < cafe::kGuests; ++r) {
+            const Row& row = cafetest::live(f)[r];
+            auto seat = cafetest::seatOfCell(row[cafe::kSeatCell]);
+            const bool waiting = row[cafe::kInsideCell] == "active" && seat &&
+                                 row[cafe::kWalkFrontCell] != f.charactergoingin &&
+                                 row[cafe::kBillCell] == "total0" && request(h(), *seat).empty() &&
                                  plate(h(), *seat).empty();
-            const bool couldAsk = foodOnOffer || row[roster::kOrdersLeft] == "0";
+            const bool couldAsk = foodOnOffer || row[cafe::kOrdersLeftCell] == "0";
             idleLooks_[r] = waiting && couldAsk ? idleLooks_[r] + 1 : 0;
             EXPECT_LE(idleLooks_[r] * kLookFrames, 10 * 60)
-                << row[roster::kWalkFront] << " sits forgotten on seat " << row[roster::kSeat];
+                << row[cafe::kWalkFrontCell] << " sits forgotten on seat " << row[cafe::kSeatCell];
         }
         EXPECT_TRUE(f.charsitselectL.empty() || f.charactergoingout != "none")
             << "nobody walks out";
@@ -376,7 +378,7 @@ class Soak : public kitchentest::CafeTest {
         float energy = 0;
         std::vector<std::string> counter, queue;
         std::vector<int> types, slots;
-        roster::Table table;
+        cafetest::Table table;
         std::string walkingIn;
     };
     static void expectSame(const Snapshot& after, const Snapshot& before) {
@@ -388,7 +390,7 @@ class Soak : public kitchentest::CafeTest {
         EXPECT_EQ(after.queue, before.queue);
         EXPECT_EQ(after.types, before.types);
         EXPECT_EQ(after.slots, before.slots);
-        for (int r = 0; r < roster::kRows; ++r)
+        for (int r = 0; r < cafe::kGuests; ++r)
             EXPECT_EQ(after.table[r], before.table[r]) << "roster row " << r;
     }
     Snapshot snapshot() {
@@ -400,7 +402,7 @@ class Soak : public kitchentest::CafeTest {
                 bar(h()).foodName,
                 kitchenOf(h()).getTypeFood(),
                 kitchenOf(h()).getIndexFood(),
-                floor().character,
+                cafetest::live(floor()),
                 floor().charactergoingin};
     }
 
@@ -415,24 +417,24 @@ class Soak : public kitchentest::CafeTest {
         Snapshot before = snapshot();
         startCafe(1);
         Snapshot after = snapshot();
-        for (int r = 0; r < roster::kRows; ++r) {
+        for (int r = 0; r < cafe::kGuests; ++r) {
             Row& was = before.table[r];
             Row& is = after.table[r];
-            for (Column c : {roster::kUnlock1, roster::kUnlock2, roster::kStoryLevel})
+            for (Column c : {cafe::kUnlock1Cell, cafe::kUnlock2Cell, cafe::kStoryLevelCell})
                 is[c] = was[c];
-            if (was[roster::kWalkFront] == before.walkingIn) {
-                if (is[roster::kPresence] == "not_active") roster::clearVisit(was);
-                is[roster::kSeat] = was[roster::kSeat];
+            if (was[cafe::kWalkFrontCell] == before.walkingIn) {
+                if (is[cafe::kInsideCell] == "not_active") cafetest::clearVisit(was);
+                is[cafe::kSeatCell] = was[cafe::kSeatCell];
             }
-            if (was[roster::kOrder1] == "order1")
-                is[roster::kOrdersLeft] = was[roster::kOrdersLeft];
+            if (was[cafe::kFirstOrderCell] == "order1")
+                is[cafe::kOrdersLeftCell] = was[cafe::kOrdersLeftCell];
         }
         expectSame(after, before);
     }
 
     Ledger ledger_;
     size_t nextFood_ = 0;
-    std::array<int, roster::kRows> idleLooks_{};
+    std::array<int, cafe::kGuests> idleLooks_{};
 
     // Thirty minutes in three parts: closed and opened again at once after the first, left for
     // 200 s after the second (customers come meanwhile and the kitchen goes on cooking).

@@ -15,7 +15,7 @@ namespace {
 using cafetest::floorOf;
 using engine::Vec2;
 using engine::Vec3;
-using namespace roster;
+using Row = cafe::GuestCells;
 
 constexpr int kEvan = 4;
 constexpr Vec3 kDoor{3.42f, 2.32f, 0};
@@ -36,7 +36,7 @@ void buyAllChairs(headless::Host& host) {
 }
 
 nrbf::SaveChara initialRecord() {
-    return CharacterScript().CreateSaveCharaObject();
+    return cafe::newRosterRecord();
 }
 
 std::vector<std::optional<std::string>>& rowOf(nrbf::SaveChara& record, int row) {
@@ -47,32 +47,33 @@ std::vector<std::optional<std::string>>& rowOf(nrbf::SaveChara& record, int row)
 }
 
 void seatIn(nrbf::SaveChara& record, int row, int seat) {
-    rowOf(record, row)[kPresence] = "active";
-    rowOf(record, row)[kSeat] = std::to_string(seat);
+    rowOf(record, row)[cafe::kInsideCell] = "active";
+    rowOf(record, row)[cafe::kSeatCell] = std::to_string(seat);
 }
 
 // Chapter counters that open every story character's gate.
 void openAllGates(nrbf::SaveChara& record) {
     for (auto [row, counter] : {std::pair{4, "3"}, {5, "5"}, {7, "5"}, {9, "3"}, {10, "4"}})
-        rowOf(record, row)[kChapter] = counter;
+        rowOf(record, row)[cafe::kChapterCell] = counter;
 }
 
 int activeCount(const CharacterScript& floor) {
     int n = 0;
-    for (const Row& row : floor.character)
-        n += row[kPresence] == kActive;
+    for (const Row& row : cafetest::table(floor))
+        n += row[cafe::kInsideCell] == "active";
     return n;
 }
 
 bool isSeatedAt(headless::Host& host, int row, int seat) {
-    const Row& cells = floorOf(host).character[row];
-    const bool front = kSeatsTable[seat].orientation == "1";
-    engine::GameObject* sitting = host.object(cells[front ? kSeatedFront : kSeatedBack]);
-    return cells[kSeat] == std::to_string(seat) && sitting->activeSelf() &&
-           sitting->position() == seatPosition(initialSeatTable(), seat) &&
-           sitting->order() == kSeatsTable[seat].seatedOrder &&
-           !host.object(cells[kWalkFront])->activeSelf() &&
-           !host.object(cells[kWalkBack])->activeSelf();
+    const Row& cells = cafetest::live(floorOf(host))[row];
+    const bool front = cafe::kSeatTable[seat].facesViewer;
+    engine::GameObject* sitting =
+        host.object(cells[front ? cafe::kSeatedFrontCell : cafe::kSeatedBackCell]);
+    return cells[cafe::kSeatCell] == std::to_string(seat) && sitting->activeSelf() &&
+           sitting->position() == cafe::kSeatTable[seat].position &&
+           sitting->order() == cafe::kSeatTable[seat].seatedOrder &&
+           !host.object(cells[cafe::kWalkFrontCell])->activeSelf() &&
+           !host.object(cells[cafe::kWalkBackCell])->activeSelf();
 }
 
 // One arrival attempt: a walk in began, or the café said why nobody came.
@@ -130,7 +131,7 @@ TEST(Arrivals, AStoryCharacterComesFirstWhileNoneIsInsideThenOnlyGenericCustomer
             o.seed = seed;
             headless::Host host(o);
             nrbf::SaveChara record = initialRecord();
-            if (momoOpen) rowOf(record, kEvan)[kChapter] = "3";
+            if (momoOpen) rowOf(record, kEvan)[cafe::kChapterCell] = "3";
             ASSERT_TRUE(cafetest::store(host).save(record));
             ASSERT_TRUE(host.start("Level1"));
             CharacterScript& floor = floorOf(host);
@@ -159,7 +160,7 @@ struct OneSeatFree {
         nrbf::SaveChara record = initialRecord();
         openAllGates(record);
         int other = 0;
-        for (int row = 0; row < kRows; ++row) {
+        for (int row = 0; row < cafe::kGuests; ++row) {
             if (row == kEvan) continue;
             if (other == seat) ++other;
             seatIn(record, row, other++);
@@ -291,7 +292,7 @@ TEST_P(SeatRoutes, WalksInAlongTheRouteSitsFacingItsWayAndWalksOutTheOtherRoute)
     ASSERT_EQ(floor.charactergoingin, "none");
     host.frames(1);
     ASSERT_EQ(floor.charactergoingin, "evan_w_f");
-    ASSERT_EQ(floor.character[kEvan][kSeat], std::to_string(route.seat));
+    ASSERT_EQ(cafetest::live(floor)[kEvan][cafe::kSeatCell], std::to_string(route.seat));
 
     engine::GameObject& walker = *host.object("evan_w_f");
     std::vector<Vec3> in = {kDoor};
@@ -317,15 +318,16 @@ TEST_P(SeatRoutes, WalksInAlongTheRouteSitsFacingItsWayAndWalksOutTheOtherRoute)
         out.push_back(at(*p));
     out.push_back(kDoor);
     followWalk(host, leaver, out, route.outOrders, 1.5f, "out");
-    const Row& cleared = floor.character[kEvan];
-    EXPECT_EQ(std::vector<std::string>(cleared.begin() + kPresence, cleared.begin() + kBill + 1),
+    const Row& cleared = cafetest::live(floor)[kEvan];
+    EXPECT_EQ(std::vector<std::string>(cleared.begin() + cafe::kInsideCell,
+                                       cleared.begin() + cafe::kBillCell + 1),
               (std::vector<std::string>{"not_active", "no_chair", "0", "order1", "order2", "order3",
                                         "total0"}));
     EXPECT_FALSE(leaver.activeSelf());
     EXPECT_EQ(leaver.position(), kParking);
     EXPECT_EQ(floor.charactergoingout, "none");
     EXPECT_TRUE(floor.charsitL1.empty());
-    EXPECT_EQ(*cafetest::store(host).load<nrbf::SaveChara>(), floor.CreateSaveCharaObject());
+    EXPECT_EQ(*cafetest::store(host).load<nrbf::SaveChara>(), floor.roster().record());
 }
 
 INSTANTIATE_TEST_SUITE_P(EverySeat, SeatRoutes, testing::ValuesIn(routes()),
@@ -343,7 +345,7 @@ TEST(Leaving, TheSecondPayerKeepsSittingUntilTheFirstHasWalkedOut) {
     floor.addingCharacterOut("npc_e_f", "npc_e_b", 1, 0);
     floor.addingCharacterOut("evan_e_f", "evan_e_b", kEvan, 3);
     EXPECT_EQ(floor.checkcustomercondition(), 1);
-    for (int64_t waited = 0; floor.character[1][kPresence] == kActive; ++waited) {
+    for (int64_t waited = 0; cafetest::live(floor)[1][cafe::kInsideCell] == "active"; ++waited) {
         ASSERT_LT(waited, 600);
         EXPECT_EQ(floor.charactergoingout, "npc_w_b");
         EXPECT_TRUE(isSeatedAt(host, kEvan, 3));
@@ -353,7 +355,7 @@ TEST(Leaving, TheSecondPayerKeepsSittingUntilTheFirstHasWalkedOut) {
     EXPECT_EQ(floor.charactergoingout, "evan_w_b");
     EXPECT_TRUE(host.object("evan_w_b")->activeSelf());
     host.seconds(5);
-    EXPECT_EQ(floor.character[kEvan][kPresence], "not_active");
+    EXPECT_EQ(cafetest::live(floor)[kEvan][cafe::kInsideCell], "not_active");
     EXPECT_EQ(floor.checkcustomercondition(), 0);
 }
 
@@ -404,13 +406,13 @@ TEST(OfflineArrivals, OnePerTwentySecondsAwayDaysNotCountedCappedByTheFreeSeats)
         EXPECT_EQ(host.log().count("PENUH"), c.full);
         EXPECT_EQ(host.log().count("PENUH2"), c.nobody);
         EXPECT_EQ(floor.charactergoingin, "none");
-        for (int r = 0; r < kRows; ++r)
-            if (floor.character[r][kPresence] == kActive) {
-                const int seat = *seatIndex(floor.character[r][kSeat]);
+        for (int r = 0; r < cafe::kGuests; ++r)
+            if (cafetest::live(floor)[r][cafe::kInsideCell] == "active") {
+                const int seat = *floor.roster()[r].seat;
                 EXPECT_TRUE(isSeatedAt(host, r, seat)) << "row " << r;
-                EXPECT_TRUE(host.object(std::string(kSeatsTable[seat].object))->activeSelf());
+                EXPECT_TRUE(host.object(std::string(cafe::kSeatTable[seat].object))->activeSelf());
             }
-        EXPECT_EQ(*cafetest::store(host).load<nrbf::SaveChara>(), floor.CreateSaveCharaObject());
+        EXPECT_EQ(*cafetest::store(host).load<nrbf::SaveChara>(), floor.roster().record());
     }
 }
 
@@ -434,7 +436,7 @@ TEST(RushHour, ArrivalsEvery2sAtSpeed5ThenNormalValues15sLaterOnceNobodyWalks) {
     const std::string first = floor.charactergoingin;
     ASSERT_NE(first, "none");
     int row = 0;
-    while (floor.character[row][kWalkFront] != first)
+    while (cafetest::live(floor)[row][cafe::kWalkFrontCell] != first)
         ++row;
     EXPECT_EQ(host.press("Main Camera", "CharacterScript.activaterushhour"), "");
     EXPECT_EQ(floor.speed, 5);
@@ -458,9 +460,9 @@ TEST(RushHour, ArrivalsEvery2sAtSpeed5ThenNormalValues15sLaterOnceNobodyWalks) {
     // Someone still walks when the 15 s are over: the normal values wait for them.
     host.frames(rushStart + frames(15) - 1 - (rushStart + 1 + frames(12)));
     if (floor.charactergoingin == "none")
-        floor.addingCharacterOut(floor.character[row][kSeatedFront],
-                                 floor.character[row][kSeatedBack], row,
-                                 *seatIndex(floor.character[row][kSeat]));
+        floor.addingCharacterOut(cafetest::live(floor)[row][cafe::kSeatedFrontCell],
+                                 cafetest::live(floor)[row][cafe::kSeatedBackCell], row,
+                                 *floor.roster()[row].seat);
     host.frames(1);
     EXPECT_EQ(floor.rushhour, 1);
     while (floor.charactergoingout != "none" || floor.charactergoingin != "none") {
@@ -494,22 +496,22 @@ TEST(Leaving, ACustomerWhoHadPaidBeforeARestartIsSeatedAndSentOutWithoutPayingAg
         headless::Host host(cafetest::options());
         nrbf::SaveChara record = initialRecord();
         seatIn(record, row, seat);
-        rowOf(record, row)[kOrder1] = "espresso";
-        rowOf(record, row)[kBill] = "25";
-        rowOf(record, row)[kSatisfaction] = "1";
+        rowOf(record, row)[cafe::kFirstOrderCell] = "espresso";
+        rowOf(record, row)[cafe::kBillCell] = "25";
+        rowOf(record, row)[cafe::kSatisfactionCell] = "1";
         ASSERT_TRUE(cafetest::store(host).save(record));
         ASSERT_TRUE(host.start("Level1"));
         CharacterScript& floor = floorOf(host);
         EXPECT_TRUE(isSeatedAt(host, row, seat));
         host.frames(1);
-        EXPECT_EQ(floor.charactergoingout, floor.character[row][kWalkBack]);
+        EXPECT_EQ(floor.charactergoingout, cafetest::live(floor)[row][cafe::kWalkBackCell]);
         for (int f = 0; f < 4 * 60; ++f) {
             host.frames(1);
             ASSERT_FALSE(host.object("baloon" + std::to_string(seat + 1))->activeSelf());
         }
-        EXPECT_EQ(floor.character[row][kPresence], "not_active");
-        EXPECT_EQ(floor.character[row][kBill], "total0");
-        EXPECT_EQ(floor.character[row][kSatisfaction], "1");
+        EXPECT_EQ(cafetest::live(floor)[row][cafe::kInsideCell], "not_active");
+        EXPECT_EQ(cafetest::live(floor)[row][cafe::kBillCell], "total0");
+        EXPECT_EQ(cafetest::live(floor)[row][cafe::kSatisfactionCell], "1");
         EXPECT_FALSE(host.saves().exists("/coinsave.save"));
     }
 }

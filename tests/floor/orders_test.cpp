@@ -10,11 +10,11 @@
 namespace {
 
 using namespace visittest;
-using roster::kBill;
-using roster::kOrder1;
-using roster::kOrder2;
-using roster::kOrdersLeft;
-using roster::kSatisfaction;
+using cafe::kBillCell;
+using cafe::kFirstOrderCell;
+using cafe::kOrdersLeftCell;
+using cafe::kSatisfactionCell;
+using cafe::kSecondOrderCell;
 
 int clicks(headless::Host& h) {
     int n = 0;
@@ -32,7 +32,7 @@ bool reactionShown(headless::Host& h, int seatIndex) {
 }
 
 bool rosterSaved(headless::Host& h) {
-    return *cafetest::store(h).load<nrbf::SaveChara>() == floorOf(h).CreateSaveCharaObject();
+    return *cafetest::store(h).load<nrbf::SaveChara>() == floorOf(h).roster().record();
 }
 
 bool leaving(headless::Host& h, int row) {
@@ -52,16 +52,16 @@ TEST(Orders, AGenericCustomerWithTwoOrdersFillsOrderTwoThenOrderOneEatsAndPaysBo
     cook(h, "espresso");
     cook(h, "iced tea");
     seat(h, kNpc, 0, 2);
-    const roster::Row& row = floorOf(h).character[kNpc];
+    const cafetest::RowView row = cafetest::live(floorOf(h))[kNpc];
 
     const std::string a = waitForRequest(h, 0, 2);
     ASSERT_FALSE(a.empty());
-    EXPECT_EQ(row[kOrder2], a);
-    EXPECT_EQ(row[kOrder1], "order1");
+    EXPECT_EQ(row[kSecondOrderCell], a);
+    EXPECT_EQ(row[kFirstOrderCell], "order1");
     ASSERT_EQ(tapBalloon(h, 0), "");
     EXPECT_EQ(plate(h, 0), a);
     EXPECT_EQ(request(h, 0), "");
-    EXPECT_EQ(row[kOrdersLeft], "1");
+    EXPECT_EQ(row[kOrdersLeftCell], "1");
     EXPECT_EQ(seatedSpeed(h, "npc_e_f"), 0.5f);
     EXPECT_FALSE(reactionShown(h, 0));  // no reaction before the last portion
 
@@ -71,14 +71,14 @@ TEST(Orders, AGenericCustomerWithTwoOrdersFillsOrderTwoThenOrderOneEatsAndPaysBo
     h.frames(1);
     const std::string b = request(h, 0);
     ASSERT_FALSE(b.empty());
-    EXPECT_EQ(row[kOrder1], b);
-    EXPECT_EQ(row[kOrder2], a);
+    EXPECT_EQ(row[kFirstOrderCell], b);
+    EXPECT_EQ(row[kSecondOrderCell], a);
     EXPECT_EQ(plate(h, 0), "");
     EXPECT_EQ(seatedSpeed(h, "npc_e_f"), 0);
     EXPECT_TRUE(rosterSaved(h));
 
     ASSERT_EQ(tapBalloon(h, 0), "");
-    EXPECT_EQ(row[kOrdersLeft], "0");
+    EXPECT_EQ(row[kOrdersLeftCell], "0");
     EXPECT_TRUE(reactionShown(h, 0));
     h.frames(59);
     EXPECT_TRUE(reactionShown(h, 0));
@@ -96,8 +96,8 @@ TEST(Orders, AGenericCustomerWithTwoOrdersFillsOrderTwoThenOrderOneEatsAndPaysBo
     const int bill = price(a) + price(b);
     EXPECT_EQ(text(h, "txtCoin"), std::to_string(200 + bill));
     EXPECT_EQ(cafetest::store(h).load<nrbf::SaveCoin>()->jumlahCoin, 200 + bill);
-    EXPECT_EQ(row[kBill], std::to_string(bill));
-    EXPECT_EQ(row[kSatisfaction], "2");
+    EXPECT_EQ(row[kBillCell], std::to_string(bill));
+    EXPECT_EQ(row[kSatisfactionCell], "2");
     EXPECT_EQ(text(h, "exptext"), "3/5");
     EXPECT_EQ(request(h, 0), "");
     EXPECT_TRUE(leaving(h, kNpc));
@@ -108,10 +108,10 @@ TEST(Orders, AGenericCustomerWithTwoOrdersFillsOrderTwoThenOrderOneEatsAndPaysBo
     EXPECT_EQ(text(h, "txtCoin"), std::to_string(200 + bill));
 
     h.seconds(15);  // walks out; the visit is cleared and its lasting progress kept
-    EXPECT_EQ(row[roster::kPresence], "not_active");
-    EXPECT_EQ(row[kOrder2], "order2");
-    EXPECT_EQ(row[kBill], "total0");
-    EXPECT_EQ(row[kSatisfaction], "2");
+    EXPECT_EQ(row[cafe::kInsideCell], "not_active");
+    EXPECT_EQ(row[kSecondOrderCell], "order2");
+    EXPECT_EQ(row[kBillCell], "total0");
+    EXPECT_EQ(row[kSatisfactionCell], "2");
     EXPECT_TRUE(rosterSaved(h));
 }
 
@@ -140,7 +140,7 @@ TEST(Orders, TheFirstOrderComesAfterTheOrderWait) {
         EXPECT_EQ(request(h, 3), "");
         h.frames(1);
         EXPECT_EQ(request(h, 3), "espresso");
-        EXPECT_EQ(floorOf(h).character[kNpc][kOrder1], "espresso");
+        EXPECT_EQ(cafetest::live(floorOf(h))[kNpc][kFirstOrderCell], "espresso");
     }
 }
 
@@ -186,13 +186,13 @@ TEST(Orders, ATapOnABalloonWhoseFoodIsGoneChangesNothingButTheRosterSave) {
     KitchenScript& kitchen = kitchentest::kitchenOf(h);
     ASSERT_TRUE(kitchen.GetFood("espresso"));
     ASSERT_TRUE(kitchen.GetFood("espresso"));
-    const roster::Table before = floorOf(h).character;
+    const cafetest::Table before = cafetest::live(floorOf(h));
     ASSERT_TRUE(h.saves().remove("/charasave.save"));
     const int clicksBefore = clicks(h);
 
     ASSERT_EQ(tapBalloon(h, 0), "");
     EXPECT_EQ(clicks(h), clicksBefore + 1);
-    EXPECT_EQ(floorOf(h).character, before);
+    EXPECT_EQ(cafetest::live(floorOf(h)), before);
     EXPECT_EQ(request(h, 0), "espresso");
     EXPECT_EQ(plate(h, 0), "");
     EXPECT_TRUE(counter(h).empty());
@@ -212,16 +212,16 @@ nrbf::SaveChara readyToPay(int row, const std::string& satisfaction, const char*
     nrbf::SaveChara record = initialRecord();
     seatIn(record, row, 0);
     auto& cells = rowOf(record, row);
-    cells[kOrdersLeft] = "0";
-    cells[kOrder1] = foods.at(0);
-    if (foods.size() > 1) cells[kOrder2] = foods[1];
-    cells[kSatisfaction] = satisfaction;
-    if (row >= roster::kFirstStoryRow) {
-        cells[roster::kStoryLevel] = "11";
-        cells[roster::kChapter] = "11";  // every chapter opened: the visit ends with the coin
+    cells[kOrdersLeftCell] = "0";
+    cells[kFirstOrderCell] = foods.at(0);
+    if (foods.size() > 1) cells[kSecondOrderCell] = foods[1];
+    cells[kSatisfactionCell] = satisfaction;
+    if (row >= cafe::kFirstStoryGuest) {
+        cells[cafe::kStoryLevelCell] = "11";
+        cells[cafe::kChapterCell] = "11";  // every chapter opened: the visit ends with the coin
     }
-    if (unlock1) cells[roster::kUnlock1] = unlock1;
-    if (unlock2) cells[roster::kUnlock2] = unlock2;
+    if (unlock1) cells[cafe::kUnlock1Cell] = unlock1;
+    if (unlock2) cells[cafe::kUnlock2Cell] = unlock2;
     return record;
 }
 
@@ -291,13 +291,13 @@ TEST(Payment, SatisfactionGrowsWithinTheCapsAndCoinsAndExperienceAlwaysCome) {
         started(h);
         ASSERT_EQ(waitForRequest(h, 0, 3), "coin");
         ASSERT_EQ(tapBalloon(h, 0), "");
-        const roster::Row& row = floorOf(h).character[c.row];
-        EXPECT_EQ(row[kSatisfaction], c.after);
+        const cafetest::RowView row = cafetest::live(floorOf(h))[c.row];
+        EXPECT_EQ(row[kSatisfactionCell], c.after);
         EXPECT_EQ(h.log().contains("Exp FULL"), c.full);
         int bill = 0;
         for (const std::string& food : c.foods)
             bill += price(food);
-        EXPECT_EQ(row[kBill], std::to_string(bill));
+        EXPECT_EQ(row[kBillCell], std::to_string(bill));
         EXPECT_EQ(text(h, "txtCoin"), std::to_string(200 + bill));
         EXPECT_EQ(cafetest::store(h).load<nrbf::SaveCoin>()->jumlahCoin, 200 + bill);
         EXPECT_EQ(text(h, "exptext"), "1/5");
@@ -359,8 +359,8 @@ TEST_F(Restart, ACustomerShowingTheCoinBalloonShowsItAgainAndPaysOnce) {
     ASSERT_EQ(waitForRequest(h, 0, 3), "coin");
     ASSERT_EQ(tapBalloon(h, 0), "");
     EXPECT_EQ(text(h, "txtCoin"), std::to_string(200 + price("espresso")));
-    EXPECT_EQ(floorOf(h).character[kNpc][kSatisfaction], "1");
-    EXPECT_EQ(floorOf(h).character[kNpc][kBill], std::to_string(price("espresso")));
+    EXPECT_EQ(cafetest::live(floorOf(h))[kNpc][kSatisfactionCell], "1");
+    EXPECT_EQ(cafetest::live(floorOf(h))[kNpc][kBillCell], std::to_string(price("espresso")));
 }
 
 TEST_F(Restart, ACustomerWhoseOrderWasNotServedOrdersAfreshIntoTheSameSlot) {
@@ -369,17 +369,17 @@ TEST_F(Restart, ACustomerWhoseOrderWasNotServedOrdersAfreshIntoTheSameSlot) {
         cook(h, "espresso");
         seat(h, kNpc, 2, 1);
         ASSERT_EQ(waitForRequest(h, 2, 2), "espresso");
-        EXPECT_EQ(floorOf(h).character[kNpc][kOrder1], "espresso");
+        EXPECT_EQ(cafetest::live(floorOf(h))[kNpc][kFirstOrderCell], "espresso");
     }
     headless::Host& h = start(5);
     KitchenScript& kitchen = kitchentest::kitchenOf(h);
     ASSERT_TRUE(kitchen.GetFood("espresso"));
     ASSERT_TRUE(kitchen.GetFood("espresso"));
-    EXPECT_EQ(floorOf(h).character[kNpc][kOrdersLeft], "1");  // the count is kept
+    EXPECT_EQ(cafetest::live(floorOf(h))[kNpc][kOrdersLeftCell], "1");  // the count is kept
     cook(h, "iced tea");
     ASSERT_EQ(waitForRequest(h, 2, 2), "iced tea");
-    EXPECT_EQ(floorOf(h).character[kNpc][kOrder1], "iced tea");
-    EXPECT_EQ(floorOf(h).character[kNpc][kOrder2], "order2");
+    EXPECT_EQ(cafetest::live(floorOf(h))[kNpc][kFirstOrderCell], "iced tea");
+    EXPECT_EQ(cafetest::live(floorOf(h))[kNpc][kSecondOrderCell], "order2");
 }
 
 }  // namespace

@@ -16,10 +16,10 @@
 namespace {
 
 using cafetest::floorOf;
-using namespace roster;
+using Row = cafe::GuestCells;
 
 nrbf::SaveChara initialRecord() {
-    return CharacterScript().CreateSaveCharaObject();
+    return cafe::newRosterRecord();
 }
 
 std::vector<std::optional<std::string>>& rowOf(nrbf::SaveChara& record, int row) {
@@ -39,13 +39,13 @@ struct VisitEnd {
 void save(headless::Host& host, const VisitEnd& v) {
     nrbf::SaveChara record = initialRecord();
     auto& cells = rowOf(record, v.row);
-    cells[kPresence] = "active";
-    cells[kSeat] = "0";
-    cells[kOrdersLeft] = "0";
-    cells[kOrder1] = "espresso";
-    cells[kSatisfaction] = v.satisfaction;
-    cells[kStoryLevel] = v.level;
-    cells[kChapter] = v.counter;
+    cells[cafe::kInsideCell] = "active";
+    cells[cafe::kSeatCell] = "0";
+    cells[cafe::kOrdersLeftCell] = "0";
+    cells[cafe::kFirstOrderCell] = "espresso";
+    cells[cafe::kSatisfactionCell] = v.satisfaction;
+    cells[cafe::kStoryLevelCell] = v.level;
+    cells[cafe::kChapterCell] = v.counter;
     ASSERT_TRUE(cafetest::store(host).save(record));
     ASSERT_TRUE(cafetest::store(host).save(
         nrbf::MainSettingSave{.langSetting = v.lang, .soundSetting = 1, .bgmSetting = 1}));
@@ -101,16 +101,16 @@ TEST_P(ChapterBalloon, AnnouncesTheChapterAndItsTapOpensTheChapterSceneWhichLead
     EXPECT_EQ(bannersDuring(host, 10), c.banners);
     EXPECT_EQ(request(host, 0), "conv");
     EXPECT_TRUE(dotLit(host, c.dot));
-    const std::string level = floor.character[c.visit.row][kStoryLevel];
+    const std::string level = cafetest::live(floor)[c.visit.row][cafe::kStoryLevelCell];
 
     EXPECT_EQ(host.tap("baloon1"), "");
-    const std::string& walkFront = floor.character[c.visit.row][kWalkFront];
+    const std::string& walkFront = cafetest::live(floor)[c.visit.row][cafe::kWalkFrontCell];
     EXPECT_EQ(host.prefs().getInt("convostory"), c.nextChapter);
     EXPECT_EQ(host.prefs().getString("convochar"), walkFront);
     EXPECT_TRUE(host.log().contains("AT CHARAC" + std::to_string(c.visit.lang) +
                                     std::to_string(c.nextChapter) + walkFront));
     auto saved = cafetest::store(host).load<nrbf::SaveChara>();
-    EXPECT_EQ(rowOf(*saved, c.visit.row)[kChapter], std::to_string(c.nextChapter));
+    EXPECT_EQ(rowOf(*saved, c.visit.row)[cafe::kChapterCell], std::to_string(c.nextChapter));
     EXPECT_EQ(request(host, 0), "");  // one tap opens one chapter
     host.frames(1);
     EXPECT_EQ(cafetest::layerOf(host, "ara_hp_loading"), "Convo");
@@ -124,8 +124,9 @@ TEST_P(ChapterBalloon, AnnouncesTheChapterAndItsTapOpensTheChapterSceneWhichLead
     // Seated again, it checks once more: another chapter while its level is still ahead.
     host.seconds(3);
     EXPECT_EQ(request(host, 0), c.balloonBack);
-    EXPECT_EQ(floorOf(host).character[c.visit.row][kStoryLevel], level);
-    EXPECT_EQ(floorOf(host).character[c.visit.row][kChapter], std::to_string(c.nextChapter));
+    EXPECT_EQ(cafetest::live(floorOf(host))[c.visit.row][cafe::kStoryLevelCell], level);
+    EXPECT_EQ(cafetest::live(floorOf(host))[c.visit.row][cafe::kChapterCell],
+              std::to_string(c.nextChapter));
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -184,9 +185,9 @@ TEST(ChapterCheck, LevelsFromSatisfactionAndTheOldLvl0LeadToPayingWhenNotAhead) 
         save(host, c.visit);
         ASSERT_TRUE(host.start("Level1"));
         host.seconds(3);
-        const Row& cells = floorOf(host).character[c.visit.row];
-        EXPECT_EQ(cells[kStoryLevel], c.level);
-        EXPECT_EQ(cells[kChapter], c.counter);
+        const Row& cells = cafetest::live(floorOf(host))[c.visit.row];
+        EXPECT_EQ(cells[cafe::kStoryLevelCell], c.level);
+        EXPECT_EQ(cells[cafe::kChapterCell], c.counter);
         EXPECT_EQ(request(host, 0), c.balloon);
     }
 }
@@ -200,14 +201,14 @@ TEST(UnlockSetters, LogEveryRowAndEachUnlockMade) {
     floor.setUnlock1("nobody");
     std::vector<std::string> expected;
     for (int pass = 0; pass < 2; ++pass)
-        for (int r = 0; r < kRows; ++r) {
-            expected.push_back("SETUNLOCK 1 " + floor.character[r][kWalkFront]);
+        for (int r = 0; r < cafe::kGuests; ++r) {
+            expected.push_back("SETUNLOCK 1 " + cafetest::live(floor)[r][cafe::kWalkFrontCell]);
             if (pass == 0 && r == 4) expected.push_back("UNLOCK 1 COMPLETE");
         }
     EXPECT_EQ(
         std::vector<std::string>(host.log().lines.begin() + linesBefore, host.log().lines.end()),
         expected);
-    EXPECT_EQ(floor.character[4][kUnlock1], "unlocked1");
+    EXPECT_EQ(cafetest::live(floor)[4][cafe::kUnlock1Cell], "unlocked1");
 }
 
 }  // namespace

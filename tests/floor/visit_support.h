@@ -28,7 +28,7 @@ constexpr int kAlan = 11;
 
 // A roster record holding the initial table, for a test to change before the café starts.
 inline nrbf::SaveChara initialRecord() {
-    return CharacterScript().CreateSaveCharaObject();
+    return cafe::newRosterRecord();
 }
 
 // The record's list of a roster row.
@@ -41,8 +41,8 @@ inline std::vector<std::optional<std::string>>& rowOf(nrbf::SaveChara& record, i
 
 // Marks a row of a record as seated on `seat`, as the game saves a customer inside.
 inline void seatIn(nrbf::SaveChara& record, int row, int seat) {
-    rowOf(record, row)[roster::kPresence] = "active";
-    rowOf(record, row)[roster::kSeat] = std::to_string(seat);
+    rowOf(record, row)[cafe::kInsideCell] = "active";
+    rowOf(record, row)[cafe::kSeatCell] = std::to_string(seat);
 }
 
 // No one else walks in: the test's customers are the only ones.
@@ -55,10 +55,10 @@ inline void stopArrivals(headless::Host& h) {
 // to order (the seating draws a count of its own).
 inline void seat(headless::Host& h, int row, int seatIndex, int orders, int preloaded = 1) {
     CharacterScript& floor = floorOf(h);
-    floor.character[row][roster::kPresence] = "active";
-    floor.character[row][roster::kSeat] = std::to_string(seatIndex);
-    floor.activateSitCharacter(floor.character[row][roster::kWalkFront], preloaded);
-    floor.character[row][roster::kOrdersLeft] = std::to_string(orders);
+    floor.roster()[row].inside = true;
+    floor.roster()[row].seat = seatIndex;
+    floor.activateSitCharacter(cafetest::live(floor)[row][cafe::kWalkFrontCell], preloaded);
+    floor.roster()[row].ordersLeft = orders;
 }
 
 inline std::string balloonName(int seatIndex) {

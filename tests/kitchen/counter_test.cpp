@@ -234,22 +234,22 @@ TEST(Counter, ACompletedCookingSetsTheStoryFlagOfItsFood) {
     struct Case {
         const char* food;
         int row;
-        roster::Column flag;
+        cafe::GuestColumn flag;
         const char* value;
     };
-    for (const Case& c : {Case{"brown sugar tea", 4, roster::kUnlock1, "unlocked1"},
-                          Case{"coffee latte", 4, roster::kUnlock2, "unlocked2"},
-                          Case{"hot cocholate", 5, roster::kUnlock1, "unlocked1"},
-                          Case{"golden cheese cake", 9, roster::kUnlock2, "unlocked2"}}) {
+    for (const Case& c : {Case{"brown sugar tea", 4, cafe::kUnlock1Cell, "unlocked1"},
+                          Case{"coffee latte", 4, cafe::kUnlock2Cell, "unlocked2"},
+                          Case{"hot cocholate", 5, cafe::kUnlock1Cell, "unlocked1"},
+                          Case{"golden cheese cake", 9, cafe::kUnlock2Cell, "unlocked2"}}) {
         headless::Host h(options());
         ASSERT_TRUE(h.start("Level1"));
-        const CharacterScript& cafe = *h.object("Main Camera")->get<CharacterScript>();
-        const std::string before = cafe.character[c.row][c.flag];
+        const CharacterScript& floor = *h.object("Main Camera")->get<CharacterScript>();
+        const std::string before = cafetest::live(floor)[c.row][c.flag];
         ASSERT_EQ(request(h, c.food), "");
         h.frames(kCookFrames - 1);
-        EXPECT_EQ(cafe.character[c.row][c.flag], before) << c.food;
+        EXPECT_EQ(cafetest::live(floor)[c.row][c.flag], before) << c.food;
         h.frames(1);
-        EXPECT_EQ(cafe.character[c.row][c.flag], c.value) << c.food;
+        EXPECT_EQ(cafetest::live(floor)[c.row][c.flag], c.value) << c.food;
         EXPECT_EQ(h.log().contains("BROWN SUGAR TEA LOCK"),
                   c.food == std::string("brown sugar tea"));
     }

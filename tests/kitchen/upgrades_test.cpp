@@ -7,8 +7,8 @@
 
 #include <set>
 
+#include "cafe/seat_table.h"
 #include "floor/character_script.h"
-#include "floor/roster_table.h"
 #include "kitchen/upgrade_celebration.h"
 #include "kitchen/upgrade_script.h"
 #include "state/nrbf/records.h"
@@ -138,8 +138,9 @@ TEST_F(Upgrades, FourCustomerTablesCost15000AndCustomersSitOnTheirEightChairs) {
     CharacterScript& floor = *h.object("Main Camera")->get<CharacterScript>();
     for (int look = 0; look < 8 * 60 && used.size() < 3; ++look) {
         h.frames(60);
-        for (const roster::Row& row : floor.character)
-            if (auto seat = roster::seatIndex(row[roster::kSeat]); seat && newSeats.count(*seat))
+        for (const cafe::GuestCells& row : cafetest::table(floor))
+            if (auto seat = cafetest::seatOfCell(row[cafe::kSeatCell]);
+                seat && newSeats.count(*seat))
                 used.insert(*seat);
     }
     EXPECT_GE(used.size(), 3u) << "customers sat on the new chairs";

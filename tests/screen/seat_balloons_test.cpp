@@ -165,12 +165,12 @@ class SeatBalloons : public ::testing::Test {
             upgrades.activatedUpgrade->emplace_back(std::string(chair));
         state::SaveStore(host_->saves(), host_->log()).save(upgrades);
         CharacterScript& floor = floorOf();
-        for (int seat = 0; seat < roster::kSeats; ++seat) {
-            floor.character[seat][roster::kPresence] = "active";
-            floor.character[seat][roster::kSeat] = std::to_string(seat);
+        for (int seat = 0; seat < cafe::kSeats; ++seat) {
+            floor.roster()[seat].inside = true;
+            floor.roster()[seat].seat = seat;
             if (!readyToPay) continue;
-            floor.character[seat][roster::kOrdersLeft] = "0";
-            floor.character[seat][roster::kOrder1] = "espresso";
+            floor.roster()[seat].ordersLeft = 0;
+            floor.roster()[seat].orders[0] = "espresso";
         }
         floor.SaveChara();
         if (indonesian) {
@@ -189,9 +189,9 @@ class SeatBalloons : public ::testing::Test {
     CharacterScript& floorOf() { return *host_->object("Main Camera")->get<CharacterScript>(); }
     engine::GameObject* seated(int seat) {
         const CharacterScript& floor = floorOf();
-        const bool front = floor.chair[seat][1] == "1";
-        return host_->object(
-            floor.character[seat][front ? roster::kSeatedFront : roster::kSeatedBack]);
+        const cafe::Guest& guest = floor.roster()[seat];
+        return host_->object(cafe::kSeatTable[seat].facesViewer ? guest.seatedFront
+                                                                : guest.seatedBack);
     }
     std::string name(const char* stem, int seat) { return stem + std::to_string(seat + 1); }
 
@@ -205,7 +205,7 @@ class SeatBalloons : public ::testing::Test {
         ASSERT_TRUE(allOrdered());
     }
     bool allOrdered() {
-        for (int seat = 0; seat < roster::kSeats; ++seat)
+        for (int seat = 0; seat < cafe::kSeats; ++seat)
             if (!host_->object(name("baloon", seat))->activeSelf()) return false;
         return true;
     }
@@ -218,7 +218,7 @@ class SeatBalloons : public ::testing::Test {
         const float gap = own.top - balloon.bottom;  // > 0: the balloon ends above the head
         EXPECT_GT(gap, -0.15f * kUnit) << "seat " << seat << " covers its customer's face";
         EXPECT_LT(gap, 0.2f * kUnit) << "seat " << seat << " floats above its customer";
-        for (int other = 0; other < roster::kSeats; ++other) {
+        for (int other = 0; other < cafe::kSeats; ++other) {
             if (other == seat) continue;
             const Box them = drawn(frame, seated(other), outlines_);
             if (balloon.centreX() < them.left || balloon.centreX() > them.right) continue;
@@ -238,7 +238,7 @@ class SeatBalloons : public ::testing::Test {
             if (tap.handler && !within(tap.handler, shown) && meet(tap.rect, at))
                 ADD_FAILURE() << shown->name() << " covers " << tap.handler->name();
         std::vector<engine::GameObject*> aimedAt;
-        for (int seat = 0; seat < roster::kSeats; ++seat)
+        for (int seat = 0; seat < cafe::kSeats; ++seat)
             for (engine::GameObject* o : {seated(seat), host_->object(name("baloon", seat)),
                                           host_->object(name("foodeat", seat))})
                 aimedAt.push_back(o);

@@ -42,7 +42,7 @@ double difference(const std::string& a, const std::string& b) {
 }
 
 void saveProgress(headless::Host& host, int lang) {
-    nrbf::SaveChara record = CharacterScript().CreateSaveCharaObject();
+    nrbf::SaveChara record = cafe::newRosterRecord();
     (*record.evan)[11] = "14";
     (*record.evan)[13] = "5";
     (*record.momo)[11] = "32";

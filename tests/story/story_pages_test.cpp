@@ -33,12 +33,12 @@ TEST(StoryPages, AnEntryOpensWithinTheFrameTheCounterReachesItAndNeverShutsAgain
     ASSERT_TRUE(host.start("Level1"));
     host.frames(1);
     EXPECT_TRUE(locked(host, "udin", 1));
-    cafetest::floorOf(host).character[7][roster::kChapter] = "3";
+    cafetest::floorOf(host).roster()[7].chapter = 3;
     host.frames(1);
     EXPECT_FALSE(locked(host, "udin", 1));
     EXPECT_FALSE(locked(host, "udin", 2));
     EXPECT_TRUE(locked(host, "udin", 3));
-    cafetest::floorOf(host).character[7][roster::kChapter] = "1";
+    cafetest::floorOf(host).roster()[7].chapter = 1;
     host.frames(5);
     EXPECT_FALSE(locked(host, "udin", 2));
 }

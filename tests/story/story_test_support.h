@@ -21,15 +21,15 @@ struct Progress {
 // Saves a roster in which the named characters have the given progress, and the language.
 inline void saveRoster(headless::Host& host, const std::map<std::string, Progress>& progress,
                        int lang = 1) {
-    nrbf::SaveChara record = CharacterScript().CreateSaveCharaObject();
+    nrbf::SaveChara record = cafe::newRosterRecord();
     const std::map<std::string, nrbf::Texts*> lists = {
         {"evan", &record.evan},   {"momo", &record.momo}, {"yuko", &record.yuko},
         {"udin", &record.udin},   {"dona", &record.dona}, {"stefan", &record.stefan},
         {"tania", &record.tania}, {"alan", &record.alan}};
     for (const auto& [tag, p] : progress) {
         auto& cells = **lists.at(tag);
-        cells[roster::kSatisfaction] = p.satisfaction;
-        cells[roster::kChapter] = p.counter;
+        cells[cafe::kSatisfactionCell] = p.satisfaction;
+        cells[cafe::kChapterCell] = p.counter;
     }
     ASSERT_TRUE(cafetest::store(host).save(record));
     ASSERT_TRUE(cafetest::store(host).save(
