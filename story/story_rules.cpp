@@ -47,14 +47,21 @@ std::vector<std::string> chapterProblems(const StoryFile& file, int count) {
         if (n < kMinBubbles || n > kMaxBubbles)
             out.push_back(placeOf(file, c, n) + std::to_string(n) + " bubbles (a chapter has " +
                           std::to_string(kMinBubbles) + " to " + std::to_string(kMaxBubbles) + ")");
-        for (size_t i = 0; i < n; ++i) {
-            size_t chars = characterCount(c.bubbles[i].text);
-            if (chars > kMaxCharacters)
-                out.push_back(placeOf(file, c, i) + std::to_string(chars) +
-                              " characters (a bubble holds at most " +
-                              std::to_string(kMaxCharacters) + ")");
-        }
     }
+    for (const std::string& p : longBubbles(file, kMaxCharacters))
+        out.push_back(p);
+    return out;
+}
+
+std::vector<std::string> longBubbles(const StoryFile& file, size_t limit) {
+    std::vector<std::string> out;
+    for (const Chapter& c : file.chapters)
+        for (size_t i = 0; i < c.bubbles.size(); ++i) {
+            const size_t chars = characterCount(c.bubbles[i].text);
+            if (chars > limit)
+                out.push_back(placeOf(file, c, i) + std::to_string(chars) +
+                              " characters (a bubble holds at most " + std::to_string(limit) + ")");
+        }
     return out;
 }
 

@@ -13,10 +13,14 @@ namespace story {
 
 inline constexpr size_t kMinBubbles = 12;
 inline constexpr size_t kMaxBubbles = 24;
-inline constexpr size_t kMaxCharacters = 170;
+inline constexpr size_t kMaxCharacters = 170;      // what a chapter scene accepts at all
+inline constexpr size_t kWritersCharacters = 160;  // what the writers keep to (the story check)
 
 // Chapters 1 to `count` present and none beyond, each within the bubble limits.
 std::vector<std::string> chapterProblems(const StoryFile& file, int count);
+
+// Bubbles longer than `limit` characters.
+std::vector<std::string> longBubbles(const StoryFile& file, size_t limit);
 
 // The second file is a translation of the first, bubble for bubble.
 std::vector<std::string> pairProblems(const StoryFile& first, const StoryFile& second);

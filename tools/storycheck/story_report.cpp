@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <iomanip>
+#include <map>
 #include <optional>
 #include <vector>
 
@@ -11,6 +12,7 @@
 #include "story/chat_bubble.h"
 #include "story/story_rules.h"
 #include "story/story_text.h"
+#include "writing/writing_rules.h"
 
 namespace storycheck {
 
@@ -32,7 +34,7 @@ const std::vector<std::string> kLanguages = {"en", "id"};
 const std::vector<std::pair<int, int>> kScreens = {
     {1080, 1920}, {1080, 2340}, {720, 1280}, {1536, 2048}};
 
-struct Findings {
+struct Results {
     std::vector<std::string> missing, problems;
 };
 
@@ -42,7 +44,7 @@ struct Loaded {
 };
 
 Loaded load(const std::string& scenes, const std::string& name, const story::Cast& cast,
-            const Story& s, Findings& found) {
+            const Story& s, Results& found) {
     Loaded out;
     if (!fs::exists(scenes + "/" + name)) {
         found.missing.push_back(name + ": missing (no such story file)");
@@ -63,7 +65,7 @@ Loaded load(const std::string& scenes, const std::string& name, const story::Cas
 
 // Builds the chapter scene of `s` on each screen and asks every text bubble whether it fits.
 void measure(const Options& o, const Story& s, int chapters,
-             const std::vector<story::StoryFile>& files, Findings& found) {
+             const std::vector<story::StoryFile>& files, Results& found) {
     for (const auto& [w, h] : kScreens) {
         headless::HostOptions ho;
         ho.resourceDir = o.resourceDir;
@@ -120,6 +122,36 @@ Row rowOf(const std::string& name, const Story& s, const Loaded& l) {
     return r;
 }
 
+StoryKind kindOf(const Story& s) {
+    if (s.stem == "ara") return StoryKind::Owner;
+    return s.stem.starts_with("intro_") ? StoryKind::Introduction : StoryKind::Guest;
+}
+
+// The writing rules over every story whose two files loaded; their problems join `found`, and
+// what is still pending is printed, a line per rule and subject.
+void checkWriting(const Options& o, const std::vector<LoadedStory>& stories, Results& found,
+                  std::ostream& out) {
+    Sorted sorted;
+    try {
+        const WritingRules rules =
+            readWritingRules(o.rulesDir, o.dictionary, o.resourceDir + "/pictures/index.txt");
+        sorted = applyPending(writingFindings(stories, rules), rules.pending);
+    } catch (const std::exception& e) {
+        found.problems.push_back(e.what());
+        return;
+    }
+    for (const Finding& f : sorted.problems)
+        found.problems.push_back(f.message);
+    std::map<std::pair<std::string, std::string>, std::vector<const Finding*>> pending;
+    for (const Finding& f : sorted.pending)
+        pending[{f.rule, f.subject}].push_back(&f);
+    for (const auto& [key, list] : pending)
+        out << "pending: " << key.first << " " << key.second << ": " << list.size()
+            << (list.size() == 1 ? " finding" : " findings")
+            << ", the first: " << list.front()->message.substr(0, list.front()->message.find('\n'))
+            << "\n";
+}
+
 void printTable(const std::vector<Row>& rows, std::ostream& out) {
     out << std::left << std::setw(26) << "story file" << std::right << std::setw(10) << "chapters"
         << std::setw(9) << "bubbles" << std::setw(8) << "words"
@@ -145,7 +177,7 @@ int run(const Options& options, std::ostream& out) {
     Options o = options;
     if (o.resourceDir.empty()) o.resourceDir = headless::defaultResourceDir();
     const std::string scenes = o.resourceDir + "/scenes";
-    Findings found;
+    Results found;
     std::optional<story::CastFile> cast;
     try {
         cast = story::readCast(scenes + "/chat/cast.json", "chat/cast.json");
@@ -154,14 +186,18 @@ int run(const Options& options, std::ostream& out) {
         return 1;
     }
     std::vector<Row> rows;
+    std::vector<std::vector<Loaded>> loaded;
+    loaded.reserve(kStories.size());  // `complete` points into it
+    std::vector<LoadedStory> complete;
     for (const Story& s : kStories) {
-        std::vector<Loaded> langs;
+        std::vector<Loaded>& langs = loaded.emplace_back();
         for (const std::string& lang : kLanguages) {
             const std::string name = "story/" + s.stem + "." + lang + ".txt";
             langs.push_back(load(scenes, name, cast->cast, s, found));
             rows.push_back(rowOf(name, s, langs.back()));
         }
         if (!langs[0].file || !langs[1].file) continue;
+        complete.push_back({&*langs[0].file, &*langs[1].file, kindOf(s), s.chapters});
         const size_t before = found.problems.size();
         for (const auto& p : story::pairProblems(*langs[0].file, *langs[1].file))
             (p.find(": missing here") != std::string::npos ? found.missing : found.problems)
@@ -172,6 +208,7 @@ int run(const Options& options, std::ostream& out) {
         if (found.problems.size() == before && chapters > 0)
             measure(o, s, chapters, {*langs[0].file, *langs[1].file}, found);
     }
+    checkWriting(o, complete, found, out);
     printTable(rows, out);
     for (const auto& m : found.missing)
         out << "missing: " << m << "\n";

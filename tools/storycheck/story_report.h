@@ -1,5 +1,5 @@
-// The story check: reads every story file, applies the story rules, measures each bubble in
-// the real chapter scene, and prints the table and the problems.
+// The story check: reads every story file, applies the story rules and the writing rules,
+// measures each bubble in the real chapter scene, and prints the table and the problems.
 #pragma once
 
 #include <ostream>
@@ -9,7 +9,9 @@ namespace storycheck {
 
 struct Options {
     std::string resourceDir;  // holds scenes/ and fonts/; "" = the build's own
-    bool complete = false;    // missing files or chapters fail the check
+    std::string rulesDir;     // the writing rules' data (budgets, callbacks, words, pending)
+    std::string dictionary = "/usr/share/hunspell/id_ID";  // Debian's hunspell-id
+    bool complete = false;  // missing files or chapters fail the check
 };
 
 // Returns the process exit code: 0 when the check passes.
