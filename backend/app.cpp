@@ -1,8 +1,6 @@
 #include "backend/app.h"
 
 #include <SDL.h>
-#include <time.h>
-#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -16,7 +14,9 @@
 #include <sstream>
 
 #include "backend/frame_pacer.h"
+#include "backend/freed_memory.h"
 #include "backend/platform_services.h"
+#include "backend/process_clock.h"
 #include "backend/sdl_audio.h"
 #include "backend/window.h"
 #include "engine/basic_services.h"
@@ -97,12 +97,13 @@ double steadySeconds() {
 // The loop of a played game: logic frames at 60 a second by the real clock, at most one draw
 // after the frames of a pass and none when the screen would look the same, and sleeping (woken
 // early by input, which the next frame answers) until the next frame is due. With vertical
-// sync the present itself waits for the display.
-void playInWindow(engine::Game& game, Window& window, SdlAudio& audio,
-                  engine::DataFolder& storage) {
-    FramePacer pacer(steadySeconds());
+// sync the present itself waits for the display. Runs until the game quits or, when `seconds`
+// is above 0, for that long (a script's `play`).
+void playInWindow(engine::Game& game, Window& window, double seconds = 0) {
+    const double start = steadySeconds();
+    FramePacer pacer(start);
     bool wasMinimised = false;
-    while (!game.quitRequested()) {
+    while (!game.quitRequested() && (seconds <= 0 || steadySeconds() - start < seconds)) {
         if (!window.pump(game) || engine::stopSignalled()) {
             game.quit();
             break;
@@ -110,15 +111,15 @@ void playInWindow(engine::Game& game, Window& window, SdlAudio& audio,
         if (window.minimised()) {
             // In the background the game stands still: no frames, no sound, nothing drawn.
             if (!wasMinimised) {
-                audio.pauseAll(true);
-                storage.flush();  // the player may never come back
+                game.services().audio.pauseAll(true);
+                game.services().storage.flush();  // the player may never come back
             }
             wasMinimised = true;
             window.waitForEvent(100);
             pacer.restart(steadySeconds());
             continue;
         }
-        if (wasMinimised) audio.pauseAll(false);
+        if (wasMinimised) game.services().audio.pauseAll(false);
         wasMinimised = false;
         const int due = pacer.due(steadySeconds());
         for (int i = 0; i < due && !game.quitRequested(); ++i)
@@ -143,23 +144,6 @@ void printTextCheck(const std::vector<TextReading>& readings, bool all) {
 }
 
 }  // namespace
-
-double secondsSinceProcessStart() {
-    // The kernel's start time of this process, in clock ticks since boot.
-    std::ifstream stat("/proc/self/stat");
-    std::string content((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
-    size_t close = content.rfind(')');
-    if (close == std::string::npos) return 0;
-    std::istringstream rest(content.substr(close + 2));
-    std::string field;
-    unsigned long long start = 0;
-    for (int i = 3; i <= 22 && rest >> field; ++i)
-        if (i == 22) start = std::stoull(field);
-    timespec now{};
-    clock_gettime(CLOCK_BOOTTIME, &now);
-    double ticks = static_cast<double>(sysconf(_SC_CLK_TCK));
-    return now.tv_sec + now.tv_nsec / 1e9 - start / ticks;
-}
 
 int runWindowed(const headless::Options& o) {
     const std::string res = resourceDir();
@@ -193,6 +177,7 @@ int runWindowed(const headless::Options& o) {
     game->onSceneStarted = [&](engine::Scene&) {
         window->releaseScene();
         audio.releaseUnused();
+        returnFreedMemory();
     };
     if (!game->start(o.scene.empty() ? game->library().startScene() : o.scene)) return 1;
     window->draw(*game);
@@ -201,7 +186,14 @@ int runWindowed(const headless::Options& o) {
         game->quit();
         return 0;
     }
-    playInWindow(*game, *window, audio, storage);
+    playInWindow(*game, *window);
+    // The game has quit and its data is on the disk. The sound device and the window go with the
+    // process: closing them in order waits for the audio thread's next buffer and the renderer's
+    // teardown, some 80 ms between the player's quit and the end.
+    game.reset();
+    storage.flush();
+    audio.leaveToTheSystem();
+    window.release();
     return 0;
 }
 
@@ -216,11 +208,15 @@ int runScriptWindowed(const headless::Options& o) {
     auto window = openWindow(o, ho.resourceDir, windowLog, false);
     if (!window) return 1;
     if (!host.start(o.scene)) return 1;
-    host.game().onSceneStarted = [&](engine::Scene&) { window->releaseScene(); };
+    host.game().onSceneStarted = [&](engine::Scene&) {
+        window->releaseScene();
+        returnFreedMemory();
+    };
     window->draw(host.game());
     reportStartup(o);
     headless::ScriptIo io{
-        std::cout, std::cerr,
+        std::cout,
+        std::cerr,
         [&](const std::string& file) { return window->screenshot(host.game(), file); },
         [&] {
             window->pump(host.game());
@@ -229,7 +225,8 @@ int runScriptWindowed(const headless::Options& o) {
         [&](bool all, const std::string& object) {
             printTextCheck(window->checkTexts(host.game(), host.object(object)), all);
             return std::string();
-        }};
+        },
+        [&](double seconds) { playInWindow(host.game(), *window, seconds); }};
     return headless::runScriptFrom(host, o.script, io);
 }
 

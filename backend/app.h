@@ -8,7 +8,5 @@ namespace backend {
 
 int runWindowed(const headless::Options& options);
 int runScriptWindowed(const headless::Options& options);
-// Seconds from the start of this process to now.
-double secondsSinceProcessStart();
 
 }  // namespace backend

@@ -173,11 +173,15 @@ void Renderer::drawPicture(const engine::DrawItem& d, const OutputMap& out) {
     SDL_Rect to;
     PictureSize size;
     if (!placePicture(d, out, &to, &size)) return;
-    SDL_Texture* t = pictures_.at(d.picture, size);
+    bool opaque = false;
+    SDL_Texture* t = pictures_.at(d.picture, size, &opaque);
     if (!t) return;
     SDL_Color c = sdlColor(d.color);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
+    // An opaque picture drawn opaque covers what is under it: blending it would give the same
+    // pixels, slower.
+    SDL_SetTextureBlendMode(t, opaque && c.a == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     if (d.rotation != 0)
         SDL_RenderCopyEx(sdl_, t, nullptr, &to, -d.rotation, nullptr, SDL_FLIP_NONE);
     else

@@ -34,6 +34,17 @@ void evictOverBudget(Map& entries, size_t& bytes, size_t budget, uint64_t curren
     }
 }
 
+// Whether every pixel of an ARGB8888 surface is opaque.
+bool allOpaque(SDL_Surface* s) {
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row =
+            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if ((row[x] >> 24) != 0xff) return false;
+    }
+    return true;
+}
+
 CachedTexture textureFrom(SDL_Renderer* renderer, SDL_Surface* s) {
     CachedTexture e;
     e.texture = SDL_CreateTextureFromSurface(renderer, s);
@@ -128,18 +139,21 @@ bool PictureCache::size(const std::string& name, int* w, int* h) {
     return !p.missing && p.w > 0 && p.h > 0;
 }
 
-SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size) {
+SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size, bool* opaque) {
     Picture& p = find(name);
     if (p.missing || size.w <= 0 || size.h <= 0) return nullptr;
     for (Sized& s : p.sizes)
         if (s.size == size) {
             s.texture.lastUsed = frame_;
+            if (opaque) *opaque = s.opaque;
             return s.texture.texture;
         }
     SDL_Surface* source = sourceOf(name, p);
     if (!source) return nullptr;
     SDL_Surface* made = scalePicture(source, size.w, size.h, size.slice, size.border, size.flipX);
     if (!made) return nullptr;
+    const bool solid = allOpaque(made);
+    if (opaque) *opaque = solid;
     CachedTexture t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, made);
     SDL_FreeSurface(made);
@@ -155,7 +169,7 @@ SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size) 
         dropSized(p, static_cast<size_t>(oldest - p.sizes.begin()));
     }
     bytes_ += t.bytes();
-    p.sizes.push_back({size, t});
+    p.sizes.push_back({size, t, solid});
     return t.texture;
 }
 
@@ -169,9 +183,15 @@ SDL_Texture* PictureCache::get(const std::string& name, int* w, int* h) {
 
 void PictureCache::endFrame() {
     // Decoded PNGs go at once, unless the picture was asked for at a new size in this draw (it is
-    // likely to be asked again next draw) and they fit their budget.
+    // likely to be asked again next draw); past their budget, the largest go first.
     for (auto& [name, p] : pictures_)
-        if (p.source && (p.sourceUsed < frame_ || sourceBytes_ > kSourceBudgetBytes)) dropSource(p);
+        if (p.source && p.sourceUsed < frame_) dropSource(p);
+    while (sourceBytes_ > kSourceBudgetBytes) {
+        Picture* largest = nullptr;
+        for (auto& [name, p] : pictures_)
+            if (p.source && (!largest || p.w * p.h > largest->w * largest->h)) largest = &p;
+        dropSource(*largest);
+    }
     if (frame_ % 120 == 0)
         for (auto& [name, p] : pictures_)
             for (size_t i = p.sizes.size(); i-- > 0;)

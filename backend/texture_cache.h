@@ -55,8 +55,9 @@ class PictureCache {
     ~PictureCache();
     // The picture's own size in pixels; false (reported once) when there is no such picture.
     bool size(const std::string& name, int* w, int* h);
-    // The picture made at exactly `size`, or null when there is no such picture.
-    SDL_Texture* at(const std::string& name, const PictureSize& size);
+    // The picture made at exactly `size`, or null when there is no such picture. `opaque` tells
+    // whether every one of its pixels is opaque (it may then be copied without blending).
+    SDL_Texture* at(const std::string& name, const PictureSize& size, bool* opaque = nullptr);
     // The picture at its own size (and its size), or null.
     SDL_Texture* get(const std::string& name, int* w = nullptr, int* h = nullptr);
     void clear();
@@ -76,6 +77,7 @@ class PictureCache {
     struct Sized {
         PictureSize size;
         CachedTexture texture;
+        bool opaque = false;
     };
     struct Picture {
         bool missing = false;

@@ -43,7 +43,8 @@ int runHeadless(const Options& o) {
         return kFolderInUseStatus;
     Host host(hostOptionsFrom(o));
     if (!host.start(o.scene)) return 1;
-    return runScriptFrom(host, o.script, ScriptIo{std::cout, std::cerr, nullptr, nullptr, nullptr});
+    return runScriptFrom(host, o.script,
+                         ScriptIo{std::cout, std::cerr, nullptr, nullptr, nullptr, nullptr});
 }
 
 }  // namespace headless

@@ -8,6 +8,7 @@
 
 #include "engine/registry.h"
 #include "engine/stop_signals.h"
+#include "headless/process_memory.h"
 
 namespace headless {
 namespace {
@@ -73,6 +74,13 @@ class Runner {
         }
         if (command == "press") return press(rest);
         if (command == "textcheck") return textCheck(rest);
+        if (command == "play") return play(trim(rest));
+        if (command == "load") return load(unquote(rest));
+        if (command == "memory") {
+            const ProcessMemory m = processMemory();
+            io_.out << "memory: " << m.residentKb << " KB resident, " << m.peakKb << " KB peak\n";
+            return "";
+        }
         if (command == "quit") {
             host_.quit();
             return "quit";
@@ -92,6 +100,24 @@ class Runner {
             if (!n || *n < 0) return "frames needs a whole number, not \"" + a + "\"";
             host_.frames(*n);
         }
+        if (io_.afterFrames) io_.afterFrames();
+        return "";
+    }
+
+    std::string play(const std::string& arg) {
+        auto s = engine::parseFloat(arg);
+        if (!s || *s < 0) return "play needs a number of seconds, not \"" + arg + "\"";
+        if (!io_.play)
+            return "play needs a window (run without --headless; SDL_VIDEODRIVER=offscreen works "
+                   "without a display)";
+        io_.play(*s);
+        return "";
+    }
+
+    // The scene replaces the current one as when the game loads it, within the next frame.
+    std::string load(const std::string& scene) {
+        if (!host_.game().loadScene(scene)) return "cannot load scene \"" + scene + "\"";
+        host_.frames(1);
         if (io_.afterFrames) io_.afterFrames();
         return "";
     }

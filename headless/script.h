@@ -25,6 +25,8 @@ struct ScriptIo {
     // writes one JSON line per text that falls short (per text when `all`), then a summary;
     // returns "" or the reason it could not.
     std::function<std::string(bool all, const std::string& object)> textCheck;
+    // Plays the game in the window in real time for `seconds`, as a player's window runs it.
+    std::function<void(double seconds)> play;
 };
 
 // Runs commands until the input ends, `quit`, the first error, or SIGINT or SIGTERM once

@@ -18,7 +18,7 @@ struct Result {
 Result run(headless::Host& host, const std::string& script) {
     std::istringstream in(script);
     std::ostringstream out, err;
-    int code = headless::runScript(host, in, {out, err, nullptr, nullptr, nullptr});
+    int code = headless::runScript(host, in, {out, err, nullptr, nullptr, nullptr, nullptr});
     return {code, out.str(), err.str()};
 }
 

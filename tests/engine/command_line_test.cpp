@@ -61,7 +61,7 @@ headless::HostOptions testOptions() {
 int run(headless::Host& host, const std::string& script, std::string& out, std::string& err) {
     std::istringstream in(script);
     std::ostringstream o, e;
-    int rc = headless::runScript(host, in, {o, e, nullptr, nullptr, nullptr});
+    int rc = headless::runScript(host, in, {o, e, nullptr, nullptr, nullptr, nullptr});
     out = o.str();
     err = e.str();
     return rc;
@@ -86,6 +86,16 @@ TEST(Scripts, DriveTheGameInSimulatedTime) {
     EXPECT_EQ(probe->quitCount, 1);
 }
 
+TEST(Scripts, LoadAnotherSceneAndTellTheProcessMemory) {
+    headless::Host host(testOptions());
+    ASSERT_TRUE(host.start("Basic"));
+    std::string out, err;
+    EXPECT_EQ(run(host, "load Other\nscene\nmemory\n", out, err), 0) << err;
+    EXPECT_NE(out.find("Other\n"), std::string::npos);
+    EXPECT_NE(out.find("KB resident, "), std::string::npos) << out;
+    EXPECT_EQ(out.find("memory: 0 KB"), std::string::npos) << "the kernel tells the memory";
+}
+
 TEST(Scripts, StopAtTheFirstErrorWithOneLine) {
     struct Case {
         const char* script;
@@ -98,7 +108,9 @@ TEST(Scripts, StopAtTheFirstErrorWithOneLine) {
                            {"wait soon\n", "wait needs a number of seconds"},
                            {"swipe up\n", "swipe needs left or right"},
                            {"screenshot a.png\n", "screenshot needs a window"},
-                           {"textcheck\n", "textcheck needs a window"}}) {
+                           {"textcheck\n", "textcheck needs a window"},
+                           {"play 1\n", "play needs a window"},
+                           {"load Nowhere\n", "cannot load scene \"Nowhere\""}}) {
         headless::Host host(testOptions());
         ASSERT_TRUE(host.start("Basic"));
         std::string out, err;
