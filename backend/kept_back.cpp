@@ -1,6 +1,7 @@
 #include "backend/kept_back.h"
 
 #include <algorithm>
+#include <climits>
 
 #include "backend/frame_match.h"
 
@@ -72,6 +73,7 @@ void KeptBack::drop() {
     haveFrame_ = false;
     kept_.clear();
     keptBounds_.clear();
+    keptCovers_.clear();
 }
 
 // The texture has the output's size; a new size starts afresh.
@@ -89,9 +91,12 @@ void KeptBack::drawWhole(Renderer& renderer, const engine::ScreenFrame& frame,
                          engine::Viewport device, const OutputMap& out) {
     renderer.drawGround(frame, device, out);
     keptBounds_.clear();
+    keptCovers_.clear();
     for (const engine::DrawItem& d : frame.items) {
         bool exact = true;
-        keptBounds_.push_back(renderer.bounds(d, device, out, &exact));
+        SDL_Rect covers;
+        keptBounds_.push_back(renderer.bounds(d, device, out, &exact, &covers));
+        keptCovers_.push_back(covers);
         renderer.drawItem(d, device, out);
     }
     SDL_RenderSetClipRect(sdl_, nullptr);
@@ -108,6 +113,7 @@ bool KeptBack::draw(Renderer& renderer, const engine::ScreenFrame& frame, engine
     int w = 0, h = 0;
     SDL_GetRendererOutputSize(sdl_, &w, &h);
     SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_BLEND);
+    nothingNew_ = false;
     // The first frame goes straight to the window: a game that draws once holds no texture.
     if (!drewBefore_) {
         drewBefore_ = true;
@@ -127,9 +133,15 @@ bool KeptBack::draw(Renderer& renderer, const engine::ScreenFrame& frame, engine
     }
     haveFrame_ = true;
     SDL_SetRenderTarget(sdl_, nullptr);
-    SDL_RenderCopy(sdl_, screen_, nullptr, nullptr);
+    if (!nothingNew_) SDL_RenderCopy(sdl_, screen_, nullptr, nullptr);
     renderer.endFrame();
     return true;
+}
+
+void KeptBack::show() {
+    if (!screen_ || !haveFrame_) return;
+    SDL_SetRenderTarget(sdl_, nullptr);
+    SDL_RenderCopy(sdl_, screen_, nullptr, nullptr);
 }
 
 // Redraws the places where the frame differs from the kept one, or the whole frame when most
@@ -137,26 +149,41 @@ bool KeptBack::draw(Renderer& renderer, const engine::ScreenFrame& frame, engine
 void KeptBack::drawChanged(Renderer& renderer, const engine::ScreenFrame& frame,
                            engine::Viewport device, const OutputMap& out) {
     const FrameMatch match = matchItems(kept_, frame.items);
-    std::vector<SDL_Rect> bounds(frame.items.size());
-    std::vector<bool> exact(frame.items.size(), true);
-    std::vector<SDL_Rect> regions;
-    for (int i : match.unmatched)
-        if (!empty(keptBounds_[static_cast<size_t>(i)]))
-            regions.push_back(keptBounds_[static_cast<size_t>(i)]);
-    for (size_t j = 0; j < frame.items.size(); ++j) {
+    const size_t n = frame.items.size();
+    std::vector<SDL_Rect> bounds(n), covers(n);
+    std::vector<bool> exact(n, true);
+    for (size_t j = 0; j < n; ++j) {
         bool clipExact = true;
         const int k = match.keptOf[j];
-        bounds[j] = k >= 0 ? keptBounds_[static_cast<size_t>(k)]
-                           : renderer.bounds(frame.items[j], device, out, &clipExact);
         if (k >= 0) {
             // A matched item draws as it drew; only a turned one must be drawn whole.
+            bounds[j] = keptBounds_[static_cast<size_t>(k)];
+            covers[j] = keptCovers_[static_cast<size_t>(k)];
             clipExact = frame.items[j].kind != engine::DrawItem::Kind::Picture ||
                         frame.items[j].rotation == 0;
-        } else if (!empty(bounds[j])) {
-            regions.push_back(bounds[j]);
+        } else {
+            bounds[j] = renderer.bounds(frame.items[j], device, out, &clipExact, &covers[j]);
         }
         exact[j] = clipExact;
     }
+    // Where something appeared, vanished or changed, unless an item that stayed, drawn after it in
+    // both frames, hides it under opaque pixels.
+    std::vector<std::pair<size_t, int>> hiders;  // new index, old index
+    for (size_t j = 0; j < n; ++j)
+        if (match.keptOf[j] >= 0 && !empty(covers[j])) hiders.push_back({j, match.keptOf[j]});
+    auto hidden = [&](const SDL_Rect& r, size_t afterNew, int afterOld) {
+        for (const auto& [j, k] : hiders)
+            if ((j > afterNew || k > afterOld) && holds(covers[j], r)) return true;
+        return false;
+    };
+    std::vector<SDL_Rect> regions;
+    for (int i : match.unmatched) {
+        const SDL_Rect& r = keptBounds_[static_cast<size_t>(i)];
+        if (!empty(r) && !hidden(r, n, i)) regions.push_back(r);
+    }
+    for (size_t j = 0; j < n; ++j)
+        if (match.keptOf[j] < 0 && !empty(bounds[j]) && !hidden(bounds[j], j, INT_MAX))
+            regions.push_back(bounds[j]);
     mergeRegions(regions);
     // An item that cannot be drawn in part is drawn whole wherever a region meets it.
     for (bool grown = true; grown;) {
@@ -179,7 +206,16 @@ void KeptBack::drawChanged(Renderer& renderer, const engine::ScreenFrame& frame,
         drawWhole(renderer, frame, device, out);
         return;
     }
-    std::vector<bool> drawn(frame.items.size(), false);
+    kept_ = frame.items;
+    keptCovers_ = covers;
+    if (regions.empty()) {  // every change is hidden: the pixels stay as they are
+        keptBounds_ = std::move(bounds);
+        reused_ = n;
+        redrawnShare_ = 0;
+        nothingNew_ = true;
+        return;
+    }
+    std::vector<bool> drawn(n, false);
     for (const SDL_Rect& r : regions) {
         renderer.setRegion(&r);
         renderer.drawGround(frame, device, out);
@@ -191,7 +227,6 @@ void KeptBack::drawChanged(Renderer& renderer, const engine::ScreenFrame& frame,
     }
     renderer.setRegion(nullptr);
     SDL_RenderSetClipRect(sdl_, nullptr);
-    kept_ = frame.items;
     keptBounds_ = std::move(bounds);
     reused_ = static_cast<size_t>(std::count(drawn.begin(), drawn.end(), false));
     redrawnShare_ = screen > 0 ? static_cast<float>(area / screen) : 1.0f;

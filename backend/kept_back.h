@@ -28,9 +28,14 @@ class KeptBack {
     KeptBack& operator=(const KeptBack&) = delete;
 
     // Draws `frame` onto the renderer's output, from the kept frame where it can. Returns false
-    // (drawing nothing) when the renderer cannot draw into textures.
+    // (drawing nothing) when the renderer cannot draw into textures. When nothing of it shows
+    // (every change lies under something opaque that stayed), the output is left as it was and
+    // `showsNothingNew()` is true: the window need not present it.
     bool draw(Renderer& renderer, const engine::ScreenFrame& frame, engine::Viewport device,
               const OutputMap& out);
+    bool showsNothingNew() const { return nothingNew_; }
+    // Puts the kept frame on the renderer's output (the window lost its pixels).
+    void show();
     // How many items of the last frame kept their pixels (were not drawn again).
     size_t reused() const { return reused_; }
     // The share of the screen drawn again by the last frame (1: drawn whole).
@@ -53,10 +58,12 @@ class KeptBack {
     bool haveFrame_ = false;              // `screen_` shows `kept_`
     std::vector<engine::DrawItem> kept_;  // the items of the kept frame
     std::vector<SDL_Rect> keptBounds_;    // where each of them drew, in output pixels
+    std::vector<SDL_Rect> keptCovers_;    // where each of them hid what lay under it
     engine::Color background_;
     OutputMap map_;
     size_t reused_ = 0;
     float redrawnShare_ = 1;
+    bool nothingNew_ = false;
 };
 
 }  // namespace backend

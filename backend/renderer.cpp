@@ -103,13 +103,19 @@ void Renderer::setClip(const engine::DrawItem& d, engine::Viewport device, const
 }
 
 SDL_Rect Renderer::bounds(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
-                          bool* clipExact) {
+                          bool* clipExact, SDL_Rect* covers) {
     *clipExact = true;
-    SDL_Rect r{0, 0, 0, 0};
+    SDL_Rect r{0, 0, 0, 0}, solid{0, 0, 0, 0};
+    if (covers) *covers = solid;
+    const bool opaqueColour = sdlColor(d.color).a == 255;
     switch (d.kind) {
         case engine::DrawItem::Kind::Picture: {
             PictureSize size;
             if (!placePicture(d, out, &r, &size)) return {0, 0, 0, 0};
+            if (d.rotation == 0 && opaqueColour && pictures_.at(d.picture, size, &solid))
+                solid = {r.x + solid.x, r.y + solid.y, solid.w, solid.h};
+            else
+                solid = {0, 0, 0, 0};
             if (d.rotation != 0) {  // the turned rectangle's box
                 *clipExact = false;
                 const int reach = static_cast<int>(std::ceil(std::hypot(r.w, r.h) / 2)) + 1;
@@ -130,12 +136,18 @@ SDL_Rect Renderer::bounds(const engine::DrawItem& d, engine::Viewport device, co
             const SDL_FRect f = out.map(d.rect);
             r = {static_cast<int>(std::floor(f.x)), static_cast<int>(std::floor(f.y)),
                  static_cast<int>(std::ceil(f.w)) + 2, static_cast<int>(std::ceil(f.h)) + 2};
+            if (opaqueColour)  // the whole pixels well inside it
+                solid = {static_cast<int>(std::ceil(f.x)) + 1, static_cast<int>(std::ceil(f.y)) + 1,
+                         static_cast<int>(std::floor(f.w)) - 2,
+                         static_cast<int>(std::floor(f.h)) - 2};
             break;
         }
     }
     // One pixel more on every side, for rounding.
     r = {r.x - 1, r.y - 1, r.w + 2, r.h + 2};
     const SDL_Rect clip = screenRect(&d, device, out);
+    if (covers && solid.w > 0 && solid.h > 0 && !SDL_IntersectRect(&solid, &clip, covers))
+        *covers = {0, 0, 0, 0};
     if (!SDL_IntersectRect(&r, &clip, &r)) return {0, 0, 0, 0};
     return r;
 }
@@ -173,8 +185,9 @@ void Renderer::drawPicture(const engine::DrawItem& d, const OutputMap& out) {
     SDL_Rect to;
     PictureSize size;
     if (!placePicture(d, out, &to, &size)) return;
-    bool opaque = false;
-    SDL_Texture* t = pictures_.at(d.picture, size, &opaque);
+    SDL_Rect solid{0, 0, 0, 0};
+    SDL_Texture* t = pictures_.at(d.picture, size, &solid);
+    const bool opaque = solid.w == size.w && solid.h == size.h;
     if (!t) return;
     SDL_Color c = sdlColor(d.color);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);

@@ -56,9 +56,10 @@ class Renderer {
     TextPlacement placeText(const engine::DrawItem& d, const OutputMap& out);
     // The output pixels an item may touch (empty when it draws nothing). `clipExact` says
     // whether drawing it clipped to a part of the screen gives the same pixels there as drawing
-    // it whole (a turned picture is resampled as a whole, so it is not).
+    // it whole (a turned picture is resampled as a whole, so it is not). `covers`, when given,
+    // is where it draws opaque pixels only, hiding what lies under it (often empty).
     SDL_Rect bounds(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
-                    bool* clipExact);
+                    bool* clipExact, SDL_Rect* covers = nullptr);
     // Confines the ground and every item drawn from now on to `region` (null: the whole output).
     void setRegion(const SDL_Rect* region);
     // Called once per drawn frame, after its last item.

@@ -34,15 +34,46 @@ void evictOverBudget(Map& entries, size_t& bytes, size_t budget, uint64_t curren
     }
 }
 
-// Whether every pixel of an ARGB8888 surface is opaque.
-bool allOpaque(SDL_Surface* s) {
-    for (int y = 0; y < s->h; ++y) {
-        const auto* row =
-            reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x)
-            if ((row[x] >> 24) != 0xff) return false;
-    }
+bool opaqueAt(SDL_Surface* s, int x, int y) {
+    return (reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) +
+                                            y * s->pitch)[x] >>
+            24) == 0xff;
+}
+
+bool allOpaque(SDL_Surface* s, const SDL_Rect& r) {
+    for (int y = r.y; y < r.y + r.h; ++y)
+        for (int x = r.x; x < r.x + r.w; ++x)
+            if (!opaqueAt(s, x, y)) return false;
     return true;
+}
+
+// A rectangle of an ARGB8888 surface where every pixel is opaque: the whole surface, or the
+// rectangle its opaque middle row and column span, moved in past rounded corners and checked
+// whole; empty when there is none.
+SDL_Rect solidPart(SDL_Surface* s) {
+    SDL_Rect r{0, 0, s->w, s->h};
+    if (allOpaque(s, r)) return r;
+    const int midX = s->w / 2, midY = s->h / 2;
+    if (!opaqueAt(s, midX, midY)) return {0, 0, 0, 0};
+    int x0 = midX, x1 = midX, y0 = midY, y1 = midY;
+    while (x0 > 0 && opaqueAt(s, x0 - 1, midY))
+        --x0;
+    while (x1 + 1 < s->w && opaqueAt(s, x1 + 1, midY))
+        ++x1;
+    while (y0 > 0 && opaqueAt(s, midX, y0 - 1))
+        --y0;
+    while (y1 + 1 < s->h && opaqueAt(s, midX, y1 + 1))
+        ++y1;
+    while (x0 < x1 && y0 < y1 &&
+           !(opaqueAt(s, x0, y0) && opaqueAt(s, x1, y0) && opaqueAt(s, x0, y1) &&
+             opaqueAt(s, x1, y1))) {
+        x0 = std::min(x0 + 2, midX);
+        x1 = std::max(x1 - 2, midX);
+        y0 = std::min(y0 + 2, midY);
+        y1 = std::max(y1 - 2, midY);
+    }
+    r = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+    return allOpaque(s, r) ? r : SDL_Rect{0, 0, 0, 0};
 }
 
 CachedTexture textureFrom(SDL_Renderer* renderer, SDL_Surface* s) {
@@ -139,21 +170,21 @@ bool PictureCache::size(const std::string& name, int* w, int* h) {
     return !p.missing && p.w > 0 && p.h > 0;
 }
 
-SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size, bool* opaque) {
+SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size, SDL_Rect* solid) {
     Picture& p = find(name);
     if (p.missing || size.w <= 0 || size.h <= 0) return nullptr;
     for (Sized& s : p.sizes)
         if (s.size == size) {
             s.texture.lastUsed = frame_;
-            if (opaque) *opaque = s.opaque;
+            if (solid) *solid = s.solid;
             return s.texture.texture;
         }
     SDL_Surface* source = sourceOf(name, p);
     if (!source) return nullptr;
     SDL_Surface* made = scalePicture(source, size.w, size.h, size.slice, size.border, size.flipX);
     if (!made) return nullptr;
-    const bool solid = allOpaque(made);
-    if (opaque) *opaque = solid;
+    const SDL_Rect solidRect = solidPart(made);
+    if (solid) *solid = solidRect;
     CachedTexture t;
     t.texture = SDL_CreateTextureFromSurface(renderer_, made);
     SDL_FreeSurface(made);
@@ -169,7 +200,7 @@ SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size, 
         dropSized(p, static_cast<size_t>(oldest - p.sizes.begin()));
     }
     bytes_ += t.bytes();
-    p.sizes.push_back({size, t, solid});
+    p.sizes.push_back({size, t, solidRect});
     return t.texture;
 }
 

@@ -55,9 +55,11 @@ class PictureCache {
     ~PictureCache();
     // The picture's own size in pixels; false (reported once) when there is no such picture.
     bool size(const std::string& name, int* w, int* h);
-    // The picture made at exactly `size`, or null when there is no such picture. `opaque` tells
-    // whether every one of its pixels is opaque (it may then be copied without blending).
-    SDL_Texture* at(const std::string& name, const PictureSize& size, bool* opaque = nullptr);
+    // The picture made at exactly `size`, or null when there is no such picture. `solid` is a
+    // rectangle of it (in its own pixels) where every pixel is opaque: the whole picture when it
+    // has no transparent pixel (it may then be copied without blending), else an inner part or
+    // nothing. What lies under the solid part of a picture drawn opaque does not show.
+    SDL_Texture* at(const std::string& name, const PictureSize& size, SDL_Rect* solid = nullptr);
     // The picture at its own size (and its size), or null.
     SDL_Texture* get(const std::string& name, int* w = nullptr, int* h = nullptr);
     void clear();
@@ -77,7 +79,7 @@ class PictureCache {
     struct Sized {
         PictureSize size;
         CachedTexture texture;
-        bool opaque = false;
+        SDL_Rect solid{0, 0, 0, 0};
     };
     struct Picture {
         bool missing = false;

@@ -87,13 +87,20 @@ OutputMap Window::outputMap(engine::Viewport device) const {
 }
 
 // Through the kept frame where the renderer can draw into textures, else item by item.
-void Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
+// Returns false when nothing new showed (every change hid under something opaque) and the
+// window kept its pixels without presenting.
+bool Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
     const OutputMap out = outputMap(game.viewport());
-    if (!keptBack_.draw(renderer_, frame, game.viewport(), out))
+    if (!keptBack_.draw(renderer_, frame, game.viewport(), out)) {
         renderer_.draw(frame, game.viewport(), out);
+    } else if (keptBack_.showsNothingNew()) {
+        if (!mustRedraw_) return false;
+        keptBack_.show();
+    }
     SDL_RenderPresent(sdl_);
     finisher_.afterPresent();
     mustRedraw_ = false;
+    return true;
 }
 
 void Window::draw(engine::Game& game) {
@@ -109,9 +116,9 @@ bool Window::drawIfChanged(engine::Game& game) {
     engine::ScreenFrame frame;
     frameOf(game, frame);
     if (!mustRedraw_ && frame.looksLike(shown_)) return false;
-    present(game, frame);
+    const bool presented = present(game, frame);
     shown_ = std::move(frame);
-    return true;
+    return presented;
 }
 
 void Window::releaseScene() {

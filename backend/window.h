@@ -52,7 +52,7 @@ class Window {
   private:
     Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log);
     void frameOf(engine::Game& game, engine::ScreenFrame& frame);
-    void present(engine::Game& game, const engine::ScreenFrame& frame);
+    bool present(engine::Game& game, const engine::ScreenFrame& frame);
     OutputMap outputMap(engine::Viewport device) const;
     void pointerDown(engine::Game& game, engine::Vec2 p);
     void pointerUp(engine::Game& game, engine::Vec2 p);

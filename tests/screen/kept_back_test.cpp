@@ -109,6 +109,52 @@ TEST_F(KeptBackTest, APanelOverTheCafeKeepsItsPixelsWhileTheRoomBehindItChanges)
         << "most of the panel's items keep their pixels";
 }
 
+TEST_F(KeptBackTest, AChangeHiddenUnderAnOpaquePanelShowsNothingNew) {
+    host_.press("gallerycanvas", "galleryscript.showCanvas");
+    host_.seconds(1);
+    const engine::ScreenFrame open = layout();
+    drawKept(open);
+    drawKept(open);
+    // The largest opaque part of the gallery, and a sprite of the room wholly under it.
+    const engine::Viewport device = host_.game().viewport();
+    SDL_Rect panel{0, 0, 0, 0};
+    size_t panelAt = 0;
+    const engine::GameObject* gallery = host_.object("gallerycanvas");
+    auto inGallery = [&](const engine::GameObject* o) {
+        for (; o; o = o->parent())
+            if (o == gallery) return true;
+        return false;
+    };
+    for (size_t i = 0; i < open.items.size(); ++i) {
+        if (!inGallery(open.items[i].object)) continue;
+        bool exact = true;
+        SDL_Rect covers;
+        renderer_->bounds(open.items[i], device, out(), &exact, &covers);
+        if (covers.w * covers.h > panel.w * panel.h) {
+            panel = covers;
+            panelAt = i;
+        }
+    }
+    engine::GameObject* under = nullptr;
+    for (size_t i = 1; i < panelAt && !under; ++i) {
+        const engine::DrawItem& d = open.items[i];
+        bool exact = true;
+        const SDL_Rect r = renderer_->bounds(d, device, out(), &exact);
+        if (d.kind == engine::DrawItem::Kind::Picture && d.rect.w == 0 && d.object && r.w > 0 &&
+            r.x >= panel.x + 2 && r.y >= panel.y + 2 && r.x + r.w + 2 <= panel.x + panel.w &&
+            r.y + r.h + 2 <= panel.y + panel.h)
+            under = const_cast<engine::GameObject*>(d.object);
+    }
+    ASSERT_NE(under, nullptr) << "no sprite of the room lies under the gallery's opaque card";
+    under->setPosition(under->position() + engine::Vec3{0.02f, 0, 0});
+    const engine::ScreenFrame moved = layout();
+    ASSERT_FALSE(moved.looksLike(open));
+    const std::vector<Uint32> kept = drawKept(moved);
+    EXPECT_TRUE(kept_.showsNothingNew());
+    EXPECT_EQ(kept_.redrawnShare(), 0.0f);
+    EXPECT_EQ(differing(kept, drawWhole(moved)), 0u);
+}
+
 TEST_F(KeptBackTest, AChangeAtTheVeryBackRedrawsTheWholeFrame) {
     const engine::ScreenFrame first = layout();
     drawKept(first);

@@ -65,12 +65,7 @@ TEST_F(Drawing, AStillScreenIsDrawnOnceAndAChangeDrawsAgain) {
         drawn += window_->drawIfChanged(host_->game());
     }
     EXPECT_EQ(drawn, 0) << "the still menu was drawn again";
-    // A tap is drawn in the next frame, and so is any other change: an object shown or
-    // hidden, a text.
-    EXPECT_EQ(host_->tap("btn_options"), "");
-    host_->frames(1);
-    EXPECT_TRUE(window_->drawIfChanged(host_->game()));
-    EXPECT_FALSE(window_->drawIfChanged(host_->game()));
+    // Any change is drawn in the next frame: an object shown or hidden, a text, a tap.
     engine::GameObject* play = host_->object("btn_play");
     ASSERT_NE(play, nullptr);
     play->setActive(false);
@@ -83,6 +78,13 @@ TEST_F(Drawing, AStillScreenIsDrawnOnceAndAChangeDrawsAgain) {
     ASSERT_NE(label, nullptr);
     label->text += "!";
     EXPECT_TRUE(window_->drawIfChanged(host_->game()));
+    EXPECT_EQ(host_->tap("btn_options"), "");
+    host_->frames(1);
+    EXPECT_TRUE(window_->drawIfChanged(host_->game()));
+    EXPECT_FALSE(window_->drawIfChanged(host_->game()));
+    // A change hidden under the options panel's opaque card shows nothing: nothing is presented.
+    play->setActive(false);
+    EXPECT_FALSE(window_->drawIfChanged(host_->game()));
 }
 
 }  // namespace
