@@ -2,6 +2,7 @@
 
 #include <filesystem>
 
+#include "cafe/food_catalogue.h"
 #include "economy/deliveryscript.h"
 #include "economy/instantscriptscript.h"
 #include "economy/offer_slide.h"
@@ -9,7 +10,6 @@
 #include "engine/widgets.h"
 #include "floor/character_script.h"
 #include "kitchen/fill_bar.h"
-#include "kitchen/food_catalogue.h"
 #include "kitchen/upgrade_script.h"
 #include "state/save_store.h"
 
@@ -122,9 +122,9 @@ size_t FullCafe::queued() const {
 
 // Presses the next make button that can be pressed; false when none could.
 bool FullCafe::makeNext() {
-    for (size_t tried = 0; tried < kitchen::kFoods.size(); ++tried) {
+    for (size_t tried = 0; tried < cafe::kFoods.size(); ++tried) {
         std::string button = "btn_make_";
-        button += kitchen::kFoods[nextFood_++ % kitchen::kFoods.size()].id;
+        button += cafe::kFoods[nextFood_++ % cafe::kFoods.size()].id;
         engine::GameObject* make = host_->object(button);
         if (make && make->activeInHierarchy()) {
             host_->press(button, "MakeFoodButton.make");
@@ -147,7 +147,7 @@ bool FullCafe::serve(int seat) {
 }
 
 void FullCafe::play(bool serving) {
-    for (size_t made = 0; made < kitchen::kFoods.size() && queued() < kLongQueue; ++made)
+    for (size_t made = 0; made < cafe::kFoods.size() && queued() < kLongQueue; ++made)
         if (!makeNext()) break;
     if (!serving) return;
     for (int seat = 0; seat < cafe::kSeats; ++seat)

@@ -9,7 +9,6 @@
 #include "economy/number_text.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
-#include "menu/halaman_manager.h"
 #include "state/phrase_book.h"
 #include "state/save_store.h"
 #include "state/settings.h"
@@ -30,7 +29,6 @@ void FillBarExp::onCreate() {
     phrases_ = state::findPhraseBook(*this);
     LoadExp();
     notifCanvas_ = find("notifCanvas");
-    mainCamera_ = find("Main Camera");
     staminaSlider_ = find("staminaslider");
 }
 
@@ -64,11 +62,7 @@ void FillBarExp::addExp() {
 }
 
 void FillBarExp::announceLevelUp() {
-    int lang = 1;
-    if (auto* menu = mainCamera_ ? mainCamera_->get<HalamanManager>() : nullptr) {
-        menu->LoadSetting();
-        lang = menu->lang;
-    }
+    const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
     const std::string level = std::to_string(countlevel);
     if (auto* notif = notifCanvas_ ? notifCanvas_->get<NotifScript>() : nullptr) {
         notif->receiveNotification(notif->phrase("player_level_title", lang),

@@ -32,7 +32,6 @@ class FillBarExp : public engine::Component {
     void showLevel(int remaining);
     void announceLevelUp();
     engine::GameObject* notifCanvas_ = nullptr;
-    engine::GameObject* mainCamera_ = nullptr;
     engine::GameObject* staminaSlider_ = nullptr;
     const PhraseBook* phrases_ = nullptr;  // the word shown at the highest level
 };

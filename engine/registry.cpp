@@ -13,7 +13,8 @@ ComponentRegistry& ComponentRegistry::types() {
 
 void ComponentRegistry::add(ComponentType type) {
     std::string name = type.name;
-    types_[name] = std::move(type);
+    if (!types_.emplace(name, std::move(type)).second)
+        throw RegistryError("component type " + name + " is registered twice");
 }
 
 const ComponentType* ComponentRegistry::find(const std::string& name) const {
@@ -21,21 +22,23 @@ const ComponentType* ComponentRegistry::find(const std::string& name) const {
     return it == types_.end() ? nullptr : &it->second;
 }
 
-bool callOperation(GameObject* target, const std::string& call, const std::string& arg) {
-    if (!target) return false;
-    auto dot = call.find('.');
-    if (dot == std::string::npos) return false;
+CallResult callOperation(GameObject* target, const std::string& call, const std::string& arg) {
+    const auto dot = call.find('.');
     const std::string typeName = call.substr(0, dot);
-    const ComponentType* type = ComponentRegistry::types().find(typeName);
-    if (!type) return false;
-    auto op = type->operations.find(call.substr(dot + 1));
-    if (op == type->operations.end()) return false;
+    const ComponentType* type =
+        dot == std::string::npos ? nullptr : ComponentRegistry::types().find(typeName);
+    const Operation* op = nullptr;
+    if (type)
+        if (auto it = type->operations.find(call.substr(dot + 1)); it != type->operations.end())
+            op = &it->second;
+    if (!op) throw RegistryError("no registered operation \"" + call + "\"");
+    if (!target) return CallResult::NoTarget;
     for (const auto& c : target->components())
         if (typeName == c->typeName()) {
-            op->second.call(*c, arg);
-            return true;
+            op->call(*c, arg);
+            return CallResult::Done;
         }
-    return false;
+    return CallResult::NoComponent;
 }
 
 std::optional<int> parseInt(std::string_view text) {

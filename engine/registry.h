@@ -9,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <type_traits>
 
@@ -33,9 +34,17 @@ struct ComponentType {
     std::map<std::string, Operation> operations;
 };
 
+// A component type registered twice, or an operation called by a name no type registers: a
+// mistake in the game's code, never in its data.
+class RegistryError : public std::logic_error {
+  public:
+    using std::logic_error::logic_error;
+};
+
 class ComponentRegistry {
   public:
     static ComponentRegistry& types();
+    // Throws RegistryError when a type of that name is registered already.
     void add(ComponentType type);
     const ComponentType* find(const std::string& name) const;
 
@@ -43,10 +52,18 @@ class ComponentRegistry {
     std::map<std::string, ComponentType> types_;
 };
 
+// What a call of an operation by name came to.
+enum class CallResult {
+    Done,
+    NoTarget,     // no object was given
+    NoComponent,  // the object has no component of the type
+};
+
 // Calls a registered operation ("KitchenScript.translateFood") on the component of that type on
-// `target`. Returns false, doing nothing, when the object, the component or the operation is
-// missing: the way a component reaches a part of the game that a scene may not have.
-bool callOperation(GameObject* target, const std::string& call, const std::string& arg = "");
+// `target`: the way a component reaches a part of the game that a scene may not have, which it
+// then does without. A name that no registered type has (a misspelt type or operation) throws
+// RegistryError, so the first test that passes there finds it.
+CallResult callOperation(GameObject* target, const std::string& call, const std::string& arg = "");
 
 // Helps a component type list its bound operations.
 template <class T>

@@ -6,8 +6,8 @@
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
+#include "floor/sliding_script.h"
 #include "floor/time_stamp.h"
-#include "ui/sliding_script.h"
 
 using cafe::kFirstStoryGuest;
 using cafe::kGuests;

@@ -5,12 +5,12 @@
 #include <string_view>
 
 #include "audio/fill_bar_sound.h"
+#include "cafe/food_catalogue.h"
 #include "cafe/held_count.h"
 #include "cafe/model_of.h"
 #include "economy/fill_bar_exp.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
-#include "kitchen/food_catalogue.h"
 #include "kitchen/food_price.h"
 #include "kitchen/kitchen_script.h"
 #include "state/save_store.h"
@@ -144,7 +144,7 @@ void CharacterScript::GiveFood(int seat) {
     if (image && balloon->activeSelf() && row >= 0) {
         const std::string request = engine::pictureOf(*image);
         auto* kitchen = mainCamera ? mainCamera->get<KitchenScript>() : nullptr;
-        if (kitchen::findFood(request) && kitchen && kitchen->GetFood(request))
+        if (cafe::findFood(request) && kitchen && kitchen->GetFood(request))
             serve(seat, row, request);
         else if (request == "coin")
             pay(seat, row);

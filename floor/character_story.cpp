@@ -10,13 +10,12 @@
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
-#include "menu/halaman_manager.h"
 #include "menu/panels.h"
 #include "menu/scene_loading.h"
 #include "state/pref_keys.h"
+#include "state/settings.h"
 #include "story/chapter_loading.h"
 #include "ui/notif_script.h"
-#include "ui/reddotscript.h"
 
 using cafe::kFirstStoryGuest;
 using cafe::kGuestPrefixes;
@@ -105,8 +104,8 @@ void CharacterScript::announceChapter(int row) {
                                             bannerName(*banner, n.newRow, lang) + " ",
                                             guest(n.newRow).walkFront);
     }
-    if (auto* dots = mainCamera ? mainCamera->get<reddotscript>() : nullptr)
-        dots->activate("dot_cust_" + std::string(kGuestPrefixes[row]));
+    engine::callOperation(mainCamera, "reddotscript.activate",
+                          "dot_cust_" + std::string(kGuestPrefixes[row]));
 }
 
 // A tap on the chapter balloon: the chapter counter moves on and the chapter's conversation
@@ -118,8 +117,7 @@ void CharacterScript::startChapter(int seat, int row) {
     SaveChara();
     const int counter = guest(row).chapter + 1;
     guest(row).chapter = counter;
-    auto* settings = mainCamera ? mainCamera->get<HalamanManager>() : nullptr;
-    const int language = settings ? settings->getLang() : lang;
+    const int language = state::loadSettings(*this, state::kQuietLoad).lang;
     const std::string& name = guest(row).walkFront;
     log().line("AT CHARAC" + std::to_string(language) + std::to_string(counter) + name);
     prefs().setInt(std::string(state::prefkey::kConvoStory), counter);

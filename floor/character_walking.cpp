@@ -9,7 +9,7 @@
 #include <string>
 
 #include "floor/character_script.h"
-#include "ui/sliding_script.h"
+#include "floor/sliding_script.h"
 
 using cafe::kDoorPoint;
 using cafe::kParkingSpot;

@@ -139,7 +139,8 @@ std::string Host::press(const std::string& path, const std::string& call, const 
     if (!type) return "unknown component type in \"" + call + "\"";
     auto op = type->operations.find(call.substr(dot + 1));
     if (op == type->operations.end()) return "unknown operation \"" + call + "\"";
-    if (!engine::callOperation(o, call, arg)) return "\"" + path + "\" has no " + type->name;
+    if (engine::callOperation(o, call, arg) != engine::CallResult::Done)
+        return "\"" + path + "\" has no " + type->name;
     return "";
 }
 

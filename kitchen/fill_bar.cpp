@@ -63,8 +63,8 @@ void FillBar::onUpdate() {
 }
 
 float FillBar::speedFor(const std::string& food) const {
-    return kitchen::isCoffeeDrink(food) && coffeeMachineDetector == 1 ? kCoffeeMachineSpeed
-                                                                      : kNormalSpeed;
+    return cafe::isCoffeeDrink(food) && coffeeMachineDetector == 1 ? kCoffeeMachineSpeed
+                                                                   : kNormalSpeed;
 }
 
 void FillBar::progressStart(std::string getfood) {

@@ -15,7 +15,7 @@ constexpr size_t kMakeButton = 2, kLockCover = 10;
 
 }  // namespace
 
-Shortfall shortfallOf(const FoodInfo& food, int coins, int energyUnits) {
+Shortfall shortfallOf(const cafe::FoodInfo& food, int coins, int energyUnits) {
     if (energyUnits <= food.energyAbove) return Shortfall::Energy;
     if (coins < food.minCoins) return Shortfall::Coins;
     return Shortfall::None;
@@ -23,31 +23,31 @@ Shortfall shortfallOf(const FoodInfo& food, int coins, int energyUnits) {
 
 void FoodAvailability::onCreate() {
     // The starting foods announce nothing; espresso keeps the message banner as its banner.
-    banner_ =
-        scene().findAny(food().unlock == UnlockRule::FromStart ? "notifCanvas" : "unlockCanvas");
+    banner_ = scene().findAny(food().unlock == cafe::UnlockRule::FromStart ? "notifCanvas"
+                                                                           : "unlockCanvas");
     mainCamera_ = scene().findAny("Main Camera");
     kitchen_ = mainCamera_ ? mainCamera_->get<KitchenScript>() : nullptr;
     if (engine::GameObject* caption = scene().findAny("uienergytxt"))
         energy_ = caption->get<staminatimer>();
     buttonbuy = gameObject().child(kMakeButton);
-    prerequisite_ = foodIndex(food().prerequisite);
+    prerequisite_ = cafe::foodIndex(food().prerequisite);
 }
 
 void FoodAvailability::check() {
-    if (food().unlock != UnlockRule::FromStart) ceklevel();
+    if (food().unlock != cafe::UnlockRule::FromStart) ceklevel();
     cekRequirement();
 }
 
 bool FoodAvailability::conditionHolds() const {
     switch (food().unlock) {
-        case UnlockRule::FromStart:
+        case cafe::UnlockRule::FromStart:
             return true;
-        case UnlockRule::FoodLevel:
+        case cafe::UnlockRule::FoodLevel:
             return kitchen_ && prerequisite_ &&
                    kitchen_->levelOfFood(*prerequisite_) >= food().requiredLevel;
-        case UnlockRule::BreadGlass:
+        case cafe::UnlockRule::BreadGlass:
             return find("bread_glass") != nullptr;
-        case UnlockRule::Recipe:
+        case cafe::UnlockRule::Recipe:
             return isBought(*this, food().prerequisite);
     }
     return false;

@@ -12,9 +12,9 @@
 
 #include <optional>
 
+#include "cafe/food_catalogue.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
-#include "kitchen/food_catalogue.h"
 
 class KitchenScript;
 class staminatimer;
@@ -24,7 +24,7 @@ namespace kitchen {
 // What keeps a food's make button from being offered: nothing, too little energy (whole units
 // not above the food's threshold) or too few coins (below its threshold). Energy is named first.
 enum class Shortfall { None, Energy, Coins };
-Shortfall shortfallOf(const FoodInfo& food, int coins, int energyUnits);
+Shortfall shortfallOf(const cafe::FoodInfo& food, int coins, int energyUnits);
 
 class FoodAvailability : public engine::Component {
   public:
@@ -45,7 +45,7 @@ class FoodAvailability : public engine::Component {
   private:
     bool conditionHolds() const;
     void announce();
-    const FoodInfo& food() const { return kFoods[index_]; }
+    const cafe::FoodInfo& food() const { return cafe::kFoods[index_]; }
 
     int index_;
     std::optional<int> prerequisite_;  // the catalogue place of the food to level up first

@@ -23,7 +23,7 @@ constexpr engine::Vec3 kReadySize{KitchenScript::kReadyScale, KitchenScript::kRe
 constexpr engine::Vec3 kCookingSize{0, 0, 1};
 
 int portionsOf(const std::string& food) {
-    const kitchen::FoodInfo* f = kitchen::findFood(food);
+    const cafe::FoodInfo* f = cafe::findFood(food);
     return f ? f->portions : 2;
 }
 
@@ -157,7 +157,7 @@ void KitchenScript::establisihOrder(const std::string& food) {
 }
 
 void KitchenScript::setStoryFlag(const std::string& food) {
-    const kitchen::FoodInfo* f = kitchen::findFood(food);
+    const cafe::FoodInfo* f = cafe::findFood(food);
     if (!f || f->storyFlag == 0) return;
     if (food == "brown sugar tea") log().line("BROWN SUGAR TEA LOCK");
     const std::string call =

@@ -38,7 +38,7 @@ std::string textAt(const nrbf::Texts& list, size_t i, const std::string& fallbac
 }
 
 std::optional<std::vector<std::optional<std::string>>> column(
-    const std::array<KitchenScript::FoodRow, kitchen::kFoodCount>& rows,
+    const std::array<KitchenScript::FoodRow, cafe::kFoodCount>& rows,
     std::string KitchenScript::FoodRow::*field) {
     std::vector<std::optional<std::string>> out;
     for (const auto& row : rows)
@@ -49,7 +49,7 @@ std::optional<std::vector<std::optional<std::string>>> column(
 }  // namespace
 
 void KitchenScript::updateFoodExp(std::string food) {
-    for (int i = 0; i < kitchen::kFoodCount; ++i) {
+    for (int i = 0; i < cafe::kFoodCount; ++i) {
         FoodRow& row = foodindex[i];
         if (row.name != food) continue;
         const int exp = cafe::addToCount(number(row.exp), 1);
@@ -73,16 +73,16 @@ void KitchenScript::announceLevel(int index, int level) {
     banner->receiveNotification(
         banner->phrase("food_level_title", lang),
         upper(name) + banner->phrase("food_level_content", lang) + std::to_string(level),
-        std::string(kitchen::kFoods[index].id));
+        std::string(cafe::kFoods[index].id));
 }
 
 int KitchenScript::checkLevelofFood(const std::string& food) const {
-    const auto index = kitchen::foodIndex(food);
+    const auto index = cafe::foodIndex(food);
     return index ? levelOfFood(*index) : 0;
 }
 
 int KitchenScript::levelOfFood(int index) const {
-    if (index < 0 || index >= kitchen::kFoodCount || !ObjFoodName[index]) return 0;
+    if (index < 0 || index >= cafe::kFoodCount || !ObjFoodName[index]) return 0;
     return number(foodindex[index].level);
 }
 
@@ -106,7 +106,7 @@ void KitchenScript::LoadFoodExp() {
         }
     }
     initializeFoodList();
-    for (int i = 0; i < kitchen::kFoodCount; ++i) {
+    for (int i = 0; i < cafe::kFoodCount; ++i) {
         foodindex[i].exp = std::to_string(cafe::holdLoaded(
             number(foodindex[i].exp), "Experience of " + foodindex[i].name, log()));
         foodindex[i].level = std::to_string(kitchen::foodLevelForExp(number(foodindex[i].exp)));
@@ -122,10 +122,10 @@ void KitchenScript::initializeFoodList() {
         foodName.push_back(entry->name());
         ObjFood.push_back(entry);
     }
-    for (int i = 0; i < kitchen::kFoodCount; ++i) {
+    for (int i = 0; i < cafe::kFoodCount; ++i) {
         engine::GameObject* entry = nullptr;
         for (engine::GameObject* child : thepanel->children())
-            if (child->name() == kitchen::kFoods[i].id) {
+            if (child->name() == cafe::kFoods[i].id) {
                 entry = child;
                 break;
             }

@@ -29,8 +29,8 @@ bool isLocked(const engine::GameObject& entry) {
 }  // namespace
 
 KitchenScript::KitchenScript() {
-    for (int i = 0; i < kitchen::kFoodCount; ++i)
-        foodindex[i].name = kitchen::kFoods[i].id;
+    for (int i = 0; i < cafe::kFoodCount; ++i)
+        foodindex[i].name = cafe::kFoods[i].id;
 }
 
 void KitchenScript::onCreate() {
@@ -76,17 +76,17 @@ kitchen::LevelWords KitchenScript::levelWords() const {
 
 std::string KitchenScript::getnameoffood(int item) {
     LoadSetting();
-    if (item < 0 || item >= kitchen::kFoodCount) return "";
-    return state::foodName(phrases_, kitchen::kFoods[item].id, lang);
+    if (item < 0 || item >= cafe::kFoodCount) return "";
+    return state::foodName(phrases_, cafe::kFoods[item].id, lang);
 }
 
 void KitchenScript::translateFood() {
     LoadSetting();
-    for (int i = 0; i < kitchen::kFoodCount; ++i) {
+    for (int i = 0; i < cafe::kFoodCount; ++i) {
         if (!ObjFoodName[i]) continue;
         engine::GameObject* label = ObjFoodName[i]->child(kNameLabel);
         engine::Text* text = label ? label->get<engine::Text>() : nullptr;
-        if (text) text->text = state::foodName(phrases_, kitchen::kFoods[i].id, lang);
+        if (text) text->text = state::foodName(phrases_, cafe::kFoods[i].id, lang);
         writeLevelLabels(i);  // their words follow the language too
     }
     kitchen::translatePanelWords(scene());
@@ -124,7 +124,7 @@ void KitchenScript::applyFilter(const std::string& filter) {
         if (ObjectsFilter[i])
             engine::setPicture(*ObjectsFilter[i],
                                kitchen::kFilterButtons[i] == filter ? "slctd" : "notslctdl");
-    for (int i = 0; i < kitchen::kFoodCount; ++i)
+    for (int i = 0; i < cafe::kFoodCount; ++i)
         if (ObjFoodName[i]) ObjFoodName[i]->setActive(kitchen::filterShows(filter, i));
     if (thepanel) {
         engine::Vec3 p = thepanel->localPosition();

@@ -11,9 +11,10 @@
 #include <string>
 #include <vector>
 
+#include "cafe/food_catalogue.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
-#include "kitchen/food_catalogue.h"
+#include "kitchen/food_filters.h"
 #include "kitchen/food_level.h"
 #include "state/nrbf/records.h"
 
@@ -72,9 +73,9 @@ class KitchenScript : public engine::Component {
     std::vector<std::string> foodName;  // the children of "FoodPanel" at creation
     std::vector<engine::GameObject*> ObjFood;
     // Per catalogue index: the entry, its level label (child 4) and progress label (child 5).
-    std::array<engine::GameObject*, kitchen::kFoodCount> ObjFoodName{};
-    std::array<engine::Text*, kitchen::kFoodCount> ObjTxtLevel{};
-    std::array<engine::Text*, kitchen::kFoodCount> ObjTxtExp{};
+    std::array<engine::GameObject*, cafe::kFoodCount> ObjFoodName{};
+    std::array<engine::Text*, cafe::kFoodCount> ObjTxtLevel{};
+    std::array<engine::Text*, cafe::kFoodCount> ObjTxtExp{};
     std::vector<engine::AudioSource*> audioSources;
     int lang = 1;
     int sound = 1;
@@ -89,7 +90,7 @@ class KitchenScript : public engine::Component {
     struct FoodRow {
         std::string name, level = "1", exp = "0", notif = "0";
     };
-    std::array<FoodRow, kitchen::kFoodCount> foodindex;
+    std::array<FoodRow, cafe::kFoodCount> foodindex;
 
     KitchenScript();
 

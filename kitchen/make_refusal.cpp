@@ -27,7 +27,7 @@ void MakeRefusal::onCreate() {
 }
 
 void MakeRefusal::explain(std::string food) {
-    const kitchen::FoodInfo* info = kitchen::findFood(food);
+    const cafe::FoodInfo* info = cafe::findFood(food);
     if (!info) return;
     const int coins = cafe::modelOf(*this).wallet().coins();
     engine::GameObject* caption = scene().findAny("uienergytxt");

@@ -16,6 +16,5 @@ class curtainTranslator : public engine::Component {
 
   private:
     std::vector<engine::GameObject*> curtains_;
-    engine::GameObject* mainCamera_ = nullptr;
     const PhraseBook* phrases_ = nullptr;  // the "foodNames" table
 };

@@ -5,7 +5,6 @@
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
-#include "menu/halaman_manager.h"
 #include "menu/panels.h"
 #include "menu/scene_loading.h"
 #include "state/settings.h"
@@ -29,9 +28,7 @@ std::string chapterScene(const std::string& key, int lang) {
 }
 
 int currentLanguage(engine::Component& asker) {
-    engine::GameObject* camera = asker.scene().findAny("Main Camera");
-    auto* menu = camera ? camera->get<HalamanManager>() : nullptr;
-    return menu ? menu->getLang() : state::kEnglish;
+    return state::loadSettings(asker, state::kQuietLoad).lang;
 }
 
 void startChapterLoading(engine::Component& owner, const std::string& scene) {

@@ -75,7 +75,9 @@ void ConvScript::findTag() {
 
 void ConvScript::exitScene() {
     playSound();
-    if (engine::callOperation(find("Main Camera"), "AdsManager.ShowInterstitial")) return;
+    if (engine::callOperation(find("Main Camera"), "AdsManager.ShowInterstitial") ==
+        engine::CallResult::Done)
+        return;
     log().line("Interstitial is not ready yet");
     backtomaingame();
 }

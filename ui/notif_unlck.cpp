@@ -1,8 +1,8 @@
 #include "ui/notif_unlck.h"
 
+#include "cafe/food_catalogue.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
-#include "kitchen/food_catalogue.h"
 #include "state/phrase_book.h"
 #include "state/settings.h"
 
@@ -34,7 +34,7 @@ void NotifUnlck::receiveNotification(std::string imageContent) {
 // "none", which keeps the picture) keeps the name as it was.
 void NotifUnlck::fillLabels(const Entry& entry) {
     const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
-    if (notifName && kitchen::findFood(entry.image))
+    if (notifName && cafe::findFood(entry.image))
         notifName->text = state::foodName(phrases_, entry.image, lang);
 }
 

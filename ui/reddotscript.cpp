@@ -1,8 +1,8 @@
 #include "ui/reddotscript.h"
 
+#include "cafe/food_catalogue.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
-#include "kitchen/food_catalogue.h"
 #include "state/save_store.h"
 
 namespace {
@@ -53,7 +53,7 @@ reddotscript::reddotscript() {
     for (size_t i = 0; i < kCustomers; ++i)
         notifchar[i].key = kCustomerKeys[i];
     for (size_t i = 0; i < kFoods; ++i)
-        notiffood[i].key = "dot_" + std::string(kitchen::kFoods[i].id);
+        notiffood[i].key = "dot_" + std::string(cafe::kFoods[i].id);
 }
 
 void reddotscript::onCreate() {

@@ -2,8 +2,8 @@
 // anyone still walks, and closes; opened again while closing, it turns back.
 #include <gtest/gtest.h>
 
+#include "floor/sliding_script.h"
 #include "tests/cafe/cafe_test_support.h"
-#include "ui/sliding_script.h"
 
 namespace {
 

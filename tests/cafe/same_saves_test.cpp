@@ -14,7 +14,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 
-#include "kitchen/food_catalogue.h"
+#include "cafe/food_catalogue.h"
 #include "tests/kitchen/kitchen_test_support.h"
 
 namespace {
@@ -62,10 +62,9 @@ class Player {
   private:
     void cook() {
         auto* queue = h_.object("sliderkitchen")->get<FillBar>();
-        for (size_t tried = 0; tried < kitchen::kFoods.size() && queue->foodName.size() < 3;
-             ++tried) {
+        for (size_t tried = 0; tried < cafe::kFoods.size() && queue->foodName.size() < 3; ++tried) {
             const std::string button =
-                "btn_make_" + std::string(kitchen::kFoods[next_++ % kitchen::kFoods.size()].id);
+                "btn_make_" + std::string(cafe::kFoods[next_++ % cafe::kFoods.size()].id);
             if (shown(h_, button)) h_.press(button, "MakeFoodButton.make");
         }
     }

@@ -13,10 +13,10 @@
 #include <random>
 #include <set>
 
+#include "cafe/food_catalogue.h"
 #include "economy/exp_table.h"
 #include "economy/fill_bar_exp.h"
 #include "engine/registry.h"
-#include "kitchen/food_catalogue.h"
 #include "kitchen/make_food_button.h"
 #include "kitchen/upgrade_script.h"
 #include "tests/floor/visit_support.h"
@@ -126,7 +126,7 @@ class Soak : public kitchentest::CafeTest {
         const Row cells = cafetest::live(floor())[row];
         int bill = 0;
         for (Column c : {cafe::kFirstOrderCell, cafe::kSecondOrderCell, cafe::kThirdOrderCell})
-            if (const kitchen::FoodInfo* f = kitchen::findFood(cells[c])) bill += f->price;
+            if (const cafe::FoodInfo* f = cafe::findFood(cells[c])) bill += f->price;
         ledger_.coins += bill;
         ++ledger_.payments;
         tapBalloonOf(seat);
@@ -137,8 +137,8 @@ class Soak : public kitchentest::CafeTest {
     // Keeps two cookings on the way, taking the foods the kitchen offers in turn.
     void cook() {
         if (bar(h()).foodName.size() >= 2) return;
-        for (size_t tried = 0; tried < kitchen::kFoods.size(); ++tried) {
-            const std::string food(kitchen::kFoods[nextFood_++ % kitchen::kFoods.size()].id);
+        for (size_t tried = 0; tried < cafe::kFoods.size(); ++tried) {
+            const std::string food(cafe::kFoods[nextFood_++ % cafe::kFoods.size()].id);
             if (covered(h(), food) || !makeButtonShown(h(), food)) continue;
             if (kitchenOf(h()).checkActiveServe(food) != 1) continue;
             const int cost = h().object("btn_make_" + food)->get<MakeFoodButton>()->coins;
@@ -319,7 +319,7 @@ class Soak : public kitchentest::CafeTest {
             if (!slot->activeSelf()) continue;
             ++slotsInUse;
             const std::string food = engine::pictureOf(*slot);
-            EXPECT_TRUE(kitchen::findFood(food)) << food;
+            EXPECT_TRUE(cafe::findFood(food)) << food;
             EXPECT_NE(std::find(k.activateFood.begin(), k.activateFood.end(), food),
                       k.activateFood.end())
                 << food;

@@ -4,8 +4,8 @@
 #include <gtest/gtest.h>
 
 #include "economy/deliveryscript.h"
+#include "floor/sliding_script.h"
 #include "tests/floor/visit_support.h"
-#include "ui/sliding_script.h"
 
 namespace {
 

@@ -65,6 +65,27 @@ TEST(Objects, ComponentLookupSeesComponentsAddedLater) {
     EXPECT_EQ(o.getAll<engine::Text>().size(), 2u);
 }
 
+// A call by name tells a part the scene lacks (the game does without it) from a name that no
+// component type has, which is a mistake in the code; a type registered twice is one as well.
+TEST(Operations, AnAbsentTargetIsAnAnswerAndAMisspeltNameAnError) {
+    headless::Host host(testOptions());
+    ASSERT_TRUE(host.start("Basic"));
+    engine::GameObject* camera = host.object("Main Camera");
+    EXPECT_EQ(engine::callOperation(camera, "Probe.hit", "a"), engine::CallResult::Done);
+    EXPECT_EQ(probe(host).hits, std::vector<std::string>{"a"});
+    EXPECT_EQ(engine::callOperation(nullptr, "Probe.hit", "b"), engine::CallResult::NoTarget);
+    engine::GameObject& bare = host.scene().createObject("bare", nullptr);
+    EXPECT_EQ(engine::callOperation(&bare, "Probe.hit", "c"), engine::CallResult::NoComponent);
+    for (const char* misspelt : {"Probe.hti", "Prob.hit", "Probehit", ""})
+        EXPECT_THROW(engine::callOperation(camera, misspelt), engine::RegistryError) << misspelt;
+    EXPECT_EQ(probe(host).hits, std::vector<std::string>{"a"});
+
+    engine::ComponentRegistry registry;
+    registry.add({"Twice", [] { return std::make_unique<Probe>(); }, {}});
+    EXPECT_THROW(registry.add({"Twice", [] { return std::make_unique<Probe>(); }, {}}),
+                 engine::RegistryError);
+}
+
 TEST(Numbers, IntegersAreReadFromLabelsStrictly) {
     const std::vector<std::pair<std::string, std::optional<int>>> cases = {
         {"200", 200},

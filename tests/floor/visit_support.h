@@ -6,7 +6,7 @@
 
 #include <string>
 
-#include "kitchen/food_catalogue.h"
+#include "cafe/food_catalogue.h"
 #include "tests/cafe/cafe_test_support.h"
 #include "tests/kitchen/kitchen_test_support.h"
 
@@ -98,7 +98,7 @@ inline std::string waitForRequest(headless::Host& h, int seatIndex, double secon
 }
 
 inline int price(const std::string& food) {
-    return kitchen::findFood(food)->price;
+    return cafe::findFood(food)->price;
 }
 
 }  // namespace visittest

@@ -4,7 +4,8 @@
 
 #include <set>
 
-#include "kitchen/food_catalogue.h"
+#include "cafe/food_catalogue.h"
+#include "kitchen/food_filters.h"
 #include "kitchen/food_price.h"
 #include "kitchen/make_food_button.h"
 #include "state/pref_keys.h"
@@ -16,7 +17,7 @@ using namespace kitchentest;
 
 std::set<std::string> allFoods() {
     std::set<std::string> out;
-    for (const auto& f : kitchen::kFoods)
+    for (const auto& f : cafe::kFoods)
         out.emplace(f.id);
     return out;
 }
@@ -44,7 +45,7 @@ TEST(FoodPrice, ComparesTheWholeIdentifier) {
 // The unlock keys the foods store are the ones the preference-store index lists.
 TEST(FoodCatalogue, UnlockKeysAreTheIndexedPreferenceKeys) {
     std::set<std::string> keys, indexed;
-    for (const auto& f : kitchen::kFoods)
+    for (const auto& f : cafe::kFoods)
         if (!f.unlockKey.empty()) keys.emplace(f.unlockKey);
     for (auto key : state::prefkey::kFoodUnlocked)
         indexed.emplace(key);
@@ -139,7 +140,7 @@ TEST(FoodCatalogue, MakeButtonsFollowCoinsAndEnergy) {
 TEST(FoodCatalogue, EveryShownMakeButtonCanBePaid) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
-    for (const auto& food : kitchen::kFoods) {
+    for (const auto& food : cafe::kFoods) {
         const std::string id(food.id);
         auto* button = h.object("btn_make_" + id);
         ASSERT_NE(button, nullptr) << id;

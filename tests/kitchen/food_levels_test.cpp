@@ -65,7 +65,7 @@ TEST(FoodLevels, ASaveWithFewerFoodsRestoresThoseAndStartsTheRest) {
     headless::Host h(options());
     std::vector<std::optional<std::string>> names, levels, exps, notifs;
     for (int i = 0; i < 26; ++i) {
-        names.emplace_back(std::string(kitchen::kFoods[i].id));
+        names.emplace_back(std::string(cafe::kFoods[i].id));
         levels.emplace_back("9");  // the level is always worked out from the experience
         exps.emplace_back(std::to_string(12 + i));
         notifs.emplace_back("3");

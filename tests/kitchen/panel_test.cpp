@@ -43,7 +43,7 @@ TEST(KitchenPanel, EveryEntryHasItsPartsInPlaceAndItsPictures) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
     const auto* book = h.object("phrase_book")->get<PhraseBook>();
-    for (const auto& food : kitchen::kFoods) {
+    for (const auto& food : cafe::kFoods) {
         const std::string id(food.id);
         engine::GameObject* entry = h.object(id);
         ASSERT_NE(entry, nullptr) << id;

@@ -3,7 +3,7 @@
 // player's language, and a scene without the book says so once and shows food ids.
 #include <gtest/gtest.h>
 
-#include "kitchen/food_catalogue.h"
+#include "cafe/food_catalogue.h"
 #include "state/phrase_book.h"
 #include "tests/kitchen/kitchen_test_support.h"
 #include "tests/menu/menu_test_support.h"
@@ -22,7 +22,7 @@ TEST(PhraseBook, NamesEveryFoodAndHoldsEveryWordInBothLanguages) {
     ASSERT_TRUE(h.start("Level1"));
     ASSERT_NE(bookOf(h), nullptr);
     const PhraseBook& book = *bookOf(h);
-    for (const auto& food : kitchen::kFoods) {
+    for (const auto& food : cafe::kFoods) {
         EXPECT_TRUE(book.namesFood(food.id)) << food.id;
         for (int lang : {kEn, kId})
             EXPECT_FALSE(book.foodName(food.id, lang).empty()) << food.id << " " << lang;

@@ -136,7 +136,8 @@ TEST(CafeLanguage, AChoiceCountsForOthersOnlyOnceTheRecordIsSaved) {
     ASSERT_EQ(host.press("Main Camera", "HalamanManager.selectLang", "0"), "");
     ASSERT_EQ(host.press("kitchencanvas", "curtainTranslator.translate"), "");
     EXPECT_EQ(textOf(host, "curtain_iced"), "Ice Tea");
-    EXPECT_TRUE(menutest::sameColor(menutest::normalColor(host, "btn_eng"), menutest::kRed));
+    // The translator reads the record and leaves the options' unsaved choice as it is.
+    EXPECT_TRUE(menutest::sameColor(menutest::normalColor(host, "btn_idn"), menutest::kRed));
 }
 
 TEST(CafeOptions, OpeningSendsEveryOtherCafePanelBack) {

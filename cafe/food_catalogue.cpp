@@ -1,6 +1,6 @@
-#include "kitchen/food_catalogue.h"
+#include "cafe/food_catalogue.h"
 
-namespace kitchen {
+namespace cafe {
 
 namespace {
 
@@ -76,15 +76,4 @@ bool isCoffeeDrink(std::string_view id) {
     return f && f->category == Category::Coffee;
 }
 
-bool filterShows(std::string_view filter, int index) {
-    if (index < 0 || index >= kFoodCount) return false;
-    const Category c = kFoods[index].category;
-    if (filter == "kitchencoffee_a") return c == Category::Coffee;
-    if (filter == "kitchencake_a") return c == Category::Cake;
-    if (filter == "kitchendessert_a") return c == Category::Dessert;
-    if (filter == "kitchenfood_a") return c == Category::Food;
-    if (filter == "kitchennoncoffee_a") return c == Category::NonCoffee;
-    return true;
-}
-
-}  // namespace kitchen
+}  // namespace cafe

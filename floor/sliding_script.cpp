@@ -1,4 +1,4 @@
-#include "ui/sliding_script.h"
+#include "floor/sliding_script.h"
 
 #include "engine/registry.h"
 #include "floor/character_script.h"

@@ -9,7 +9,7 @@
 #include <optional>
 #include <string_view>
 
-namespace kitchen {
+namespace cafe {
 
 inline constexpr int kFoodCount = 31;
 
@@ -49,12 +49,4 @@ const FoodInfo* findFood(std::string_view id);
 // The six coffee drinks, which the coffee machine cooks twice as fast.
 bool isCoffeeDrink(std::string_view id);
 
-// Whether the kitchen filter button `filter` ("kitchencoffee_a", ...) lists catalogue index
-// `index`. "kitchenall_a" and any unknown text list every food.
-bool filterShows(std::string_view filter, int index);
-
-inline constexpr std::array<std::string_view, 6> kFilterButtons = {
-    "kitchenall_a",     "kitchencoffee_a", "kitchencake_a",
-    "kitchendessert_a", "kitchenfood_a",   "kitchennoncoffee_a"};
-
-}  // namespace kitchen
+}  // namespace cafe
