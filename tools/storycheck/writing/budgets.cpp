@@ -37,7 +37,7 @@ std::vector<size_t> bubblesInScope(const std::string& scope, const StoryEntry& s
                 out.push_back(i);
         }
     } else if (scope == "ending" && guest) {
-        range(n > 4 ? n - 4 : 0, n);
+        range(n > 3 ? n - 3 : 0, n);
     } else if (scope == "epilogue-start" && epilogue) {
         range(0, 1);
     } else if (scope == "epilogue-end" && epilogue) {

@@ -6,7 +6,7 @@
 //   ara             Ara's bubbles, in every file (counts bubbles)
 //   guests          the guests' own bubbles (counts bubbles)
 //   any             every bubble (counts bubbles)
-//   ending          the last four bubbles of each guest chapter (counts chapters)
+//   ending          the last three bubbles of each guest chapter (counts chapters)
 //   epilogue-start  the first bubble of each guest's last chapter (counts chapters)
 //   epilogue-end    the last three bubbles of each guest's last chapter (counts chapters)
 //   owner-start     the first six bubbles of each of Ara's own chapters (counts chapters)
