@@ -42,7 +42,7 @@ TEST(PlayerLevel, FourCookingsAndAPayingCustomerRaiseLevelTwoWithBannerAndAFullE
         const char* content;
     };
     for (const Case& c : {Case{1, "PLAYER LVL UP!", "PLAYER LV. 2"},
-                          Case{0, "LVL PEMAIN MENINGKAT!", "PEMAIN LV. 2"}}) {
+                          Case{0, "LEVEL PEMAIN NAIK!", "PEMAIN LV. 2"}}) {
         SCOPED_TRACE(c.lang);
         headless::Host h(cafetest::options());
         ASSERT_TRUE(cafetest::store(h).save(

@@ -106,7 +106,7 @@ TEST(FoodCatalogue, NamesFollowTheLanguage) {
     store(h).save(nrbf::MainSettingSave{.langSetting = 1, .soundSetting = 1, .bgmSetting = 1});
     ASSERT_EQ(h.press("Main Camera", "KitchenScript.translateFood"), "");
     EXPECT_EQ(text(h, "donut/3"), "Donut");
-    EXPECT_EQ(text(h, "es teh tarik/3"), "Tea Tarik");
+    EXPECT_EQ(text(h, "es teh tarik/3"), "Teh Tarik");
     EXPECT_EQ(text(h, "kitchennoncoffee_a_label"), "Drinks");
 }
 

@@ -57,7 +57,7 @@ TEST(FoodLevels, BannersSpeakThePlayersLanguage) {
     ASSERT_TRUE(h.start("Level1"));
     h.seconds(2.5);
     gain(h, "french fries", 5);
-    EXPECT_EQ(text(h, "notif_title"), "LV MAKANAN MENINGKAT!");
+    EXPECT_EQ(text(h, "notif_title"), "LEVEL MAKANAN NAIK!");
     EXPECT_EQ(text(h, "notif_content"), "KENTANG GORENG Lv. 2");
 }
 

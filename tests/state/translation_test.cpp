@@ -32,7 +32,7 @@ TEST(PhraseTables, HoldTheGamesPhrasesLetterForLetter) {
               "Guru SMA Negeri di dekat Marubel. Kelihatannya cukup mencintai pekerjaaanya");
     EXPECT_EQ(b.book->foodNames()[1].english, "Ice Tea");
     EXPECT_EQ(b.book->foodNames()[1].indonesian, "Es teh");
-    EXPECT_EQ(b.book->foodNames()[19].english, "Tea Tarik");
+    EXPECT_EQ(b.book->foodNames()[19].english, "Teh Tarik");
     EXPECT_EQ(b.book->foodNames()[22].english, "Matcha Latte");
 }
 
@@ -74,9 +74,9 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(ReplaceCase{"Ice Tea", kId, "Es teh"}, ReplaceCase{"Es teh", kEn, "Ice Tea"},
                     ReplaceCase{"Donut, Donut and Donut", kId, "Donat, Donat and Donat"},
                     ReplaceCase{"3x French Fries + Hot Chocolate", kId,
-                                "3x Kentang Goreng + Coklat Panas"},
+                                "3x Kentang Goreng + Cokelat Panas"},
                     ReplaceCase{"Teh Gula Merah", kEn, "Brown Sugar Tea"},
-                    // "Ice Tea" (pair 1) is replaced before "Tea Tarik" (pair 19) is looked for.
+                    // "Ice Tea" (pair 1) is replaced first, whatever comes after it.
                     ReplaceCase{"Ice Tea Tarik", kId, "Es teh Tarik"},
                     // Ordinal: case matters.
                     ReplaceCase{"ice tea", kId, "ice tea"},
@@ -98,7 +98,7 @@ TEST(CafeLanguage, ClosingTheCafeOptionsSwitchesEveryTranslatedLabelWithoutReloa
     ASSERT_EQ(host.press("Main Camera", "HalamanManager.selectLang", "0"), "");
     ASSERT_EQ(host.press("Main Camera", "HalamanManager.CloseOption1"), "");
     EXPECT_EQ(textOf(host, "curtain_iced"), "Es teh");
-    EXPECT_EQ(textOf(host, "curtain_mixed"), "Donat, Donat and Coklat Panas");
+    EXPECT_EQ(textOf(host, "curtain_mixed"), "Donat, Donat and Cokelat Panas");
     EXPECT_EQ(textOf(host, "curtain_plain"), "Espresso");
     EXPECT_EQ(textOf(host, "upgrade_name"), "Menu Makanan");
     EXPECT_EQ(textOf(host, "upgrade_done"), "Meja Bar");

@@ -86,7 +86,7 @@ TEST(StoryPages, TitlesSwitchLanguageWhenTheOptionsClose) {
     ASSERT_TRUE(host.start("Level1"));
     host.frames(1);
     EXPECT_EQ(storytest::title(host, "evan", 1), "The Street Busker");
-    EXPECT_EQ(storytest::title(host, "alan", 3), "Which One of Us is Adult?");
+    EXPECT_EQ(storytest::title(host, "alan", 3), "Which One of Us Is the Adult?");
     EXPECT_EQ(storytest::textOf(host, "canvas_evan/1/1/0"), "Evan's Story");
     EXPECT_EQ(
         storytest::textOf(host, "tania_desc"),
