@@ -21,6 +21,7 @@
 #include "backend/window.h"
 #include "engine/basic_services.h"
 #include "engine/data_folder.h"
+#include "engine/file_log.h"
 #include "engine/scene.h"
 #include "engine/stop_signals.h"
 #include "fonts/ttf_measure.h"
@@ -34,9 +35,9 @@ namespace {
 std::string resourceDir() {
     if (const char* env = std::getenv("MARUBEL_RES")) return env;
     if (char* base = SDL_GetBasePath()) {
-        std::string dir = std::string(base) + "res";
+        const std::string dir = headless::resourcesBeside(base);
         SDL_free(base);
-        if (std::ifstream(dir + "/scenes/index.json")) return dir;
+        if (!dir.empty()) return dir;
     }
     return headless::defaultResourceDir();
 }
@@ -153,7 +154,8 @@ int runWindowed(const headless::Options& o) {
         showFolderInUse(res);
         return headless::kFolderInUseStatus;
     }
-    engine::StreamLog log(std::cout);
+    engine::FileLog log(data, o.verbose ? &std::cout : nullptr, std::cerr);
+    log.line("Resources: " + res);
     auto window = openWindow(o, res, log, true);
     if (!window) return 1;
     engine::DataFolder storage(data, log);
@@ -204,8 +206,8 @@ int runScriptWindowed(const headless::Options& o) {
     headless::HostOptions ho = headless::hostOptionsFrom(o);
     ho.resourceDir = resourceDir();
     headless::Host host(ho);
-    engine::StreamLog windowLog(std::cout);
-    auto window = openWindow(o, ho.resourceDir, windowLog, false);
+    host.services().log.line("Resources: " + ho.resourceDir);
+    auto window = openWindow(o, ho.resourceDir, host.services().log, false);
     if (!window) return 1;
     if (!host.start(o.scene)) return 1;
     host.game().onSceneStarted = [&](engine::Scene&) {

@@ -11,6 +11,19 @@ namespace backend {
 
 namespace {
 constexpr float kWheelStep = 160;  // device pixels a list moves per wheel notch
+
+// A Linux desktop names its display in the environment. Without one, SDL would try every
+// display server in turn (and the Wayland library prints its own error about XDG_RUNTIME_DIR
+// on the way) before falling back to drawing off screen.
+bool noDisplayHere() {
+#if defined(__linux__) && !defined(__ANDROID__)
+    const char* x = SDL_getenv("DISPLAY");
+    const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+    return !SDL_getenv("SDL_VIDEODRIVER") && !(x && *x) && !(wayland && *wayland);
+#else
+    return false;
+#endif
+}
 }  // namespace
 
 std::unique_ptr<Window> Window::open(int width, int height, const std::string& resourceDir,
@@ -18,6 +31,13 @@ std::unique_ptr<Window> Window::open(int width, int height, const std::string& r
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "1");
     SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
     SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+    if (noDisplayHere()) {
+        if (needDisplay) {
+            *error = "no display found: neither DISPLAY nor WAYLAND_DISPLAY is set";
+            return nullptr;
+        }
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");  // a script's screenshots need none
+    }
     if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
         *error = SDL_GetError();
         return nullptr;

@@ -19,16 +19,39 @@ namespace headless {
 
 namespace fs = std::filesystem;
 
+HostLog::HostLog(const std::string& dataDir, bool echo, bool file) : echo_(echo && !file) {
+    if (file)
+        file_ = std::make_unique<engine::FileLog>(dataDir, echo ? &std::cout : nullptr, std::cerr);
+}
+
 void HostLog::line(std::string_view text) {
     capture.line(text);
+    if (file_) file_->line(text);
     if (echo_) {
         std::cout << text << '\n';
         std::cout.flush();
     }
 }
 
+std::string resourcesBeside(const std::string& programDir) {
+    if (programDir.empty()) return "";
+    for (const char* place : {"res", "../share/marubel"}) {
+        const fs::path dir = fs::path(programDir) / place;
+        std::error_code ec;
+        if (fs::is_regular_file(dir / "scenes" / "index.json", ec))
+            return dir.lexically_normal().string();
+    }
+    return "";
+}
+
 std::string defaultResourceDir() {
     if (const char* env = std::getenv("MARUBEL_RES")) return env;
+    std::error_code ec;
+    const fs::path program = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        const std::string beside = resourcesBeside(program.parent_path().string());
+        if (!beside.empty()) return beside;
+    }
     return build_settings::kResourceDir;
 }
 
@@ -65,7 +88,7 @@ engine::DateTime startTime(const HostOptions& o) {
 Host::Host(HostOptions options)
     : options_(withResources(std::move(options))),
       dataDir_(resolveDataDir(options_, ownsDataDir_)),
-      log_(options_.echoLog),
+      log_(dataDir_, options_.echoLog, options_.logFile),
       data_(std::make_unique<engine::DataFolder>(dataDir_, log_, options_.fileWriter,
                                                  options_.realTime)),
       clock_(startTime(options_)),

@@ -12,6 +12,7 @@
 
 #include "engine/basic_services.h"
 #include "engine/data_folder.h"
+#include "engine/file_log.h"
 #include "engine/game.h"
 #include "engine/house_ads.h"
 #include "engine/layout.h"
@@ -28,6 +29,7 @@ struct HostOptions {
     std::optional<engine::DateTime> clockStart;  // default: the real local time now
     int screenWidth = 1080, screenHeight = 1920;
     bool echoLog = false;  // also print log lines to standard output
+    bool logFile = false;  // also keep them in DATA/marubel.log (runs from the command line)
     // Tests: the disk writes go through this (a failing disk), and the writes kept behind the
     // game are timed by this real-time clock. Null: the real disk and the real clock.
     engine::FileWriter* fileWriter = nullptr;
@@ -36,15 +38,17 @@ struct HostOptions {
     std::vector<engine::SceneSource> extraScenes;
 };
 
-// Sends log lines to the capture and, when asked, to standard output.
+// Sends log lines to the capture and, when asked, to the data folder's log file and to
+// standard output.
 class HostLog : public engine::Log {
   public:
-    explicit HostLog(bool echo) : echo_(echo) {}
+    HostLog(const std::string& dataDir, bool echo, bool file);
     void line(std::string_view text) override;
     engine::CaptureLog capture;
 
   private:
     bool echo_;
+    std::unique_ptr<engine::FileLog> file_;
 };
 
 class Host {
@@ -97,6 +101,7 @@ class Host {
     engine::FixedScreen& screen() { return screen_; }
     engine::TextMeasure& text() { return text_; }
     const std::string& dataDir() const { return dataDir_; }
+    const std::string& resourceDir() const { return options_.resourceDir; }
 
   private:
     HostOptions options_;
@@ -116,7 +121,11 @@ class Host {
     std::unique_ptr<engine::Game> game_;
 };
 
-// The folder of the built resources: MARUBEL_RES if set, else the build's own.
+// The resources of a game whose program lies in `programDir`: "res" beside it (a build tree) or
+// "../share/marubel" (an installed game), whichever holds the scene index; "" for neither.
+std::string resourcesBeside(const std::string& programDir);
+// The folder of the resources: MARUBEL_RES if set, else the ones beside the running program,
+// else the build's own.
 std::string defaultResourceDir();
 // A new empty folder under the system's temporary folder.
 std::string makeTempDir(const std::string& stem);

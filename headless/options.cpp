@@ -23,10 +23,11 @@ bool parseSize(std::string_view text, int& w, int& h) {
 const char* usage() {
     return "usage: marubel [--data-dir DIR] [--headless] [--seed N] [--ads fill|fail]\n"
            "               [--clock-offset SECONDS] [--script FILE|-] [--scene NAME]\n"
-           "               [--screen WxH] [--window WxH] [--startup-time]\n"
+           "               [--screen WxH] [--window WxH] [--startup-time] [--verbose]\n"
            "\n"
-           "  --data-dir DIR       keep saves in DIR/saves and preferences in DIR/prefs\n"
-           "                       (default: the desktop's own folder for Marubel)\n"
+           "  --data-dir DIR       keep saves in DIR/saves, preferences in DIR/prefs and the log\n"
+           "                       in DIR/marubel.log (default: the desktop's own folder for\n"
+           "                       Marubel, ~/.local/share/Marubel/Marubel on Linux)\n"
            "  --headless           no window; simulated time, as fast as it runs (needs --script)\n"
            "  --seed N             seed the game's random numbers with N\n"
            "  --ads fill|fail      adverts load (fill, the default) or fail to load\n"
@@ -36,6 +37,7 @@ const char* usage() {
            "  --screen WxH         the phone to emulate (default 1080x1920)\n"
            "  --window WxH         the desktop window's size (default 540x960)\n"
            "  --startup-time       print the time to the first drawn frame\n"
+           "  --verbose            print the game's log on the terminal too\n"
            "  --help, -h           print this help\n";
 }
 
@@ -54,6 +56,8 @@ std::optional<Options> parseOptions(int argc, const char* const* argv, std::stri
             o.headless = true;
         } else if (a == "--startup-time") {
             o.startupTime = true;
+        } else if (a == "--verbose") {
+            o.verbose = true;
         } else if (a == "--help" || a == "-h") {
             o.help = true;
         } else if (a == "--data-dir") {

@@ -20,6 +20,7 @@ struct Options {
     int screenWidth = 1080, screenHeight = 1920;  // --screen WxH: the phone being emulated
     int windowWidth = 540, windowHeight = 960;    // --window WxH: the desktop window
     bool startupTime = false;  // --startup-time: print the time to the first drawn frame
+    bool verbose = false;      // --verbose: the log on standard output too, not only in its file
     bool help = false;
 };
 

@@ -13,7 +13,8 @@ HostOptions hostOptionsFrom(const Options& o) {
     ho.clockOffsetSeconds = o.clockOffsetSeconds;
     ho.screenWidth = o.screenWidth;
     ho.screenHeight = o.screenHeight;
-    ho.echoLog = true;
+    ho.echoLog = o.verbose;
+    ho.logFile = true;
     return ho;
 }
 
@@ -42,6 +43,7 @@ int runHeadless(const Options& o) {
     if (!o.dataDir.empty() && !(lock = lockDataDir(o.dataDir, std::cerr)))
         return kFolderInUseStatus;
     Host host(hostOptionsFrom(o));
+    host.services().log.line("Resources: " + host.resourceDir());
     if (!host.start(o.scene)) return 1;
     return runScriptFrom(host, o.script,
                          ScriptIo{std::cout, std::cerr, nullptr, nullptr, nullptr, nullptr});

@@ -27,8 +27,8 @@ ensure_packages() {
     fi
 }
 
-# build DIR BUILD_TYPE [extra cmake args...]
-build() {
+# configure DIR BUILD_TYPE [extra cmake args...]
+configure() {
     local dir=$1 type=$2
     shift 2
     mkdir -p "$dir"
@@ -36,10 +36,30 @@ build() {
         cat "$dir/configure.log"
         exit 1
     fi
+}
+
+# compile DIR [TARGET...]: the targets named, or everything.
+compile() {
+    local dir=$1
+    shift
+    local targets=()
+    for t in "$@"; do targets+=(--target "$t"); done
     echo "Building in $dir ..."
-    if ! cmake --build "$dir" -j"${MARUBEL_JOBS:-$(nproc)}" >"$dir/build.log" 2>&1; then
+    if ! cmake --build "$dir" -j"${MARUBEL_JOBS:-$(nproc)}" "${targets[@]}" >"$dir/build.log" 2>&1; then
         grep -E -A4 "error|Error" "$dir/build.log" | head -80
         echo "The build failed; the whole output is in $dir/build.log"
         exit 1
     fi
+}
+
+# build DIR BUILD_TYPE [extra cmake args...]: everything (the game, its tests, benchmarks, tools).
+build() {
+    configure "$@"
+    compile "$1"
+}
+
+# build_game DIR: the optimised game and its resources only.
+build_game() {
+    configure "$1" Release
+    compile "$1" marubel
 }

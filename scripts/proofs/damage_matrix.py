@@ -119,7 +119,7 @@ def one_case(game, dump, target, kind):
         bad = not readable(path, dump, is_prefs)
         before = None if kind in THING_DAMAGES else open(path, "rb").read()
         try:
-            r = subprocess.run([game, "--headless", "--data-dir", data_dir, "--scene", "Level1",
+            r = subprocess.run([game, "--headless", "--verbose", "--data-dir", data_dir, "--scene", "Level1",
                                 "--script", "-"], input="wait 2\nscene\nquit\n",
                                capture_output=True, text=True, timeout=90)
         except subprocess.TimeoutExpired:

@@ -36,7 +36,8 @@ LONG_SCRIPT_STEPS = 12000  # well over fifteen seconds of busy play on this mach
 def run_and_kill(game, data_dir, script, delay):
     """Runs the game on `script`, kills it after `delay` seconds; returns the coin balances it
     reported, each with the time it was read, and the moments it logged saving."""
-    proc = subprocess.Popen([game, "--headless", "--data-dir", data_dir, "--scene", "Level1",
+    # --verbose: the log lines that say what was saved come on standard output too.
+    proc = subprocess.Popen([game, "--headless", "--verbose", "--data-dir", data_dir, "--scene", "Level1",
                              "--script", "-"], stdin=subprocess.PIPE, stdout=subprocess.PIPE,
                             stderr=subprocess.DEVNULL, text=True, bufsize=1)
     coins, moments, output = [], [], []

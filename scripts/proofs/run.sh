@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The four proofs of the data's safety, in their short form (as CI runs them) or their long one.
 #   scripts/proofs/run.sh [short|long] [BUILD_DIR]     (default: short, build/test)
-# The build directory must hold the game and the save inspector (./test or ./play builds them).
+# The build directory must hold the game and the save inspector (./test builds them).
 set -euo pipefail
 HERE=$(cd "$(dirname "$0")" && pwd)
 ROOT=$(cd "$HERE/../.." && pwd)

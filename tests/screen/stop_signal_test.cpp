@@ -33,7 +33,9 @@ class Game {
     Game(const std::vector<std::string>& args, const std::string& dataDir) {
         int in[2], out[2];
         if (pipe(in) != 0 || pipe(out) != 0) return;
-        std::vector<std::string> all{MARUBEL_GAME, "--data-dir", dataDir, "--scene", "Level1"};
+        // --verbose: the moments it saves are read from its log lines.
+        std::vector<std::string> all{MARUBEL_GAME, "--verbose", "--data-dir",
+                                     dataDir,      "--scene",   "Level1"};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
         for (auto& a : all)

@@ -234,8 +234,8 @@ def page_stories(folder, words):
 
 WORDS = {
     "en": {
-        1: {"title": "Cook in the kitchen", "kitchen": "Kitchen", "make": "Make",
-            "steps": [["Open the kitchen"], ["Tap Make: cooking costs", "coins and energy"],
+        1: {"title": "Cook in the kitchen", "kitchen": "Kitchen", "make": "Cook",
+            "steps": [["Open the kitchen"], ["Tap Cook: cooking costs", "coins and energy"],
                       ["The food waits on the counter"]]},
         2: {"title": "Serve your guests",
             "steps": [["A guest asks in a balloon"], ["Tap the balloon to serve"], ["Tap the coin to get paid"]]},
@@ -244,8 +244,8 @@ WORDS = {
                       ["Read them as chats"]]},
     },
     "id": {
-        1: {"title": "Memasak di dapur", "kitchen": "Dapur", "make": "Buat",
-            "steps": [["Buka dapur"], ["Tap Buat: memasak perlu", "koin dan energi"],
+        1: {"title": "Memasak di dapur", "kitchen": "Dapur", "make": "Masak",
+            "steps": [["Buka dapur"], ["Tap Masak: memasak perlu", "koin dan energi"],
                       ["Makanan menunggu di meja bar"]]},
         2: {"title": "Layani tamumu",
             "steps": [["Tamu memesan lewat balon"], ["Tap balonnya untuk menyajikan"], ["Tap koin untuk dibayar"]]},
