@@ -103,15 +103,23 @@ void mirror(SDL_Surface* s) {
 
 SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice, int border, bool flipX) {
     if (!source || w <= 0 || h <= 0) return nullptr;
-    SDL_Surface* in = SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+    const bool same = w == source->w && h == source->h && (slice <= 0 || border == slice);
+    // A source already in the pixels' format is read where it is (a full-screen picture is
+    // 8 MB: a copy of it would count in the peak).
+    const bool ready = source->format->format == SDL_PIXELFORMAT_ARGB8888;
+    SDL_Surface* in =
+        ready && !same ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!in) return nullptr;
-    if (w == in->w && h == in->h && (slice <= 0 || border == slice)) {
+    if (same) {
         if (flipX) mirror(in);
         return in;
     }
+    auto release = [&] {
+        if (in != source) SDL_FreeSurface(in);
+    };
     SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) {
-        SDL_FreeSurface(in);
+        release();
         return nullptr;
     }
     SDL_FillRect(out, nullptr, 0);
@@ -129,7 +137,7 @@ SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice, int bord
                 scaleRegion(src, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, dst,
                             {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
     }
-    SDL_FreeSurface(in);
+    release();
     if (flipX) mirror(out);
     return out;
 }

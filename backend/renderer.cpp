@@ -65,8 +65,30 @@ void Renderer::drawGround(const engine::ScreenFrame& frame, engine::Viewport dev
     SDL_RenderFillRectF(sdl_, &screen);
 }
 
+// Whether the item lies wholly outside its clip (a list's entries scrolled out of view): it draws
+// nothing, and its pictures and texts need not be made. A text may spill out of its box, so its
+// box counts grown by its own size on every side.
+bool Renderer::outsideClip(const engine::DrawItem& d, engine::Viewport device,
+                           const OutputMap& out) {
+    SDL_Rect clip = screenRect(&d, device, out);
+    if (region_ && !SDL_IntersectRect(&clip, &*region_, &clip)) return true;
+    SDL_FRect f = out.map(d.rect);
+    if (d.kind == engine::DrawItem::Kind::Text) {
+        const float grow = std::max(f.w, f.h) + 4;
+        f = {f.x - grow, f.y - grow, f.w + 2 * grow, f.h + 2 * grow};
+    } else if (d.kind == engine::DrawItem::Kind::Picture &&
+               ((d.rect.w == 0 && d.rect.h == 0) || d.rotation != 0)) {
+        return false;  // its reach needs the picture's own size: not worth it here
+    }
+    const SDL_Rect reach{
+        static_cast<int>(std::floor(f.x)) - 1, static_cast<int>(std::floor(f.y)) - 1,
+        static_cast<int>(std::ceil(f.w)) + 3, static_cast<int>(std::ceil(f.h)) + 3};
+    return !SDL_HasIntersection(&reach, &clip);
+}
+
 void Renderer::drawItem(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
                         TextPart part) {
+    if (outsideClip(d, device, out)) return;
     setClip(d, device, out);
     switch (d.kind) {
         case engine::DrawItem::Kind::Picture:
@@ -107,6 +129,7 @@ SDL_Rect Renderer::bounds(const engine::DrawItem& d, engine::Viewport device, co
     *clipExact = true;
     SDL_Rect r{0, 0, 0, 0}, solid{0, 0, 0, 0};
     if (covers) *covers = solid;
+    if (outsideClip(d, device, out)) return r;
     const bool opaqueColour = sdlColor(d.color).a == 255;
     switch (d.kind) {
         case engine::DrawItem::Kind::Picture: {

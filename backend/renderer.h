@@ -76,6 +76,7 @@ class Renderer {
     void setClip(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out);
     SDL_Rect screenRect(const engine::DrawItem* d, engine::Viewport device,
                         const OutputMap& out) const;
+    bool outsideClip(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out);
     SDL_Renderer* sdl_;
     std::optional<SDL_Rect> region_;
     PictureCache pictures_;

@@ -140,8 +140,12 @@ SDL_Surface* PictureCache::sourceOf(const std::string& name, Picture& p) {
             log_.line("missing picture '" + name + "' (" + path + ": " + file.problem + ")");
         return nullptr;
     }
-    p.source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(loaded);
+    if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
+        p.source = loaded;
+    } else {
+        p.source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
+        SDL_FreeSurface(loaded);
+    }
     if (!p.source) return nullptr;
     p.w = p.source->w;
     p.h = p.source->h;
