@@ -60,6 +60,7 @@ FrameMatch matchItems(const std::vector<engine::DrawItem>& before,
                       const std::vector<engine::DrawItem>& now) {
     FrameMatch m;
     m.keptOf.assign(now.size(), -1);
+    m.changedFrom.assign(now.size(), -1);
     const Positions old(before), fresh(now);
     const int n = static_cast<int>(before.size()), k = static_cast<int>(now.size());
     int i = 0, j = 0;
@@ -80,8 +81,8 @@ FrameMatch matchItems(const std::vector<engine::DrawItem>& before,
         } else if (inNew >= 0) {
             j = inNew;
         } else {
+            m.changedFrom[static_cast<size_t>(j++)] = i;
             m.unmatched.push_back(i++);  // changed: gone from where it was, new where it is
-            ++j;
         }
     }
     while (i < n)

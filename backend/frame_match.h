@@ -14,6 +14,9 @@ namespace backend {
 struct FrameMatch {
     std::vector<int> keptOf;     // per item of the new frame: the matching old item, or -1
     std::vector<int> unmatched;  // the old items with no match
+    // Per item of the new frame: the old item that stood in its place and changed (a guest that
+    // moved), or -1. Taking such a pair for a match keeps the order.
+    std::vector<int> changedFrom;
 };
 
 FrameMatch matchItems(const std::vector<engine::DrawItem>& before,

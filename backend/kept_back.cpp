@@ -148,8 +148,18 @@ void KeptBack::show() {
 // of the screen changed.
 void KeptBack::drawChanged(Renderer& renderer, const engine::ScreenFrame& frame,
                            engine::Viewport device, const OutputMap& out) {
-    const FrameMatch match = matchItems(kept_, frame.items);
+    FrameMatch match = matchItems(kept_, frame.items);
     const size_t n = frame.items.size();
+    // An item that changed but lands on the same whole pixels, drawn the same, did not change on
+    // screen: it counts as a match.
+    for (size_t j = 0; j < n; ++j) {
+        const int i = match.changedFrom[j];
+        if (i < 0 || renderer.formOf(kept_[static_cast<size_t>(i)], device, out) !=
+                         renderer.formOf(frame.items[j], device, out))
+            continue;
+        match.keptOf[j] = i;
+        match.unmatched.erase(std::find(match.unmatched.begin(), match.unmatched.end(), i));
+    }
     std::vector<SDL_Rect> bounds(n), covers(n);
     std::vector<bool> exact(n, true);
     for (size_t j = 0; j < n; ++j) {

@@ -40,6 +40,49 @@ void Renderer::endFrame() {
     pictures_.endFrame();
 }
 
+bool DrawnForm::operator==(const DrawnForm& o) const {
+    auto same = [](const SDL_Rect& a, const SDL_Rect& b) {
+        return a.x == b.x && a.y == b.y && a.w == b.w && a.h == b.h;
+    };
+    return kind == o.kind && name == o.name && same(at, o.at) && size == o.size &&
+           rotation == o.rotation && colour.r == o.colour.r && colour.g == o.colour.g &&
+           colour.b == o.colour.b && colour.a == o.colour.a && style == o.style &&
+           fill.x == o.fill.x && fill.y == o.fill.y && fill.w == o.fill.w && fill.h == o.fill.h &&
+           same(clip, o.clip);
+}
+
+DrawnForm Renderer::formOf(const engine::DrawItem& d, engine::Viewport device,
+                           const OutputMap& out) {
+    DrawnForm f;
+    f.kind = d.kind;
+    f.colour = sdlColor(d.color);
+    f.clip = screenRect(&d, device, out);
+    if (outsideClip(d, device, out)) {  // draws nothing, wherever it is
+        f.kind = engine::DrawItem::Kind::Fill;
+        f.colour = {};
+        return f;
+    }
+    switch (d.kind) {
+        case engine::DrawItem::Kind::Picture:
+            f.name = d.picture;
+            if (!placePicture(d, out, &f.at, &f.size)) f.name.clear();
+            f.rotation = d.rotation;
+            break;
+        case engine::DrawItem::Kind::Text: {
+            const TextPlacement p = placeText(d, out);
+            f.name = d.text;
+            f.at = {static_cast<int>(p.dst.x), static_cast<int>(p.dst.y), static_cast<int>(p.dst.w),
+                    static_cast<int>(p.dst.h)};
+            f.style = p.style.key();
+            break;
+        }
+        case engine::DrawItem::Kind::Fill:
+            f.fill = out.map(d.rect);
+            break;
+    }
+    return f;
+}
+
 void Renderer::setRegion(const SDL_Rect* region) {
     if (region)
         region_ = *region;

@@ -42,6 +42,21 @@ struct TextPlacement {
     SDL_Texture* texture = nullptr;  // the whole text's texture (null: nothing to draw)
 };
 
+// What an item puts on the output, in whole pixels: two items of equal form draw the same pixels
+// (a guest that moved less than a pixel did not move on screen).
+struct DrawnForm {
+    engine::DrawItem::Kind kind = engine::DrawItem::Kind::Fill;
+    std::string name;  // the picture or the text
+    SDL_Rect at{};     // where the picture or the text's texture lands
+    PictureSize size;
+    float rotation = 0;
+    SDL_Color colour{};
+    decltype(TextStyle{}.key()) style{};
+    SDL_FRect fill{};
+    SDL_Rect clip{};
+    bool operator==(const DrawnForm& o) const;
+};
+
 class Renderer {
   public:
     Renderer(SDL_Renderer* sdl, const std::string& resourceDir, engine::Log& log);
@@ -60,6 +75,7 @@ class Renderer {
     // is where it draws opaque pixels only, hiding what lies under it (often empty).
     SDL_Rect bounds(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out,
                     bool* clipExact, SDL_Rect* covers = nullptr);
+    DrawnForm formOf(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out);
     // Confines the ground and every item drawn from now on to `region` (null: the whole output).
     void setRegion(const SDL_Rect* region);
     // Called once per drawn frame, after its last item.
