@@ -177,9 +177,9 @@ print(f"| CPU per drawn café frame (full café, kept frame) | {ms(cafe['cpu_med
       f"({ms(bare)}); drawn whole {whole['cpu_median_us'] / bare:.2f}× | ≤ 1.2× the bare frame |")
 print(f"| Kitchen frame / opening the kitchen | {ms(kitchen['cpu_median_us'])} median "
       f"({kitchen['cpu_median_us'] / bare:.2f}×) / {kitchen['open_ms']:.1f} ms | ≤ 1.5× / ≤ 8 ms |")
-print(f"| Start of a chapter scene, chapter 1 / chapter 10 | {early['real_time']:.2f} ms, "
-      f"{early['objects']:.0f} objects / {late['real_time']:.2f} ms, {late['objects']:.0f} objects "
-      f"| flat |")
+print(f"| Start of a chapter scene (processor time), chapter 1 / chapter 10 | "
+      f"{early['cpu_time']:.2f} ms, {early['objects']:.0f} objects / {late['cpu_time']:.2f} ms, "
+      f"{late['objects']:.0f} objects | flat |")
 print(f"| Synced writes, a busy simulated hour | {hour['files_written']:.0f} writes, "
       f"{hour['bytes_written'] / 1e6:.2f} MB (preferences {hour['prefs_files']:.0f}) "
       f"| ≤ 1,000 writes, ≤ 1.5 MB |")
