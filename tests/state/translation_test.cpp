@@ -29,7 +29,7 @@ TEST(PhraseTables, HoldTheGamesPhrasesLetterForLetter) {
     ASSERT_EQ(b.book->foodNames().size(), 23u);
     EXPECT_EQ(b.book->upgrades()[6].indonesian, "Dapat menampung lebih makanan yang siap saji");
     EXPECT_EQ(b.book->characters()[5].indonesian,
-              "Guru SMA Negeri di dekat Marubel. Kelihatannya cukup mencintai pekerjaaanya");
+              "Guru SMA Negeri di dekat Marubel. Kelihatannya sangat mencintai pekerjaannya");
     EXPECT_EQ(b.book->foodNames()[1].english, "Ice Tea");
     EXPECT_EQ(b.book->foodNames()[1].indonesian, "Es teh");
     EXPECT_EQ(b.book->foodNames()[19].english, "Teh Tarik");

@@ -90,7 +90,7 @@ TEST(StoryPages, TitlesSwitchLanguageWhenTheOptionsClose) {
     EXPECT_EQ(storytest::textOf(host, "canvas_evan/1/1/0"), "Evan's Story");
     EXPECT_EQ(
         storytest::textOf(host, "tania_desc"),
-        "A highschool teacher from nearby public school. Seems like she love her job so much");
+        "A high-school teacher from the public school nearby. She seems to love her job very much");
 
     ASSERT_EQ(host.press("Main Camera", "HalamanManager.Option1"), "");
     ASSERT_EQ(host.tap("btn_idn"), "");
@@ -102,7 +102,7 @@ TEST(StoryPages, TitlesSwitchLanguageWhenTheOptionsClose) {
         EXPECT_EQ(storytest::title(host, "yuko", n), "-");
     EXPECT_EQ(storytest::textOf(host, "canvas_evan/1/1/0"), "Kisah Evan");
     EXPECT_EQ(storytest::textOf(host, "tania_desc"),
-              "Guru SMA Negeri di dekat Marubel. Kelihatannya cukup mencintai pekerjaaanya");
+              "Guru SMA Negeri di dekat Marubel. Kelihatannya sangat mencintai pekerjaannya");
     EXPECT_EQ(storytest::textOf(host, "alan_desc"),
               "Pelanggan muda yang ingin sekali dianggap sudah dewasa");
 
