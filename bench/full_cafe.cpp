@@ -117,7 +117,7 @@ int FullCafe::offersShown() const {
 }
 
 size_t FullCafe::queued() const {
-    return host_->object("sliderkitchen")->get<FillBar>()->foodName.size();
+    return host_->object("sliderkitchen")->get<FillBar>()->queued().size();
 }
 
 // Presses the next make button that can be pressed; false when none could.

@@ -32,6 +32,7 @@ void Guest::clearVisit() {
     ordersLeft = 0;
     orders = {};
     bill.reset();
+    asking.clear();
 }
 
 int rowOfPrefix(std::string_view prefix) {

@@ -59,12 +59,15 @@ struct Guest {
     int storyLevel = 0;
     int chapter = 0;  // the chapter counter: 1 at start, then the next chapter to open
     bool unlock1 = false, unlock2 = false;  // the story foods that let satisfaction pass its caps
+    // What the guest's balloon asks for now: a food, "coin" (to pay), "conv" (a chapter), or ""
+    // while it asks nothing. Not saved: after a restart the guest asks again.
+    std::string asking;
     // An older release wrote "lvl0" as the level before the first chapter: the next chapter
     // check starts the story anew from level 1, chapter 1.
     bool olderLevel = false;
 
     bool isStory() const { return walkFront.rfind("npc", 0) != 0; }
-    // The guest is away: no seat, nothing ordered, nothing paid.
+    // The guest is away: no seat, nothing ordered, nothing paid, nothing asked.
     void clearVisit();
     bool operator==(const Guest&) const = default;
 };

@@ -5,6 +5,8 @@
 // own or read one back from a widget.
 #pragma once
 
+#include "cafe/cooking_queue.h"
+#include "cafe/counter.h"
 #include "cafe/roster.h"
 #include "cafe/saves.h"
 #include "cafe/wallet.h"
@@ -21,11 +23,19 @@ class Model {
     Saves& saves() { return saves_; }
     Wallet& wallet() { return wallet_; }
     Roster& roster() { return roster_; }
+    Counter& counter() { return counter_; }
+    CookingQueue& cookingQueue() { return queue_; }
+
+    // The foods a new order may name: those ready on the counter with more portions than the
+    // guests' balloons already ask for.
+    std::vector<std::string> foodsOnOffer() const;
 
   private:
     Saves saves_;
     Wallet wallet_;
     Roster roster_;
+    Counter counter_;
+    CookingQueue queue_;
 };
 
 }  // namespace cafe

@@ -74,17 +74,12 @@ bool Wallet::take(int& balance, std::int64_t amount, std::string_view what) {
 
 void Wallet::saveCoins() {
     if (saves_.save(nrbf::SaveCoin{.jumlahCoin = coins_})) log_.line("Coin Saved");
-    changed();
+    watchers_.tell();
 }
 
 void Wallet::savePremium() {
     saves_.save(nrbf::SavePremCoin{.jumlahCoin = premium_});
-    changed();
-}
-
-void Wallet::changed() {
-    for (const auto& shown : watchers_)
-        shown();
+    watchers_.tell();
 }
 
 }  // namespace cafe

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cafe/saves.h"
+#include "cafe/watchers.h"
 
 namespace cafe {
 
@@ -29,7 +30,7 @@ class Wallet {
     bool chargePremium(std::int64_t amount);
 
     // `shown` runs after every change of either balance: the faces that show them.
-    void watch(std::function<void()> shown) { watchers_.push_back(std::move(shown)); }
+    void watch(std::function<void()> shown) { watchers_.add(std::move(shown)); }
 
   private:
     void load();
@@ -38,13 +39,12 @@ class Wallet {
     // Each writes its balance's save and tells the watchers.
     void saveCoins();
     void savePremium();
-    void changed();
 
     Saves& saves_;
     engine::Log& log_;
     int coins_ = 0;
     int premium_ = 0;
-    std::vector<std::function<void()>> watchers_;
+    Watchers watchers_;
 };
 
 }  // namespace cafe

@@ -8,7 +8,6 @@
 #include "engine/widgets.h"
 #include "floor/straight_walk.h"
 #include "kitchen/food_price.h"
-#include "kitchen/kitchen_script.h"
 #include "state/save_store.h"
 
 namespace {
@@ -97,9 +96,7 @@ void deliveryscript::startOrderTimer() {
 
 // The courier asks for a food the counter can spare; with none spare it asks again each second.
 void deliveryscript::chooseOrder() {
-    auto* kitchen = findComponent<KitchenScript>("Main Camera");
-    const std::vector<std::string> foods =
-        kitchen ? kitchen->checkavailableFood() : std::vector<std::string>{};
+    const std::vector<std::string> foods = cafe::modelOf(*this).foodsOnOffer();
     if (foods.empty()) {
         after(kRetryWait, [this] { chooseOrder(); });
         return;
@@ -131,9 +128,7 @@ void deliveryscript::setMoney() {
 }
 
 bool deliveryscript::foodIsSpare(const std::string& food) const {
-    auto* kitchen = findComponent<KitchenScript>("Main Camera");
-    if (!kitchen) return false;
-    const std::vector<std::string> spare = kitchen->checkavailableFood();
+    const std::vector<std::string> spare = cafe::modelOf(*this).foodsOnOffer();
     return std::find(spare.begin(), spare.end(), food) != spare.end();
 }
 
@@ -141,8 +136,7 @@ bool deliveryscript::foodIsSpare(const std::string& food) const {
 // portions are now promised to seated customers, the courier asks for another food (or waits
 // for one), so it never stands at the counter with nothing to ask for.
 void deliveryscript::handOver(const std::string& food) {
-    auto* kitchen = findComponent<KitchenScript>("Main Camera");
-    if (!foodIsSpare(food) || !kitchen->GetFood(food)) {
+    if (!foodIsSpare(food) || !cafe::modelOf(*this).counter().take(food)) {
         visit_ = Visit::Waiting;
         chooseOrder();
         return;

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cafe/model_of.h"
 #include "economy/energy_levels.h"
 #include "economy/stamina_timer.h"
 #include "economy/time_away.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
-#include "kitchen/kitchen_script.h"
 #include "state/save_defaults.h"
 #include "state/save_store.h"
 
@@ -26,10 +26,6 @@ void FillBarStamina::onCreate() {
     levelnow = economy::findLevelLabel(*this);
     LoadStamina();
     Loadthetime();
-}
-
-KitchenScript* FillBarStamina::kitchen() const {
-    return findComponent<KitchenScript>("Main Camera");
 }
 
 staminatimer* FillBarStamina::timer() const {
@@ -50,8 +46,7 @@ void FillBarStamina::useStamina(std::string amount) {
     const size_t comma = amount.find(',');
     const int units = engine::parseInt(amount.substr(0, comma)).value_or(0);
     const std::string food = comma == std::string::npos ? "" : amount.substr(comma + 1);
-    KitchenScript* k = kitchen();
-    if (!k || k->checkActiveServe(food) != 1) {
+    if (!cafe::modelOf(*this).counter().hasRoomFor(food)) {
         log().line("not enough stamina");
         return;
     }
@@ -84,7 +79,7 @@ void FillBarStamina::staminareset() {
 void FillBarStamina::changed() {
     SaveStamina();
     if (staminatimer* t = timer()) t->restart();
-    if (KitchenScript* k = kitchen()) k->enableMakeButton();
+    engine::callOperation(find("Main Camera"), "KitchenScript.enableMakeButton");
 }
 
 float FillBarStamina::getCurrentStamina() {

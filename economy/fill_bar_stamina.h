@@ -9,7 +9,6 @@
 #include "engine/widgets.h"
 #include "state/nrbf/records.h"
 
-class KitchenScript;
 class staminatimer;
 
 class FillBarStamina : public engine::Component {
@@ -38,6 +37,5 @@ class FillBarStamina : public engine::Component {
     float maximum() const;
     void changed();
     void Loadthetime();
-    KitchenScript* kitchen() const;
     staminatimer* timer() const;
 };

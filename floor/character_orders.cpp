@@ -12,7 +12,6 @@
 #include "engine/scene.h"
 #include "floor/character_script.h"
 #include "kitchen/food_price.h"
-#include "kitchen/kitchen_script.h"
 #include "state/save_store.h"
 #include "ui/coin_popup.h"
 
@@ -70,13 +69,20 @@ void CharacterScript::setSeatedSpeed(int row, float animationSpeed) {
             if (auto* anim = o->get<engine::SpriteAnimation>()) anim->speed = animationSpeed;
 }
 
+// The request is the guest's (the model's): the balloon only shows it.
 void CharacterScript::showBaloon(int seat, const std::string& request) {
+    if (const int row = rowAtSeat(seat); row >= 0) guest(row).asking = request;
     engine::GameObject* balloon = baloonList[seat];
     if (!balloon) return;
     balloon->setActive(true);
     if (engine::GameObject* image = balloon->child(0))
         engine::setPictureFrom(*this, *image, request, "baloon", "the roster save");
     if (request != "coin" && request != "conv") playEffect("bubble");
+}
+
+void CharacterScript::hideBaloon(int seat) {
+    if (const int row = rowAtSeat(seat); row >= 0) guest(row).asking.clear();
+    setShown(baloonList[seat], false);
 }
 
 void CharacterScript::playEffect(const std::string& clip) {
@@ -112,9 +118,7 @@ void CharacterScript::orderNow(int seat, int row) {
     cafe::Guest& g = guest(row);
     const int n = g.ordersLeft;
     if (n >= 1) {
-        auto* kitchen = mainCamera ? mainCamera->get<KitchenScript>() : nullptr;
-        const std::vector<std::string> foods =
-            kitchen ? kitchen->checkavailableFood() : std::vector<std::string>{};
+        const std::vector<std::string> foods = cafe::modelOf(*this).foodsOnOffer();
         if (foods.empty()) {
             ActivatingOrderBaloon(seat, row, 1);  // looks again every second
             return;
@@ -137,19 +141,17 @@ void CharacterScript::orderNow(int seat, int row) {
 void CharacterScript::GiveFood(int seat) {
     playSound();
     if (seat < 0 || seat >= kSeats) return;
-    engine::GameObject* balloon = baloonList[seat];
-    engine::GameObject* image = balloon ? balloon->child(0) : nullptr;
     const int row = rowAtSeat(seat);
-    // Only a balloon on show asks for anything; a hidden one still holds its last request.
-    if (image && balloon->activeSelf() && row >= 0) {
-        const std::string request = engine::pictureOf(*image);
-        auto* kitchen = mainCamera ? mainCamera->get<KitchenScript>() : nullptr;
-        if (cafe::findFood(request) && kitchen && kitchen->GetFood(request))
+    // Only a guest whose balloon is on show asks for anything.
+    if (row >= 0 && !guest(row).asking.empty()) {
+        const std::string request = guest(row).asking;
+        if (cafe::findFood(request) && cafe::modelOf(*this).counter().take(request)) {
             serve(seat, row, request);
-        else if (request == "coin")
+        } else if (request == "coin") {
             pay(seat, row);
-        else if (request == "conv")
+        } else if (request == "conv") {
             startChapter(seat, row);
+        }
         // Otherwise the food has gone from the counter: the balloon stays for a later tap.
     }
     SaveChara();
@@ -165,7 +167,7 @@ void CharacterScript::serve(int seat, int row, const std::string& food) {
     } else {
         activateReactBaloon(seat);
     }
-    setShown(baloonList[seat], false);
+    hideBaloon(seat);
     if (plate) engine::setPictureFrom(*this, *plate, food, "plate", "the roster save");
     setSeatedSpeed(row, kEatingSpeed);
     if (engine::GameObject* image = baloonList[seat] ? baloonList[seat]->child(0) : nullptr)
@@ -222,7 +224,7 @@ int CharacterScript::billOf(int row) const {
 }
 
 void CharacterScript::pay(int seat, int row) {
-    setShown(baloonList[seat], false);
+    hideBaloon(seat);
     // A visit pays once. A written bill means this customer has paid already and only has to
     // leave; a leave already queued is not queued twice.
     cafe::Guest& g = guest(row);

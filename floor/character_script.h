@@ -156,6 +156,7 @@ class CharacterScript : public engine::Component {
     int billOf(int row) const;
     void setSeatedSpeed(int row, float animationSpeed);
     void showBaloon(int seat, const std::string& request);
+    void hideBaloon(int seat);
     // Per seat: its one pending order, eating or pay step, and its reaction balloon's hiding.
     std::array<engine::SequenceId, cafe::kSeats> seatStep_{}, reactStep_{};
     std::string debugBuffer_;  // the debug text being built, kept for its room

@@ -113,7 +113,7 @@ void CharacterScript::announceChapter(int row) {
 void CharacterScript::startChapter(int seat, int row) {
     // The café runs a few frames more while the chapter loads; the balloon it was opened
     // with must not open it twice.
-    if (seat >= 0 && seat < cafe::kSeats && baloonList[seat]) baloonList[seat]->setActive(false);
+    if (seat >= 0 && seat < cafe::kSeats) hideBaloon(seat);
     SaveChara();
     const int counter = guest(row).chapter + 1;
     guest(row).chapter = counter;

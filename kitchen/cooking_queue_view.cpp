@@ -1,9 +1,9 @@
 #include "kitchen/cooking_queue_view.h"
 
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
-#include "kitchen/fill_bar.h"
 
 namespace {
 constexpr const char* kNoFood = "plate";  // for a saved food name that no picture has
@@ -22,14 +22,11 @@ void CookingQueueView::readFields(engine::FieldReader& f) {
 }
 
 void CookingQueueView::onCreate() {
-    engine::GameObject* bar = scene().findAny("sliderkitchen");
-    production_ = bar ? bar->get<FillBar>() : nullptr;
     refresh();
 }
 
 void CookingQueueView::refresh() {
-    static const std::vector<std::string> kNothing;
-    const std::vector<std::string>& queue = production_ ? production_->foodName : kNothing;
+    const std::vector<std::string>& queue = cafe::modelOf(*this).cookingQueue().foods();
     // The row only changes when a food joins or finishes.
     if (drawn_ && queue == shown_) return;
     show(queue);

@@ -11,8 +11,6 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
-class FillBar;
-
 class CookingQueueView : public engine::Component {
   public:
     void readFields(engine::FieldReader& f) override;
@@ -28,7 +26,6 @@ class CookingQueueView : public engine::Component {
 
   private:
     void show(const std::vector<std::string>& queue);
-    const FillBar* production_ = nullptr;  // the production bar on "sliderkitchen"
     std::vector<std::string> shown_;
     bool drawn_ = false;
 };

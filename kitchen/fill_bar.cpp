@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cafe/model_of.h"
 #include "economy/time_away.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
@@ -40,6 +41,14 @@ KitchenScript* FillBar::kitchen() const {
     return findComponent<KitchenScript>("Main Camera");
 }
 
+cafe::CookingQueue& FillBar::queue() const {
+    return cafe::modelOf(*this).cookingQueue();
+}
+
+const std::vector<std::string>& FillBar::queued() const {
+    return queue().foods();
+}
+
 void FillBar::setCurrentValue(float value) {
     currentValue = value;
     if (slider) slider->setValue(value);
@@ -68,7 +77,7 @@ float FillBar::speedFor(const std::string& food) const {
 }
 
 void FillBar::progressStart(std::string getfood) {
-    if (numberofqueue >= kOfferInstantFinishAt)
+    if (numberofqueue() >= kOfferInstantFinishAt)
         engine::callOperation(find("instantfinish"), "instantscriptscript.callbox");
     engine::callOperation(scene().findAny("Main Camera"), "SoudScript.playSound");
     KitchenScript* k = kitchen();
@@ -79,9 +88,8 @@ void FillBar::progressStart(std::string getfood) {
     k->receiveOrder(getfood);
     k->updateFoodExp(getfood);
     if (find("mesin kopi")) coffeeMachineDetector = 1;
-    foodName.push_back(getfood);
-    increasedValue = speedFor(foodName.front());
-    ++numberofqueue;
+    queue().push(getfood);
+    increasedValue = speedFor(queued().front());
     SaveQueueFood();
 }
 
@@ -90,18 +98,17 @@ void FillBar::OnProgressComplete() {
     currentValue = 0;
     if (slider) slider->setValue(0);
     if (displayText) displayText->text = percentText(0);
-    if (!foodName.empty()) {
-        if (KitchenScript* k = kitchen()) k->establisihOrder(foodName.front());
-        foodName.erase(foodName.begin());
-        --numberofqueue;
+    if (!queued().empty()) {
+        if (KitchenScript* k = kitchen()) k->establisihOrder(queued().front());
+        queue().pop();
     }
-    if (foodName.empty()) {
+    if (queued().empty()) {
         engine::callOperation(scene().findAny("ara_hp_3"), "AraCookScript.stopCooking");
     } else if (fastqueue > 0) {
         increasedValue = kFastSpeed;
         --fastqueue;
     } else {
-        increasedValue = speedFor(foodName.front());
+        increasedValue = speedFor(queued().front());
     }
     if (engine::GameObject* exp = scene().findAny("uiexp"))
         engine::callOperation(exp->child(0), "FillBarExp.addExp");
@@ -110,44 +117,17 @@ void FillBar::OnProgressComplete() {
 
 void FillBar::setFastqueue() {
     setCurrentValue(kFastSpeed);
-    fastqueue = numberofqueue;
+    fastqueue = numberofqueue();
 }
 
 void FillBar::SaveQueueFood() {
-    KitchenScript* k = kitchen();
-    std::vector<std::optional<std::string>> queue(foodName.begin(), foodName.end());
-    const nrbf::SaveQueueFood record{
-        .foodQueue = queue,
-        .typeFood = k ? k->getTypeFood() : std::vector<std::int32_t>{},
-        .indexFood = k ? k->getIndexFood() : std::vector<std::int32_t>{}};
-    state::SaveStore(*this).save(record);
-    log().line("Food Queue Saved");
+    queue().save();
 }
 
-// The queue comes back once: the file is deleted as soon as it is read. The food that was
-// being cooked finishes at once.
+// The saved queue comes back once; the food that was being cooked finishes at once.
 void FillBar::LoadQueueFood() {
-    state::SaveStore store(*this);
-    if (!store.exists<nrbf::SaveQueueFood>()) {
-        log().line(state::defaults::kNoFoodQueueLine);
-        return;
-    }
-    auto record = store.load<nrbf::SaveQueueFood>();
-    store.remove<nrbf::SaveQueueFood>();
-    if (record && record->foodQueue) {
-        for (const auto& food : *record->foodQueue)
-            foodName.push_back(food.value_or(""));
-    }
-    numberofqueue = static_cast<int>(foodName.size());
-    if (!foodName.empty()) {
-        if (KitchenScript* k = kitchen()) {
-            k->setIndexFood(record->indexFood.value_or(std::vector<std::int32_t>{}));
-            k->setTypeFood(record->typeFood.value_or(std::vector<std::int32_t>{}));
-            k->restoreCookingSlots(foodName);
-        }
-        increasedValue = kFastSpeed;
-    }
-    log().line("Food Queue Loaded");
+    if (!queue().comeBack()) return;
+    if (!queued().empty()) increasedValue = kFastSpeed;
     Loadthetime();
 }
 
@@ -161,9 +141,9 @@ void FillBar::Loadthetime() {
     const double seconds = *away;
     const int n =
         seconds > kAllFinishedAfter ? 99 : static_cast<int>(seconds / kSecondsPerFastFood);
-    fastqueue = std::max(0, std::min(n, numberofqueue));
-    log().line("TOTAL FOOD CREATED " + std::to_string(n) + (n < numberofqueue ? "<" : ">") +
-               std::to_string(numberofqueue));
+    fastqueue = std::max(0, std::min(n, numberofqueue()));
+    log().line("TOTAL FOOD CREATED " + std::to_string(n) + (n < numberofqueue() ? "<" : ">") +
+               std::to_string(numberofqueue()));
     log().line("FAST QUEUE CREATED " + std::to_string(fastqueue));
 }
 

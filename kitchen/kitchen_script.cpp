@@ -47,13 +47,16 @@ void KitchenScript::onCreate() {
     LoadSetting();
     translateFood();
     sendBehind(scene().findAny(kKitchenPanel), true);
-    LoadFood();
+    counter().setUsableSlots(checkActiveTable());
+    counter().watch([this] { showCounter(); });
+    showCounter();
     after(kReorderDelay, [this] { checkallorder(); });
 }
 
 // A filter hides the entries of the other categories, and hidden objects get no frame; their
 // foods must still become available (cover, banner, red dot) the moment their condition holds.
 void KitchenScript::onUpdate() {
+    counter().setUsableSlots(checkActiveTable());
     for (engine::GameObject* entry : ObjFoodName) {
         if (!entry || entry->activeSelf() || !entry->parent() ||
             !entry->parent()->activeInHierarchy())

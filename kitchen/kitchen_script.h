@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "cafe/counter.h"
 #include "cafe/food_catalogue.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
@@ -22,9 +23,8 @@ class PhraseBook;
 
 class KitchenScript : public engine::Component {
   public:
-    static constexpr int kSlots = 6;
+    static constexpr int kSlots = cafe::kCounterSlots;
     static constexpr float kReadyScale = 0.11f;
-    enum Placement { AddToSlot = 1, NewSlot = 2 };
 
     void onCreate() override;
     void onUpdate() override;
@@ -41,21 +41,19 @@ class KitchenScript : public engine::Component {
     std::string getnameoffood(int item);
     void translateFood();
 
-    // The serving counter.
+    // The serving counter: the café model's, drawn on the slots after every change.
+    cafe::Counter& counter() const;
     int checkActiveServe(const std::string& food) const;
-    int checkActiveTable() const;
+    int checkActiveTable() const;  // the slots the café's tables give: 2, 4 or 6
     void receiveOrder(std::string order);
     void establisihOrder(const std::string& food);
-    void detectduplicate();
     std::vector<std::string> checkavailableFood() const;
     bool GetFood(const std::string& food);
-    std::vector<int> getIndexFood() const { return queueIndexFood; }
-    std::vector<int> getTypeFood() const { return queueTypeFood; }
-    void setIndexFood(std::vector<int> indexes) { queueIndexFood = std::move(indexes); }
-    void setTypeFood(std::vector<int> types) { queueTypeFood = std::move(types); }
-    void restoreCookingSlots(const std::vector<std::string>& foods);
+    std::vector<int> getIndexFood() const;
+    std::vector<int> getTypeFood() const;
+    const std::vector<std::string>& activeFoods() const;
+    void showCounter();
     void SaveFood();
-    void LoadFood();
     nrbf::SaveFood CreateFoodObject() const;
 
     // Food levels.
@@ -83,8 +81,6 @@ class KitchenScript : public engine::Component {
     // The counter: slots "foodserve1".."foodserve6" and their count labels.
     std::array<engine::GameObject*, kSlots> ObjFoodServe{};
     std::array<engine::Text*, kSlots> ObjTxtFoodServe{};
-    std::vector<std::string> activateFood;
-    std::vector<int> queueTypeFood, queueIndexFood;
 
     // The level table: identifier, level, experience, the highest level announced.
     struct FoodRow {
@@ -95,7 +91,8 @@ class KitchenScript : public engine::Component {
     KitchenScript();
 
   private:
-    const PhraseBook* phrases_ = nullptr;  // the food names and level words
+    const PhraseBook* phrases_ = nullptr;        // the food names and level words
+    std::array<std::string, kSlots> drawnFood_;  // the food each slot was last drawn with
     kitchen::LevelWords levelWords() const;
 
     void findCounter();
@@ -104,15 +101,4 @@ class KitchenScript : public engine::Component {
     void writeLevelLabels(int index);
     void announceLevel(int index, int level);
     void setStoryFlag(const std::string& food);
-
-    bool shown(int slot) const;
-    bool awaited(int slot) const;
-    bool reserved(int slot) const { return shown(slot) || awaited(slot); }
-    bool ready(int slot) const;
-    std::string spriteOf(int slot) const;
-    int countOf(int slot) const;
-    void setCount(int slot, int count);
-    void noteActive(const std::string& food);
-    void forgetActive(const std::string& food);
-    std::vector<engine::GameObject*> seatBalloons() const;
 };

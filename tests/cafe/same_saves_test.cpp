@@ -62,7 +62,7 @@ class Player {
   private:
     void cook() {
         auto* queue = h_.object("sliderkitchen")->get<FillBar>();
-        for (size_t tried = 0; tried < cafe::kFoods.size() && queue->foodName.size() < 3; ++tried) {
+        for (size_t tried = 0; tried < cafe::kFoods.size() && queue->queued().size() < 3; ++tried) {
             const std::string button =
                 "btn_make_" + std::string(cafe::kFoods[next_++ % cafe::kFoods.size()].id);
             if (shown(h_, button)) h_.press(button, "MakeFoodButton.make");

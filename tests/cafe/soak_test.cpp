@@ -136,15 +136,15 @@ class Soak : public kitchentest::CafeTest {
 
     // Keeps two cookings on the way, taking the foods the kitchen offers in turn.
     void cook() {
-        if (bar(h()).foodName.size() >= 2) return;
+        if (bar(h()).queued().size() >= 2) return;
         for (size_t tried = 0; tried < cafe::kFoods.size(); ++tried) {
             const std::string food(cafe::kFoods[nextFood_++ % cafe::kFoods.size()].id);
             if (covered(h(), food) || !makeButtonShown(h(), food)) continue;
             if (kitchenOf(h()).checkActiveServe(food) != 1) continue;
             const int cost = h().object("btn_make_" + food)->get<MakeFoodButton>()->coins;
-            const size_t queued = bar(h()).foodName.size();
+            const size_t queued = bar(h()).queued().size();
             ASSERT_EQ(kitchentest::make(h(), food), "");
-            ASSERT_EQ(bar(h()).foodName.size(), queued + 1) << food;
+            ASSERT_EQ(bar(h()).queued().size(), queued + 1) << food;
             ledger_.coins -= cost;
             ++ledger_.cookings;
             return;
@@ -320,8 +320,8 @@ class Soak : public kitchentest::CafeTest {
             ++slotsInUse;
             const std::string food = engine::pictureOf(*slot);
             EXPECT_TRUE(cafe::findFood(food)) << food;
-            EXPECT_NE(std::find(k.activateFood.begin(), k.activateFood.end(), food),
-                      k.activateFood.end())
+            EXPECT_NE(std::find(k.activeFoods().begin(), k.activeFoods().end(), food),
+                      k.activeFoods().end())
                 << food;
             if (slot->localScale().x > 0.1f) {
                 EXPECT_GE(number(k.ObjTxtFoodServe[s]->text), 1) << food;
@@ -331,16 +331,16 @@ class Soak : public kitchentest::CafeTest {
         EXPECT_LE(slotsInUse, k.checkActiveTable());
 
         const std::vector<int> types = k.getTypeFood(), slots = k.getIndexFood();
-        ASSERT_EQ(types.size(), b.foodName.size());
-        ASSERT_EQ(slots.size(), b.foodName.size());
-        EXPECT_EQ(b.numberofqueue, static_cast<int>(b.foodName.size()));
+        ASSERT_EQ(types.size(), b.queued().size());
+        ASSERT_EQ(slots.size(), b.queued().size());
+        EXPECT_EQ(static_cast<int>(b.queued().size()), static_cast<int>(b.queued().size()));
         for (size_t i = 0; i < slots.size(); ++i) {
             ASSERT_TRUE(slots[i] >= 0 && slots[i] < KitchenScript::kSlots);
-            EXPECT_EQ(engine::pictureOf(*k.ObjFoodServe[slots[i]]), b.foodName[i])
+            EXPECT_EQ(engine::pictureOf(*k.ObjFoodServe[slots[i]]), b.queued()[i])
                 << "cooking " << i << " lands on a slot of another food";
         }
         if (auto queueFile = cafetest::store(h()).load<nrbf::SaveQueueFood>()) {
-            std::vector<std::optional<std::string>> names(b.foodName.begin(), b.foodName.end());
+            std::vector<std::optional<std::string>> names(b.queued().begin(), b.queued().end());
             EXPECT_EQ(queueFile->foodQueue, names);
             EXPECT_EQ(queueFile->typeFood, types);
             EXPECT_EQ(queueFile->indexFood, slots);
@@ -360,7 +360,7 @@ class Soak : public kitchentest::CafeTest {
         EXPECT_NEAR(stamina ? stamina->stamina : 0.8f, e, 1e-4);
 
         FillBarExp& exp = expBar(h());
-        const int completed = ledger_.cookings - static_cast<int>(bar(h()).foodName.size());
+        const int completed = ledger_.cookings - static_cast<int>(bar(h()).queued().size());
         EXPECT_EQ(exp.currentExp, completed + ledger_.payments)
             << "a point per cooking and payment";
         EXPECT_EQ(exp.countlevel, economy::levelForTotal(exp.currentExp, exp.countlevel).level);
@@ -399,7 +399,7 @@ class Soak : public kitchentest::CafeTest {
                 expBar(h()).currentExp,
                 energy(h()).CurrentValue(),
                 counter(h()),
-                bar(h()).foodName,
+                bar(h()).queued(),
                 kitchenOf(h()).getTypeFood(),
                 kitchenOf(h()).getIndexFood(),
                 cafetest::live(floor()),

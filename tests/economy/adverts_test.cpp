@@ -56,12 +56,12 @@ TEST(Adverts, AFailingServiceLogsEachFailureAndTheGameGoesOnAtOnce) {
     EXPECT_FALSE(h.ads().isShowing(AdKind::Banner));
 
     queueFoods(h, 3);
-    const int queued = kitchentest::bar(h).numberofqueue;
+    const int queued = static_cast<int>(kitchentest::bar(h).queued().size());
     EXPECT_EQ(h.press("Main Camera", "AdsManager.ShowRewardedAd", "1"), "");
     EXPECT_TRUE(h.log().contains("Rewarded ad is not ready yet"));
     EXPECT_FALSE(h.ads().isShowing(AdKind::Rewarded));
     EXPECT_EQ(kitchentest::bar(h).fastqueue, 0);
-    EXPECT_EQ(kitchentest::bar(h).numberofqueue, queued);
+    EXPECT_EQ(static_cast<int>(kitchentest::bar(h).queued().size()), queued);
 
     // Leaving with no interstitial goes on at once (the café has no conversation to leave).
     EXPECT_EQ(h.press("Main Camera", "AdsManager.ShowInterstitial"), "");
@@ -73,7 +73,7 @@ TEST(Adverts, AnInstantFinishVideoWatchedToTheEndFinishesTheQueueOnce) {
     headless::Host h(withAds(engine::HouseAds::Fill::Fill));
     started(h);
     queueFoods(h, 4);
-    const int queued = kitchentest::bar(h).numberofqueue;
+    const int queued = static_cast<int>(kitchentest::bar(h).queued().size());
     ASSERT_GT(queued, 0);
     EXPECT_EQ(h.press("Main Camera", "AdsManager.ShowRewardedAd", "1"), "");
     EXPECT_TRUE(h.ads().isShowing(AdKind::Rewarded));
@@ -88,7 +88,7 @@ TEST(Adverts, AnInstantFinishVideoWatchedToTheEndFinishesTheQueueOnce) {
     EXPECT_EQ(h.log().count("HandleRewardedAdClosed event received"), 1u);
     // The foods still queued when the video closed are the ones to finish fast.
     EXPECT_GT(kitchentest::bar(h).fastqueue, 0);
-    EXPECT_EQ(kitchentest::bar(h).fastqueue, kitchentest::bar(h).numberofqueue);
+    EXPECT_EQ(kitchentest::bar(h).fastqueue, static_cast<int>(kitchentest::bar(h).queued().size()));
     EXPECT_EQ(adsOf(h).rewarded, 0);
     EXPECT_EQ(adsOf(h).rewardtype, 0);
     h.seconds(1);

@@ -41,7 +41,7 @@ int sendCourier(headless::Host& h) {
 }
 
 void setPortions(headless::Host& h, int slot, int portions) {
-    kitchentest::setText(h, "countFoodServe" + std::to_string(slot), std::to_string(portions));
+    kitchentest::model(h).counter().setPortions(slot - 1, portions);
 }
 
 int savedCoins(headless::Host& h) {

@@ -85,9 +85,9 @@ inline std::string tapBalloon(headless::Host& h, int seatIndex) {
 // Asks the production bar for a food and waits until every cooking asked for has landed.
 inline void cook(headless::Host& h, const std::string& food) {
     ASSERT_EQ(kitchentest::request(h, food), "");
-    for (int i = 0; i < 20 * kCookFrames && !bar(h).foodName.empty(); ++i)
+    for (int i = 0; i < 20 * kCookFrames && !bar(h).queued().empty(); ++i)
         h.frames(1);
-    ASSERT_TRUE(bar(h).foodName.empty());
+    ASSERT_TRUE(bar(h).queued().empty());
 }
 
 // Runs until a seat's balloon asks for something (at most `seconds`); "" if it never does.

@@ -22,7 +22,7 @@ class CatchUp : public CafeTest {
         first.frames(1);
         headless::Host& again = startCafe(away);
         EXPECT_TRUE(again.prefs().hasKey("sysString"));
-        EXPECT_EQ(bar(again).foodName.size(), static_cast<size_t>(n));
+        EXPECT_EQ(bar(again).queued().size(), static_cast<size_t>(n));
         return again;
     }
     static int espressoPortions(headless::Host& h) {
@@ -39,7 +39,7 @@ TEST_F(CatchUp, TenMinutesAwayFinishesAllThreeQueuedFoodsAtOnce) {
     EXPECT_EQ(espressoPortions(h), 2);
     h.frames(4);
     EXPECT_EQ(espressoPortions(h), 6);
-    EXPECT_TRUE(bar(h).foodName.empty());
+    EXPECT_TRUE(bar(h).queued().empty());
     EXPECT_EQ(bar(h).fastqueue, 1);  // one credit left for later foods
 }
 
@@ -47,7 +47,7 @@ TEST_F(CatchUp, FortySecondsAwayFinishesTheFirstAndTwoMoreThenCooksTheRest) {
     headless::Host& h = reopenWithQueued(5, 40);
     h.frames(6);
     EXPECT_EQ(espressoPortions(h), 6);
-    EXPECT_EQ(bar(h).foodName.size(), 2u);
+    EXPECT_EQ(bar(h).queued().size(), 2u);
     h.frames(kCookFrames - 1);
     EXPECT_EQ(espressoPortions(h), 6);
     h.frames(1);
@@ -61,7 +61,7 @@ TEST_F(CatchUp, ThirtySecondsAwayWithTwoQueuedFinishesBoth) {
     EXPECT_TRUE(h.log().contains("FAST QUEUE CREATED 2"));
     h.frames(4);
     EXPECT_EQ(espressoPortions(h), 4);
-    EXPECT_TRUE(bar(h).foodName.empty());
+    EXPECT_TRUE(bar(h).queued().empty());
 }
 
 TEST_F(CatchUp, EnergyComesBackOneUnitPerWholeMinuteAway) {

@@ -67,7 +67,7 @@ TEST(Counter, AMakeChargesTheEnergyAndCoinsOfItsButton) {
     auto saved = store(h).load<nrbf::SaveCoin>();
     ASSERT_TRUE(saved);
     EXPECT_EQ(saved->jumlahCoin, 180);
-    EXPECT_EQ(bar(h).foodName, std::vector<std::string>{"cappucino"});
+    EXPECT_EQ(bar(h).queued(), std::vector<std::string>{"cappucino"});
 }
 
 TEST(Counter, EachCookingYieldsItsPortionsOnTheFoodsSlot) {
@@ -91,7 +91,7 @@ TEST(Counter, EachCookingYieldsItsPortionsOnTheFoodsSlot) {
         EXPECT_EQ(text(h, "countFoodServe1"), "1");  // a slot being cooked holds "1"
         h.frames(kCookFrames * static_cast<int>(c.requests.size()));
         EXPECT_EQ(counter(h), c.expected) << c.requests.size() << " " << c.requests[0];
-        EXPECT_TRUE(bar(h).foodName.empty());
+        EXPECT_TRUE(bar(h).queued().empty());
     }
 }
 
@@ -109,7 +109,7 @@ TEST(Counter, AFullCounterRefusesANewFoodAndChargesNothing) {
     ASSERT_EQ(make(h, "cappucino"), "");
     EXPECT_FLOAT_EQ(energy(h).CurrentValue(), energyBefore);
     EXPECT_EQ(coins(h), 200);
-    EXPECT_TRUE(bar(h).foodName.empty());
+    EXPECT_TRUE(bar(h).queued().empty());
     EXPECT_EQ(kitchenOf(h).foodindex[3].exp, expBefore);
     EXPECT_TRUE(h.log().contains("not enough stamina"));
     EXPECT_TRUE(h.object("cannot_make_notice")->activeSelf());
@@ -143,10 +143,10 @@ TEST(Counter, OrdersOnOfferLeaveOutPortionsAlreadyAskedFor) {
     ASSERT_EQ(request(h, "espresso"), "");
     EXPECT_TRUE(kitchenOf(h).checkavailableFood().empty());  // nothing is ready yet
     h.frames(2 * kCookFrames);
-    engine::setPicture(*h.object("baloon1")->child(0), "croissant");
+    model(h).roster()[0].asking = "croissant";
     EXPECT_EQ(kitchenOf(h).checkavailableFood(),
               (std::vector<std::string>{"croissant", "espresso"}));
-    engine::setPicture(*h.object("baloon2")->child(0), "croissant");
+    model(h).roster()[1].asking = "croissant";
     EXPECT_EQ(kitchenOf(h).checkavailableFood(), std::vector<std::string>{"espresso"});
 }
 
@@ -162,7 +162,7 @@ TEST(Counter, PortionsAreTakenOneAtATimeUntilTheSlotEmpties) {
     EXPECT_TRUE(kitchenOf(h).GetFood("espresso"));
     EXPECT_EQ(counter(h), Counter{});
     EXPECT_EQ(engine::pictureOf(*h.object("foodserve1")), "baloon");
-    EXPECT_TRUE(kitchenOf(h).activateFood.empty());
+    EXPECT_TRUE(kitchenOf(h).activeFoods().empty());
     EXPECT_FALSE(kitchenOf(h).GetFood("espresso"));
     auto saved = store(h).load<nrbf::SaveFood>();
     ASSERT_TRUE(saved && saved->foodName);
@@ -183,7 +183,7 @@ TEST(Counter, ASlotEmptiedWhileItsFoodIsOnTheWayStaysThatFoodsSlot) {
     ASSERT_EQ(request(h, "iced tea"), "");
     EXPECT_EQ(kitchenOf(h).getIndexFood(), (std::vector<int>{0, 1}));
     EXPECT_EQ(request(h, "donut"), "");  // capacity 2: both slots are taken
-    EXPECT_EQ(bar(h).foodName.size(), 2u);
+    EXPECT_EQ(bar(h).queued().size(), 2u);
     h.frames(kCookFrames);
     EXPECT_EQ(counter(h), (Counter{"espresso:2", "iced tea:cooking"}));
     h.frames(kCookFrames);
