@@ -3,17 +3,33 @@
 namespace cafe {
 
 Model::Model(engine::Services& services)
-    : saves_(services.saves, services.log),
-      wallet_(saves_, services.log),
-      roster_(saves_, services.log),
-      counter_(saves_, services.log),
-      queue_(saves_, services.log, counter_) {}
+    : log_(services.log), saves_(services.saves, services.log) {}
 
-std::vector<std::string> Model::foodsOnOffer() const {
+Wallet& Model::wallet() {
+    if (!wallet_) wallet_.emplace(saves_, log_);
+    return *wallet_;
+}
+
+Roster& Model::roster() {
+    if (!roster_) roster_.emplace(saves_, log_);
+    return *roster_;
+}
+
+Counter& Model::counter() {
+    if (!counter_) counter_.emplace(saves_, log_);
+    return *counter_;
+}
+
+CookingQueue& Model::cookingQueue() {
+    if (!queue_) queue_.emplace(saves_, log_, counter());
+    return *queue_;
+}
+
+std::vector<std::string> Model::foodsOnOffer() {
     std::vector<std::string> asked;
-    for (const Guest& guest : roster_.guests())
+    for (const Guest& guest : roster().guests())
         if (!guest.asking.empty()) asked.push_back(guest.asking);
-    return counter_.offered(asked);
+    return counter().offered(asked);
 }
 
 }  // namespace cafe

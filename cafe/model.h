@@ -1,9 +1,13 @@
 // The café's state in plain C++: what the player owns and what stands in the café, with the
-// rules that change it. One model per scene, made on first use from the run's services and
-// loaded from the saves; every component of the scene reaches the same one with
-// cafe::modelOf(*this). Components show it and call it; they never keep a game value of their
-// own or read one back from a widget.
+// rules that change it. One model per scene, made on first use from the run's services; every
+// component of the scene reaches the same one with cafe::modelOf(*this). Each part loads its save
+// when it is first asked for, so a scene that never asks reads nothing. Components show the model
+// and call it; they never keep a game value of their own or read one back from a widget.
 #pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "cafe/cooking_queue.h"
 #include "cafe/counter.h"
@@ -20,22 +24,25 @@ class Model {
     Model(const Model&) = delete;
     Model& operator=(const Model&) = delete;
 
+    // Every save file of the game is written through here, so that an action's writes can be
+    // held together (cafe::Transaction).
     Saves& saves() { return saves_; }
-    Wallet& wallet() { return wallet_; }
-    Roster& roster() { return roster_; }
-    Counter& counter() { return counter_; }
-    CookingQueue& cookingQueue() { return queue_; }
+    Wallet& wallet();
+    Roster& roster();
+    Counter& counter();
+    CookingQueue& cookingQueue();
 
     // The foods a new order may name: those ready on the counter with more portions than the
     // guests' balloons already ask for.
-    std::vector<std::string> foodsOnOffer() const;
+    std::vector<std::string> foodsOnOffer();
 
   private:
+    engine::Log& log_;
     Saves saves_;
-    Wallet wallet_;
-    Roster roster_;
-    Counter counter_;
-    CookingQueue queue_;
+    std::optional<Wallet> wallet_;
+    std::optional<Roster> roster_;
+    std::optional<Counter> counter_;
+    std::optional<CookingQueue> queue_;
 };
 
 }  // namespace cafe

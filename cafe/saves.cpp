@@ -15,12 +15,25 @@ bool Saves::put(const std::string& name, Change change) {
     return true;
 }
 
+const Saves::Change* Saves::heldFor(const std::string& name) const {
+    for (const engine::SaveChange& c : held_)
+        if (c.name == name) return &c.bytes;
+    return nullptr;
+}
+
 void Saves::commit() {
     if (depth_ == 0 || --depth_ > 0) return;
     std::vector<engine::SaveChange> held;
     held.swap(held_);
-    // A refused commit is kept whole by the directory and tried again as one.
-    if (!held.empty()) dir_.commit(held);
+    const bool withPreferences = withPreferences_;
+    withPreferences_ = false;
+    if (held.size() == 1 && !withPreferences) {
+        put(held.front().name, std::move(held.front().bytes));
+        return;
+    }
+    // A refused commit is kept whole by the directory and tried again as one; with nothing held
+    // it still takes the preferences along.
+    if (!held.empty() || withPreferences) dir_.commit(held);
 }
 
 }  // namespace cafe

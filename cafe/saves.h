@@ -18,13 +18,19 @@ class Saves {
   public:
     Saves(engine::SaveDirectory& dir, engine::Log& log) : dir_(dir), store_(dir, log) {}
 
+    // Reads see the writes the open transaction holds.
     template <nrbf::SaveRecord R>
     bool exists() const {
+        if (const Change* held = heldFor(std::string(R::fileName))) return held->has_value();
         return store_.exists<R>();
     }
     // The record, or nothing when its file is missing or was set aside as damaged.
     template <nrbf::SaveRecord R>
     std::optional<R> load() {
+        if (const Change* held = heldFor(std::string(R::fileName))) {
+            if (!*held) return std::nullopt;
+            return nrbf::decode<R>(**held);
+        }
         return store_.load<R>();
     }
     // Writes the record now, or with the open transaction. False when the disk refused it
@@ -40,6 +46,9 @@ class Saves {
 
     // Opens a transaction, or joins the one already open (the outermost one commits).
     void begin() { ++depth_; }
+    // The open transaction also carries the preferences changed before it ends (a chapter
+    // chosen, an unlock remembered), even when it writes a single file.
+    void withPreferences() { withPreferences_ = depth_ > 0; }
     // Ends the innermost transaction; the outermost writes everything held as one.
     void commit();
     bool inTransaction() const { return depth_ > 0; }
@@ -48,15 +57,18 @@ class Saves {
     // A file's new content, or nothing to remove it.
     using Change = std::optional<std::vector<uint8_t>>;
     bool put(const std::string& name, Change change);
+    const Change* heldFor(const std::string& name) const;
 
     engine::SaveDirectory& dir_;
     mutable state::SaveStore store_;
     int depth_ = 0;
+    bool withPreferences_ = false;
     std::vector<engine::SaveChange> held_;  // in the order first written, each file once
 };
 
 // One player action that changes several save files: everything the model writes while it
-// lives is stored together when it ends.
+// lives is stored together when it ends (a single file, with no preferences along, is simply
+// written: it is atomic on its own).
 class Transaction {
   public:
     explicit Transaction(Saves& saves) : saves_(saves) { saves_.begin(); }

@@ -113,6 +113,8 @@ void deliveryscript::showBalloon(const std::string& picture) {
 }
 
 void deliveryscript::setMoney() {
+    // The pay and the courier's leaving are stored together.
+    cafe::Transaction pay(cafe::modelOf(*this).saves());
     // Only a shown balloon answers: a stray call while the food is handed over or the courier
     // walks pays nothing and takes nothing.
     if (!deliverybaloon || !deliverybaloon->activeSelf()) return;
@@ -174,11 +176,11 @@ void deliveryscript::walkOut() {
 }
 
 void deliveryscript::Savedelivery() {
-    state::SaveStore(*this).save(nrbf::SaveDelivery{.deliverystatus = deliverystatus});
+    cafe::modelOf(*this).saves().save(nrbf::SaveDelivery{.deliverystatus = deliverystatus});
 }
 
 void deliveryscript::LoadDelivery() {
-    if (auto record = state::SaveStore(*this).load<nrbf::SaveDelivery>())
+    if (auto record = cafe::modelOf(*this).saves().load<nrbf::SaveDelivery>())
         deliverystatus = record->deliverystatus;
 }
 

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "cafe/held_count.h"
+#include "cafe/model_of.h"
 #include "economy/exp_table.h"
 #include "economy/fill_bar_stamina.h"
 #include "economy/number_text.h"
@@ -51,6 +52,7 @@ void FillBarExp::showLevel(int remaining) {
 }
 
 void FillBarExp::addExp() {
+    cafe::Transaction point(cafe::modelOf(*this).saves());  // a level-up refills the energy
     const int oldLevel = countlevel;
     currentExp = cafe::addToCount(currentExp, 1);
     economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
@@ -74,13 +76,13 @@ void FillBarExp::announceLevelUp() {
 }
 
 void FillBarExp::SaveExp() {
-    state::SaveStore(*this).save(
+    cafe::modelOf(*this).saves().save(
         nrbf::ExpSave{.level = countlevel, .exp = currentExp, .maxExp = 0, .cvalue = currentValue});
     log().line("ExpSaved");
 }
 
 void FillBarExp::LoadExp() {
-    auto saved = state::SaveStore(*this).load<nrbf::ExpSave>();
+    auto saved = cafe::modelOf(*this).saves().load<nrbf::ExpSave>();
     if (!saved) {
         log().line("No Exp Data");
         currentExp = 0;

@@ -88,12 +88,12 @@ float FillBarStamina::getCurrentStamina() {
 }
 
 void FillBarStamina::SaveStamina() {
-    state::SaveStore(*this).save(nrbf::SaveStamina{.stamina = currentValue});
+    cafe::modelOf(*this).saves().save(nrbf::SaveStamina{.stamina = currentValue});
     log().line("StaminaSaved");
 }
 
 void FillBarStamina::LoadStamina() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveStamina>();
+    auto record = cafe::modelOf(*this).saves().load<nrbf::SaveStamina>();
     if (!record) {
         log().line(state::defaults::kNoStaminaLine);
         setCurrentValue(state::defaults::kStamina);

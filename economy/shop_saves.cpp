@@ -3,13 +3,14 @@
 // owned, the repair logged once.
 #include <algorithm>
 
+#include "cafe/model_of.h"
 #include "economy/shop_controller.h"
 #include "state/save_defaults.h"
 #include "state/save_store.h"
 
 void shopcontroller::loadboughtItems() {
     const std::string owned(state::defaults::kOwnedItem);
-    if (auto record = state::SaveStore(*this).load<nrbf::SaveItemPurchased>()) {
+    if (auto record = cafe::modelOf(*this).saves().load<nrbf::SaveItemPurchased>()) {
         boughtItems.clear();
         bool repaired = false;
         if (record->items)
@@ -36,5 +37,5 @@ nrbf::SaveItemPurchased shopcontroller::CreateSaveItemObject() const {
 }
 
 void shopcontroller::SaveItemPurchased() {
-    if (state::SaveStore(*this).save(CreateSaveItemObject())) log().line("Items Saved");
+    if (cafe::modelOf(*this).saves().save(CreateSaveItemObject())) log().line("Items Saved");
 }

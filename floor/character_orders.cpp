@@ -138,7 +138,10 @@ void CharacterScript::orderNow(int seat, int row) {
         chapterCheck(seat, row);
 }
 
+// Serving changes the counter and the roster, paying the roster, the coins and the experience,
+// opening a chapter the roster and the chapter chosen: each as one transaction.
 void CharacterScript::GiveFood(int seat) {
+    cafe::Transaction tap(cafe::modelOf(*this).saves());
     playSound();
     if (seat < 0 || seat >= kSeats) return;
     const int row = rowAtSeat(seat);

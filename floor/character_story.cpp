@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "cafe/model_of.h"
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -118,6 +119,7 @@ void CharacterScript::startChapter(int seat, int row) {
     const int counter = guest(row).chapter + 1;
     guest(row).chapter = counter;
     const int language = state::loadSettings(*this, state::kQuietLoad).lang;
+    cafe::modelOf(*this).saves().withPreferences();  // the chapter chosen goes with the roster
     const std::string& name = guest(row).walkFront;
     log().line("AT CHARAC" + std::to_string(language) + std::to_string(counter) + name);
     prefs().setInt(std::string(state::prefkey::kConvoStory), counter);

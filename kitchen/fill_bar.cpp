@@ -93,7 +93,10 @@ void FillBar::progressStart(std::string getfood) {
     SaveQueueFood();
 }
 
+// The counter, the queue and the player's experience (with a level's full energy) change
+// together.
 void FillBar::OnProgressComplete() {
+    cafe::Transaction cooked(cafe::modelOf(*this).saves());
     increasedValue = 0;
     currentValue = 0;
     if (slider) slider->setValue(0);

@@ -66,6 +66,9 @@ void FoodAvailability::ceklevel() {
 void FoodAvailability::announce() {
     const std::string key(food().unlockKey);
     if (prefs().hasKey(key)) return;
+    // The red dot's save and the key go to the disk together.
+    cafe::Transaction unlock(cafe::modelOf(*this).saves());
+    cafe::modelOf(*this).saves().withPreferences();
     const std::string id(food().id);
     engine::callOperation(banner_, "NotifUnlck.receiveNotification", id);
     engine::callOperation(mainCamera_, "reddotscript.activate", "dot_" + id);

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "cafe/held_count.h"
+#include "cafe/model_of.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "kitchen/food_level.h"
@@ -97,7 +98,7 @@ void KitchenScript::writeLevelLabels(int index) {
 // Saved lists are matched by position; foods past their end keep the initial values, so a save
 // written with fewer foods loads without loss.
 void KitchenScript::LoadFoodExp() {
-    if (auto record = state::SaveStore(*this).load<nrbf::SaveFoodExp>()) {
+    if (auto record = cafe::modelOf(*this).saves().load<nrbf::SaveFoodExp>()) {
         for (size_t i = 0; i < foodindex.size(); ++i) {
             FoodRow& row = foodindex[i];
             row.level = textAt(record->foodLvl, i, row.level);
@@ -143,5 +144,5 @@ nrbf::SaveFoodExp KitchenScript::CreateFoodExpObject() const {
 }
 
 void KitchenScript::SaveFoodExp() {
-    state::SaveStore(*this).save(CreateFoodExpObject());
+    cafe::modelOf(*this).saves().save(CreateFoodExpObject());
 }

@@ -24,7 +24,10 @@ void MakeFoodButton::readFields(engine::FieldReader& f) {
     f.field("coins", coins);
 }
 
+// The energy, the coins, the counter's reserved slot, the food's experience and the queue
+// change together.
 void MakeFoodButton::make() {
+    cafe::Transaction cooking(cafe::modelOf(*this).saves());
     auto* kitchen = componentOn<KitchenScript>(scene(), "Main Camera");
     const bool room = kitchen && kitchen->checkActiveServe(food) == 1;
     if (auto* stamina = componentOn<FillBarStamina>(scene(), "staminaslider"))

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <tuple>
 
+#include "cafe/model_of.h"
 #include "engine/registry.h"
 #include "kitchen/upgrade_script.h"
 #include "state/save_defaults.h"
@@ -26,7 +27,7 @@ int heldWithin(int value, int most) {
 }  // namespace
 
 void UpgradeScript::LoadUpgrades() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveUpgrades>();
+    auto record = cafe::modelOf(*this).saves().load<nrbf::SaveUpgrades>();
     if (!record) {
         log().line(state::defaults::kNoUpgradeLine);
         return;
@@ -71,5 +72,6 @@ nrbf::SaveUpgrades UpgradeScript::CreateSaveUpgradesObject() const {
 }
 
 void UpgradeScript::SaveUpgrades() {
-    if (state::SaveStore(*this).save(CreateSaveUpgradesObject())) log().line("Upgrade Item Saved");
+    if (cafe::modelOf(*this).saves().save(CreateSaveUpgradesObject()))
+        log().line("Upgrade Item Saved");
 }

@@ -4,6 +4,7 @@
 
 #include "engine/fields.h"
 #include "engine/registry.h"
+#include "state/save_store.h"
 
 void datadelete::readFields(engine::FieldReader& f) {
     f.object("confirmdialog", confirmdialog);
@@ -17,13 +18,16 @@ void datadelete::hideconfirm() {
     if (confirmdialog) confirmdialog->setActive(false);
 }
 
+// Every file and the preferences go as one: a stop halfway never leaves half a game.
 void datadelete::deletedata() {
     engine::SaveDirectory& saves = services().saves;
+    state::SaveTransaction wipe;
     // The marker is recognised by its own file name: a data directory whose path happens to
     // contain the word must not keep every file.
     for (const std::string& name : saves.list())
-        if (name.find("versioncheck") == std::string::npos) saves.remove(name);
+        if (name.find("versioncheck") == std::string::npos) wipe.removeFile(name);
     prefs().deleteAll();
+    state::SaveStore(*this).commit(wipe);
     hideconfirm();
 }
 

@@ -1,6 +1,7 @@
 #include "ui/reddotscript.h"
 
 #include "cafe/food_catalogue.h"
+#include "cafe/model_of.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "state/save_store.h"
@@ -114,11 +115,11 @@ nrbf::SaveDot reddotscript::CreateSaveDotObject() const {
 }
 
 void reddotscript::SaveDot() {
-    state::SaveStore(*this).save(CreateSaveDotObject());
+    cafe::modelOf(*this).saves().save(CreateSaveDotObject());
 }
 
 void reddotscript::LoadDot() {
-    auto record = state::SaveStore(*this).load<nrbf::SaveDot>();
+    auto record = cafe::modelOf(*this).saves().load<nrbf::SaveDot>();
     if (!record) return;
     loadStates(record->charaDot, notifchar, charcount);
     loadStates(record->foodDot, notiffood, foodcount);
