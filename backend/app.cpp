@@ -2,10 +2,7 @@
 
 #include <SDL.h>
 
-#include <chrono>
 #include <cstdio>
-#include <ctime>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -13,18 +10,14 @@
 #include <optional>
 #include <sstream>
 
-#include "backend/frame_pacer.h"
 #include "backend/freed_memory.h"
-#include "backend/platform_services.h"
+#include "backend/play_loop.h"
+#include "backend/played_game.h"
 #include "backend/process_clock.h"
-#include "backend/sdl_audio.h"
 #include "backend/window.h"
-#include "engine/basic_services.h"
-#include "engine/data_folder.h"
 #include "engine/file_log.h"
 #include "engine/scene.h"
 #include "engine/stop_signals.h"
-#include "fonts/ttf_measure.h"
 #include "headless/host.h"
 #include "headless/run_headless.h"
 #include "headless/script.h"
@@ -61,16 +54,6 @@ std::string dataDir(const headless::Options& o) {
     return dir;
 }
 
-std::unique_ptr<Window> openWindow(const headless::Options& o, const std::string& res,
-                                   engine::Log& log, bool needDisplay) {
-    std::string error;
-    auto window = Window::open(o.windowWidth, o.windowHeight, res, log, needDisplay, &error);
-    if (!window)
-        std::cerr << "marubel: cannot open a window (" << error
-                  << "): to run without a display use --headless --script FILE\n";
-    return window;
-}
-
 // Told in a window too: a player who started the game from a menu sees no terminal. The words,
 // in both languages, are the resources' own.
 void showFolderInUse(const std::string& res) {
@@ -90,45 +73,14 @@ void reportStartup(const headless::Options& o) {
     std::fflush(stdout);
 }
 
-double steadySeconds() {
-    using namespace std::chrono;
-    return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
-
-// The loop of a played game: logic frames at 60 a second by the real clock, at most one draw
-// after the frames of a pass and none when the screen would look the same, and sleeping (woken
-// early by input, which the next frame answers) until the next frame is due. With vertical
-// sync the present itself waits for the display. Runs until the game quits or, when `seconds`
-// is above 0, for that long (a script's `play`).
+// The loop of a played game (backend/play_loop.h), waiting for input between passes, until the
+// game quits or, when `seconds` is above 0, for that long (a script's `play`).
 void playInWindow(engine::Game& game, Window& window, double seconds = 0) {
     const double start = steadySeconds();
-    FramePacer pacer(start);
-    bool wasMinimised = false;
-    while (!game.quitRequested() && (seconds <= 0 || steadySeconds() - start < seconds)) {
-        if (!window.pump(game) || engine::stopSignalled()) {
-            game.quit();
-            break;
-        }
-        if (window.minimised()) {
-            // In the background the game stands still: no frames, no sound, nothing drawn.
-            if (!wasMinimised) {
-                game.services().audio.pauseAll(true);
-                game.services().storage.flush();  // the player may never come back
-            }
-            wasMinimised = true;
-            window.waitForEvent(100);
-            pacer.restart(steadySeconds());
-            continue;
-        }
-        if (wasMinimised) game.services().audio.pauseAll(false);
-        wasMinimised = false;
-        const int due = pacer.due(steadySeconds());
-        for (int i = 0; i < due && !game.quitRequested(); ++i)
-            game.frame();
-        const bool drew = (due > 0 || window.mustRedraw()) && window.drawIfChanged(game);
-        if (drew && window.followsDisplay()) continue;
-        window.waitForEvent(pacer.sleepMilliseconds(steadySeconds()));
-    }
+    PlayLoop loop(game, window);
+    for (int wait = 0; wait >= 0 && (seconds <= 0 || steadySeconds() - start < seconds);
+         wait = loop.pass())
+        if (wait > 0) window.waitForEvent(wait);
 }
 
 // One line per text that falls short (per text when `all`), then how many were measured and
@@ -156,46 +108,15 @@ int runWindowed(const headless::Options& o) {
     }
     engine::FileLog log(data, o.verbose ? &std::cout : nullptr, std::cerr);
     log.line("Resources: " + res);
-    auto window = openWindow(o, res, log, true);
-    if (!window) return 1;
-    engine::DataFolder storage(data, log);
-    engine::SystemClock clock(o.clockOffsetSeconds);
-    engine::SeededRandom random(o.seed ? *o.seed : static_cast<uint32_t>(std::time(nullptr)));
-    SdlAudio audio(res + "/sounds", log);
-    engine::HouseAds ads(o.ads, false);
-    SdlBrowser browser(log);
-    WindowScreen screen(o.screenWidth, o.screenHeight);
-    fonts::TtfMeasure text(res + "/fonts/ui.ttf", log);
-    engine::Services services{storage.prefs(), storage.saves(), clock,   random, log, audio, ads,
-                              browser,         screen,          storage, text};
-    std::unique_ptr<engine::Game> game;
-    try {
-        game = std::make_unique<engine::Game>(services, engine::SceneLibrary(res + "/scenes"));
-    } catch (const std::exception& e) {
-        std::cerr << "marubel: " << e.what() << '\n';
-        return 1;
-    }
-    // A scene left takes its pictures, texts and sounds along.
-    game->onSceneStarted = [&](engine::Scene&) {
-        window->releaseScene();
-        audio.releaseUnused();
-        returnFreedMemory();
-    };
-    if (!game->start(o.scene.empty() ? game->library().startScene() : o.scene)) return 1;
-    window->draw(*game);
+    auto played = PlayedGame::open(o, {res, data, {}}, log);
+    if (!played) return 1;
     reportStartup(o);
     if (o.startupTime) {
-        game->quit();
+        played->game().quit();
         return 0;
     }
-    playInWindow(*game, *window);
-    // The game has quit and its data is on the disk. The sound device and the window go with the
-    // process: closing them in order waits for the audio thread's next buffer and the renderer's
-    // teardown, some 80 ms between the player's quit and the end.
-    game.reset();
-    storage.flush();
-    audio.leaveToTheSystem();
-    window.release();
+    playInWindow(played->game(), played->window());
+    played->leaveToTheSystem();
     return 0;
 }
 
@@ -207,7 +128,7 @@ int runScriptWindowed(const headless::Options& o) {
     ho.resourceDir = resourceDir();
     headless::Host host(ho);
     host.services().log.line("Resources: " + ho.resourceDir);
-    auto window = openWindow(o, ho.resourceDir, host.services().log, false);
+    auto window = openGameWindow(o, ho.resourceDir, host.services().log, false);
     if (!window) return 1;
     if (!host.start(o.scene)) return 1;
     host.game().onSceneStarted = [&](engine::Scene&) {

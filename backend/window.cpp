@@ -191,6 +191,16 @@ engine::Vec2 Window::toDevice(engine::Game& game, float wx, float wy) const {
     return outputMap(game.viewport()).toDevice(wx * kx, wy * ky);
 }
 
+engine::Vec2 Window::toWindow(engine::Game& game, engine::Vec2 device) const {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    SDL_GetRendererOutputSize(sdl_, &ow, &oh);
+    const OutputMap out = outputMap(game.viewport());
+    const float kx = ow > 0 ? static_cast<float>(ww) / ow : 1,
+                ky = oh > 0 ? static_cast<float>(wh) / oh : 1;
+    return {(out.offsetX + device.x * out.scale) * kx, (out.offsetY + device.y * out.scale) * ky};
+}
+
 void Window::pointerDown(engine::Game& game, engine::Vec2 p) {
     pointerDown_ = true;
     downAt_ = p;

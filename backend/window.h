@@ -42,6 +42,9 @@ class Window {
     // Measures the texts of the screen as drawn at the phone's own resolution (only those of
     // objects under `under`, when given).
     std::vector<TextReading> checkTexts(engine::Game& game, const engine::GameObject* under);
+    // Where a point of the phone screen lies in the window, in the window's own points (the
+    // inverse of the mapping the input goes through).
+    engine::Vec2 toWindow(engine::Game& game, engine::Vec2 device) const;
     // Reads pending events into the game's input. Returns false when the window was closed.
     bool pump(engine::Game& game);
     bool minimised() const { return minimised_; }

@@ -3,6 +3,7 @@
 #   res/sounds/NAME.ogg     synthesised and encoded by tools/soundgen from its recipes
 #   res/scenes/...          copied from scenes/
 #   res/fonts/ui.ttf        the rounded UI font from its Debian package
+#   res/icons/*.png         the app icon at the sizes the browser build's manifest names
 find_program(RSVG_CONVERT rsvg-convert REQUIRED)
 set(MARUBEL_FONT_FILE /usr/share/fonts/truetype/quicksand/Quicksand-Bold.ttf
     CACHE FILEPATH "Rounded UI font")
@@ -41,7 +42,19 @@ file(WRITE ${CMAKE_BINARY_DIR}/pictures-index.tmp "${MARUBEL_PICTURE_INDEX}\n")
 file(COPY_FILE ${CMAKE_BINARY_DIR}/pictures-index.tmp ${MARUBEL_RES_DIR}/pictures/index.txt
      ONLY_IF_DIFFERENT)
 
-add_custom_target(marubel_pictures DEPENDS ${MARUBEL_PICTURES})
+# The app icon at the sizes the browser build's manifest names.
+set(MARUBEL_ICONS "")
+foreach(size 192 512)
+    set(out "${MARUBEL_RES_DIR}/icons/icon-${size}.png")
+    set(svg ${CMAKE_SOURCE_DIR}/assets/pictures/app_icon.svg)
+    add_custom_command(OUTPUT "${out}"
+        COMMAND ${CMAKE_COMMAND} -E make_directory "${MARUBEL_RES_DIR}/icons"
+        COMMAND ${RSVG_CONVERT} -w ${size} -h ${size} -o "${out}" "${svg}"
+        DEPENDS "${svg}" VERBATIM)
+    list(APPEND MARUBEL_ICONS "${out}")
+endforeach()
+
+add_custom_target(marubel_pictures DEPENDS ${MARUBEL_PICTURES} ${MARUBEL_ICONS})
 
 add_custom_target(marubel_scenes
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/scenes ${MARUBEL_RES_DIR}/scenes

@@ -1,0 +1,121 @@
+#include "web/browser_game.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+#include <iostream>
+#include <nlohmann/json.hpp>
+
+#include "engine/layout.h"
+#include "engine/scene.h"
+#include "headless/dump.h"
+#include "state/nrbf/records.h"
+#include "web/page_link.h"
+
+namespace web {
+
+BrowserGame::BrowserGame(headless::Options options, std::string resources, std::string dataFolder)
+    : options_(std::move(options)),
+      resources_(std::move(resources)),
+      log_(std::cout),
+      store_(std::move(dataFolder), log_) {}
+
+void BrowserGame::start() {
+    store_.afterSync = [this] {
+        if (played_) tellLanguage();
+    };
+    store_.open([this] { begin(); });
+}
+
+void BrowserGame::begin() {
+    // The loop is set first, so that the window's renderer finds it when it asks the browser
+    // to present with its frames; its first pass comes with the next frame the browser paints.
+    emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserGame*>(self)->pass(); },
+                                 this, 0, 0);
+    played_ = backend::PlayedGame::open(options_,
+                                        {resources_, store_.folder(),
+                                         [this] { return store_.refuses(); }},
+                                        log_);
+    if (!played_) {
+        emscripten_cancel_main_loop();
+        tellPage(PageEvent::Ended, "failed");
+        return;
+    }
+    loop_ = std::make_unique<backend::PlayLoop>(played_->game(), played_->window());
+}
+
+void BrowserGame::pass() {
+    if (!loop_) return;
+    if (loop_->pass() < 0) {
+        end();
+        return;
+    }
+    store_.poll(backend::steadySeconds());
+    if (!firstFrameTold_) {
+        firstFrameTold_ = true;
+        tellPage(PageEvent::FirstFrame);
+        tellLanguage();
+    }
+}
+
+void BrowserGame::end() {
+    emscripten_cancel_main_loop();
+    loop_.reset();
+    played_.reset();  // the components hear the quit; the data folder writes what it kept
+    store_.syncNow();
+    tellPage(PageEvent::Ended);
+}
+
+// The loading page of the next visit speaks the language the player chose.
+void BrowserGame::tellLanguage() {
+    auto bytes = played_->game().services().saves.read(std::string(
+        nrbf::MainSettingSave::fileName));
+    if (!bytes) return;
+    auto settings = nrbf::decode<nrbf::MainSettingSave>(*bytes);
+    if (!settings) return;
+    std::string language = settings->langSetting == 1 ? "en" : "id";
+    if (language == language_) return;
+    language_ = language;
+    tellPage(PageEvent::Language, language);
+}
+
+void BrowserGame::pressBack() {
+    for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+        SDL_Event e{};
+        e.type = type;
+        e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+        e.key.keysym.sym = SDLK_AC_BACK;
+        e.key.keysym.scancode = SDL_SCANCODE_AC_BACK;
+        SDL_PushEvent(&e);
+    }
+}
+
+void BrowserGame::setHidden(bool hidden) {
+    if (loop_) loop_->setHostHidden(hidden);
+    if (hidden) store_.syncNow();
+}
+
+const std::string& BrowserGame::answer(const std::string& question) {
+    answer_ = answerOf(question);
+    return answer_;
+}
+
+std::string BrowserGame::answerOf(const std::string& question) {
+    if (!played_ || !played_->game().scene()) return "";
+    engine::Game& game = played_->game();
+    engine::Scene& scene = *game.scene();
+    if (question == "scene") return scene.name();
+    const auto blank = question.find(' ');
+    const std::string verb = question.substr(0, blank);
+    const std::string path = blank == std::string::npos ? "" : question.substr(blank + 1);
+    const engine::GameObject* object = scene.findPath(path);
+    if (!object) return "";
+    if (verb == "dump") return headless::dumpObject(*object, game.viewport());
+    if (verb != "where") return "";
+    const engine::TapPoint at = engine::tapPointFor(scene, game.viewport(), *object);
+    if (!at.point) return nlohmann::json{{"problem", at.problem}}.dump();
+    const engine::Vec2 p = played_->window().toWindow(game, *at.point);
+    return nlohmann::json{{"x", p.x}, {"y", p.y}}.dump();
+}
+
+}  // namespace web
