@@ -56,6 +56,22 @@ endforeach()
 
 add_custom_target(marubel_pictures DEPENDS ${MARUBEL_PICTURES} ${MARUBEL_ICONS})
 
+# The browser build downloads every picture: res-web/pictures holds them with their colours cut
+# to a palette (a third of the bytes; flat art keeps its look). Only that build asks for it.
+find_program(PNGQUANT pngquant)
+set(MARUBEL_WEB_PICTURES "")
+foreach(picture ${MARUBEL_PICTURES})
+    get_filename_component(name "${picture}" NAME)
+    set(out "${CMAKE_BINARY_DIR}/res-web/pictures/${name}")
+    add_custom_command(OUTPUT "${out}"
+        COMMAND ${CMAKE_COMMAND} -DPNGQUANT=${PNGQUANT} -DIN=${picture} -DOUT=${out}
+            -P ${CMAKE_SOURCE_DIR}/cmake/quantise_picture.cmake
+        DEPENDS "${picture}" ${CMAKE_SOURCE_DIR}/cmake/quantise_picture.cmake VERBATIM)
+    list(APPEND MARUBEL_WEB_PICTURES "${out}")
+endforeach()
+file(MAKE_DIRECTORY ${CMAKE_BINARY_DIR}/res-web/pictures)
+add_custom_target(marubel_web_pictures DEPENDS ${MARUBEL_WEB_PICTURES})
+
 add_custom_target(marubel_scenes
     COMMAND ${CMAKE_COMMAND} -E copy_directory ${CMAKE_SOURCE_DIR}/scenes ${MARUBEL_RES_DIR}/scenes
     COMMENT "Copying scenes")

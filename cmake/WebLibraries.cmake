@@ -33,6 +33,9 @@ target_include_directories(nlohmann_json::nlohmann_json SYSTEM INTERFACE
 add_compile_options(-fexceptions -sUSE_SDL=0
     "SHELL:-include ${CMAKE_SOURCE_DIR}/web/std_compat.h")
 add_link_options(-fexceptions -sUSE_SDL=0)
+# Optimised for size: the download is the browser build's start-up (a tenth less than -O3).
+string(REPLACE "-O3" "-Os" CMAKE_CXX_FLAGS_RELEASE "${CMAKE_CXX_FLAGS_RELEASE}")
+add_link_options($<$<CONFIG:Release>:-Os>)
 
 # The game's libraries are linked whole (components register themselves from their own files);
 # CMake knows how for the native linkers, and wasm-ld takes the same flags.

@@ -105,6 +105,8 @@ std::string BrowserGame::answerOf(const std::string& question) {
     engine::Game& game = played_->game();
     engine::Scene& scene = *game.scene();
     if (question == "scene") return scene.name();
+    if (question == "screen")
+        return std::to_string(game.viewport().width) + "x" + std::to_string(game.viewport().height);
     const auto blank = question.find(' ');
     const std::string verb = question.substr(0, blank);
     const std::string path = blank == std::string::npos ? "" : question.substr(blank + 1);

@@ -23,7 +23,8 @@ class BrowserGame {
 
     // From the page: the browser's back gesture (the phone's back key), the page hidden or
     // shown, and questions about the screen for tests and the curious ("where OBJECT": the
-    // point a finger would tap, in CSS pixels; "dump OBJECT"; "scene").
+    // point a finger would tap, in CSS pixels; "dump OBJECT"; "scene"; "screen": its size in
+    // device pixels).
     void pressBack();
     void setHidden(bool hidden);
     // The answer stays readable until the next question.

@@ -13,11 +13,15 @@ JOBS=${MARUBEL_JOBS:-$(nproc)}
 
 ensure_packages
 ensure_packages "${MARUBEL_WEB_PACKAGES[@]}"
-if [ ! -f "$NATIVE/CMakeCache.txt" ]; then
-    build "$NATIVE" Release
+mkdir -p "$NATIVE"
+if [ ! -f "$NATIVE/CMakeCache.txt" ] &&
+    ! cmake -S "$MARUBEL_ROOT" -B "$NATIVE" -DCMAKE_BUILD_TYPE=Release >"$NATIVE/configure.log" 2>&1; then
+    cat "$NATIVE/configure.log"
+    exit 1
 fi
 echo "Making the resources in $NATIVE ..."
-if ! cmake --build "$NATIVE" --target marubel_resources -j"$JOBS" >"$NATIVE/resources.log" 2>&1; then
+if ! cmake --build "$NATIVE" --target marubel_resources marubel_web_pictures -j"$JOBS" \
+    >"$NATIVE/resources.log" 2>&1; then
     tail -30 "$NATIVE/resources.log"
     exit 1
 fi
@@ -26,7 +30,7 @@ LIBS=$("$MARUBEL_ROOT/scripts/web/libs.sh")
 mkdir -p "$WEB" "$SITE"
 if ! emcmake cmake -S "$MARUBEL_ROOT" -B "$WEB" -DCMAKE_BUILD_TYPE="$TYPE" -DMARUBEL_WEB=ON \
     -DMARUBEL_WERROR="${MARUBEL_WEB_WERROR:-OFF}" -DMARUBEL_WEB_LIBS="$LIBS" \
-    -DMARUBEL_WEB_RES="$(cd "$NATIVE" && pwd)/res" -DMARUBEL_WEB_SITE="$(cd "$SITE" && pwd)" \
+    -DMARUBEL_WEB_NATIVE="$(cd "$NATIVE" && pwd)" -DMARUBEL_WEB_SITE="$(cd "$SITE" && pwd)" \
     >"$WEB/configure.log" 2>&1; then
     cat "$WEB/configure.log"
     exit 1

@@ -11,6 +11,7 @@
   var WORDS = window.MARUBEL_WORDS;
   var LANGUAGE_KEY = 'marubel.language';
   var LOCK_NAME = 'marubel-game';
+  var STALLED_MS = 15000;  // a new version whose files stop coming for this long is not waited for
   var cover = document.getElementById('cover');
   var statusLine = document.getElementById('status');
   var bar = document.getElementById('bar');
@@ -70,10 +71,45 @@
     navigator.serviceWorker.register('sw.js', { updateViaCache: 'none' }).catch(function (error) {
       console.warn('Marubel: no offline copy of the game:', error);
     });
-    // A new version took over while this visit was still loading the old one: load the new.
+    // A new version took over while this visit was still loading: load the new one.
     navigator.serviceWorker.addEventListener('controllerchange', function () {
       if (hadWorker && !started) reload();
     });
+  }
+
+  // Whether the files kept for offline visits are of `version`. When they are of an older one,
+  // the service worker is fetching the new version now; the page waits for it (it takes over
+  // and the page loads again) rather than start the old.
+  function keptVersionIs(version) {
+    if (!hadWorker || !window.caches) return Promise.resolve(true);
+    return caches.has('marubel-' + version);
+  }
+
+  // Shows the new version's files coming in; should they stop coming (the worker failed), the
+  // page starts whatever its worker serves.
+  function waitForNewVersion(site) {
+    var count = Object.keys(site.sizes).length;
+    var seen = -1;
+    var since = Date.now();
+    var poll = function () {
+      caches.open('marubel-' + site.version).then(function (cache) {
+        return cache.keys();
+      }).then(function (kept) {
+        showStatus('loading', kept.length / count);
+        if (kept.length !== seen) {
+          seen = kept.length;
+          since = Date.now();
+        }
+        if (Date.now() - since > STALLED_MS) return loadVersion(site);
+        setTimeout(poll, 250);
+      }).catch(function () {
+        loadVersion(site);
+      });
+    };
+    poll();
+    navigator.serviceWorker.getRegistration().then(function (registration) {
+      if (registration) return registration.update();
+    }).catch(function () { /* the worker already fetches it */ });
   }
 
   function keepStorage() {
@@ -179,20 +215,27 @@
       if (!response.ok) throw new Error('files.json: HTTP ' + response.status);
       return response.json();
     }).then(function (site) {
-      var total = site.sizes['marubel.wasm'] + site.sizes['marubel.data'];
-      var received = 0;
-      var onBytes = function (count) {
-        received += count;
-        showStatus('loading', received / total);
-      };
-      return Promise.all([download('marubel.wasm', site.version, onBytes),
-        download('marubel.data', site.version, onBytes)]).then(function (files) {
-        showStatus('preparing', 1);
-        start(site.version, files[0], files[1]);
+      return keptVersionIs(site.version).then(function (current) {
+        if (current) return loadVersion(site);
+        waitForNewVersion(site);
       });
     }).catch(function (error) {
       console.warn('Marubel: the game could not be loaded:', error);
       offer('failed', 'retry', reload);
+    });
+  }
+
+  function loadVersion(site) {
+    var total = site.sizes['marubel.wasm'] + site.sizes['marubel.data'];
+    var received = 0;
+    var onBytes = function (count) {
+      received += count;
+      showStatus('loading', received / total);
+    };
+    return Promise.all([download('marubel.wasm', site.version, onBytes),
+      download('marubel.data', site.version, onBytes)]).then(function (files) {
+      showStatus('preparing', 1);
+      start(site.version, files[0], files[1]);
     });
   }
 

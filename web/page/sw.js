@@ -6,11 +6,18 @@ const VERSION = '@VERSION@';
 const CACHE = 'marubel-' + VERSION;
 const FILES = ['./', @FILES@, './files.json'];
 
+// The files are kept one by one, so a page waiting for this version sees them come; should one
+// fail, the version is not kept at all.
 self.addEventListener('install', (event) => {
-  event.waitUntil(
-    caches.open(CACHE)
-      .then((cache) => cache.addAll(FILES.map((file) => new Request(file, { cache: 'reload' }))))
-      .then(() => self.skipWaiting()));
+  event.waitUntil(caches.open(CACHE).then(async (cache) => {
+    try {
+      await Promise.all(FILES.map((file) => cache.add(new Request(file, { cache: 'reload' }))));
+    } catch (error) {
+      await caches.delete(CACHE);
+      throw error;
+    }
+    await self.skipWaiting();
+  }));
 });
 
 self.addEventListener('activate', (event) => {
@@ -22,9 +29,16 @@ self.addEventListener('activate', (event) => {
       .then(() => self.clients.claim()));
 });
 
+// Every file comes from the kept version, but the list of files: it is asked of the network
+// first, so that the page learns of a new version (and waits for it) before it starts the old.
 self.addEventListener('fetch', (event) => {
   const request = event.request;
-  if (request.method !== 'GET' || new URL(request.url).origin !== self.location.origin) return;
+  const url = new URL(request.url);
+  if (request.method !== 'GET' || url.origin !== self.location.origin) return;
+  if (url.pathname.endsWith('/files.json')) {
+    event.respondWith(fetch(request).catch(() => caches.match(request, { ignoreSearch: true })));
+    return;
+  }
   event.respondWith(caches.open(CACHE).then(async (cache) => {
     const kept = await cache.match(request, { ignoreSearch: true });
     if (kept) return kept;
