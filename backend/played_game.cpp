@@ -25,9 +25,8 @@ std::unique_ptr<PlayedGame> PlayedGame::open(const headless::Options& o, const P
     try {
         played->game_ = std::make_unique<engine::Game>(
             engine::Services{played->folder_.prefs(), played->folder_.saves(), played->clock_,
-                             played->random_, log, played->audio_, played->ads_,
-                             played->browser_, played->screen_, played->storage_,
-                             played->text_},
+                             played->random_, log, played->audio_, played->ads_, played->browser_,
+                             played->screen_, played->storage_, played->text_},
             engine::SceneLibrary(setup.resources + "/scenes"));
     } catch (const std::exception& e) {
         std::cerr << "marubel: " << e.what() << '\n';

@@ -30,12 +30,10 @@ void BrowserGame::start() {
 void BrowserGame::begin() {
     // The loop is set first, so that the window's renderer finds it when it asks the browser
     // to present with its frames; its first pass comes with the next frame the browser paints.
-    emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserGame*>(self)->pass(); },
-                                 this, 0, 0);
-    played_ = backend::PlayedGame::open(options_,
-                                        {resources_, store_.folder(),
-                                         [this] { return store_.refuses(); }},
-                                        log_);
+    emscripten_set_main_loop_arg([](void* self) { static_cast<BrowserGame*>(self)->pass(); }, this,
+                                 0, 0);
+    played_ = backend::PlayedGame::open(
+        options_, {resources_, store_.folder(), [this] { return store_.refuses(); }}, log_);
     if (!played_) {
         emscripten_cancel_main_loop();
         tellPage(PageEvent::Ended, "failed");
@@ -68,8 +66,8 @@ void BrowserGame::end() {
 
 // The loading page of the next visit speaks the language the player chose.
 void BrowserGame::tellLanguage() {
-    auto bytes = played_->game().services().saves.read(std::string(
-        nrbf::MainSettingSave::fileName));
+    auto bytes =
+        played_->game().services().saves.read(std::string(nrbf::MainSettingSave::fileName));
     if (!bytes) return;
     auto settings = nrbf::decode<nrbf::MainSettingSave>(*bytes);
     if (!settings) return;

@@ -28,8 +28,9 @@ void BrowserStore::opened(bool ok) {
     readable_ = ok;
     refuses_ = !ok;
     if (!ok)
-        log_.line("This browser's storage cannot be opened: the progress of this visit cannot "
-                  "be kept");
+        log_.line(
+            "This browser's storage cannot be opened: the progress of this visit cannot "
+            "be kept");
     if (auto ready = std::move(ready_)) ready();
 }
 

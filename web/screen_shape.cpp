@@ -6,7 +6,7 @@
 namespace web {
 
 namespace {
-constexpr double kWidest = 3.0 / 4.0;     // a tablet held upright
+constexpr double kWidest = 3.0 / 4.0;      // a tablet held upright
 constexpr double kNarrowest = 9.0 / 22.0;  // taller than any phone the game is made for
 constexpr double kSideways = 9.0 / 16.0;   // the game shown on a screen wider than tall
 }  // namespace

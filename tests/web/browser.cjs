@@ -117,10 +117,11 @@ class Game {
     return this.page.evaluate(() => (Module.SDL2 && Module.SDL2.audioContext ? Module.SDL2.audioContext.state : 'none'));
   }
 
-  // The canvas shows a picture, not a blank: many colours, none covering most of the screen.
-  async expectMenuDrawn() {
-    const shot = await this.page.screenshot({ encoding: 'base64' });
-    const stats = await this.page.evaluate(async (png) => {
+  // The colours of the page as shown, in `clip` (CSS pixels) or all of it: how many, and the
+  // share of the commonest.
+  async colours(clip) {
+    const shot = await this.page.screenshot({ encoding: 'base64', ...(clip ? { clip } : {}) });
+    return this.page.evaluate(async (png) => {
       const image = new Image();
       image.src = `data:image/png;base64,${png}`;
       await image.decode();
@@ -139,6 +140,11 @@ class Game {
       }
       return { colours: counts.size, largest: Math.max(...counts.values()) / samples };
     }, shot);
+  }
+
+  // The canvas shows a picture, not a blank: many colours, none covering most of the screen.
+  async expectMenuDrawn() {
+    const stats = await this.colours();
     assert.ok(stats.colours > 60 && stats.largest < 0.5, `the screen looks blank: ${JSON.stringify(stats)}`);
   }
 

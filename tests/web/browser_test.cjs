@@ -11,11 +11,10 @@
 
 const { test, before, after } = require('node:test');
 const assert = require('node:assert/strict');
-const { execFileSync } = require('node:child_process');
 const fs = require('node:fs');
 const os = require('node:os');
 const path = require('node:path');
-const { Site, seedScript, readDataFolder } = require('./site.cjs');
+const { Site, returningPlayer } = require('./site.cjs');
 const { launch, openGame, Game, waitFor } = require('./browser.cjs');
 
 const work = fs.mkdtempSync(path.join(os.tmpdir(), 'marubel-web-'));
@@ -43,18 +42,6 @@ function blockSoundUntilTapped(page) {
       }
     };
   });
-}
-
-// A returning player's data folder: the native game opens the café, cooks four foods and
-// closes, with its clock ten minutes behind, so the browser's café finds guests who came in
-// meanwhile and a stocked counter.
-function returningPlayer() {
-  const folder = path.join(work, 'returning');
-  const script = path.join(work, 'returning.txt');
-  fs.writeFileSync(script, seedScript);
-  execFileSync(process.env.MARUBEL_GAME, ['--headless', '--data-dir', folder, '--seed', '3',
-    '--clock-offset', '-600', '--script', script], { stdio: 'ignore' });
-  return readDataFolder(folder);
 }
 
 test('a new player: the menu, the first language, a reload and a browser restart', async () => {
@@ -97,6 +84,34 @@ test('a new player: the menu, the first language, a reload and a browser restart
     const game = await openGame(browser, site.url);
     assert.equal(await game.text('btn_play/1'), 'Main', 'still Indonesian after a browser restart');
     game.check();
+  } finally {
+    await browser.close();
+  }
+});
+
+test('every screen shape shows the upright game as the game adapts to it', async () => {
+  // viewport (CSS pixels, device pixel ratio) -> the game's screen in device pixels
+  const shapes = [
+    [{ width: 360, height: 640, deviceScaleFactor: 3 }, '1080x1920'],   // 9:16
+    [{ width: 360, height: 780, deviceScaleFactor: 3 }, '1080x2340'],   // 9:19.5
+    [{ width: 768, height: 1024, deviceScaleFactor: 2 }, '1536x2048'],  // 3:4
+    [{ width: 1280, height: 720, deviceScaleFactor: 1 }, '405x720'],    // sideways: 9:16, centred
+  ];
+  const browser = await launch(path.join(work, 'shapes'), shapes[0][0]);
+  try {
+    const page = await browser.newPage();
+    for (const [viewport, screen] of shapes) {
+      await page.setViewport(viewport);
+      const game = await openGame(browser, site.url, { page });
+      assert.equal(await game.ask('screen'), screen, JSON.stringify(viewport));
+      await game.expectMenuDrawn();
+      if (viewport.width > viewport.height) {
+        // The game stands in the middle; beside it, the plain band of the letterbox.
+        const side = await game.colours({ x: 0, y: 0, width: viewport.width / 4, height: viewport.height });
+        assert.ok(side.largest > 0.95, `the side band is plain: ${JSON.stringify(side)}`);
+      }
+      game.check();
+    }
   } finally {
     await browser.close();
   }
@@ -161,7 +176,7 @@ test('a new version replaces the kept one on the next visit and keeps the saves'
 });
 
 test('a phone: the café fills the screen, a tap on a balloon serves, back is the back key', async () => {
-  const saves = returningPlayer();
+  const saves = returningPlayer(work, 600);
   const browser = await launch(path.join(work, 'phone'),
     { width: 390, height: 844, deviceScaleFactor: 3, isMobile: true, hasTouch: true });
   try {

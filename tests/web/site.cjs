@@ -13,7 +13,7 @@ const STORE = { name: '/data', version: 21, objects: 'FILE_DATA' };
 const DIRECTORY_MODE = 0o40777;
 const FILE_MODE = 0o100666;
 
-// A returning player's first visit, played by the native game (see browser_test.cjs).
+// A returning player's first visit.
 const seedScript = `wait 1
 press "Main Camera" HalamanManager.MulaiPermainan
 wait 3
@@ -24,6 +24,18 @@ press "btn_make_iced tea" MakeFoodButton.make
 wait 0.5
 quit
 `;
+
+// A returning player's data folder, played by the native game MARUBEL_GAME in `work`: it opens
+// the café, cooks four foods and closes with its clock `awaySeconds` behind, so the browser's
+// café finds the guests who came in meanwhile and a stocked counter.
+function returningPlayer(work, awaySeconds) {
+  const folder = path.join(work, 'returning');
+  const script = path.join(work, 'returning.txt');
+  fs.writeFileSync(script, seedScript);
+  execFileSync(process.env.MARUBEL_GAME, ['--headless', '--data-dir', folder, '--seed', '3',
+    '--clock-offset', String(-awaySeconds), '--script', script], { stdio: 'ignore' });
+  return readDataFolder(folder);
+}
 
 // The files of a data folder, by their names under it ("saves/coinsave.save").
 function readDataFolder(folder) {
@@ -146,4 +158,4 @@ class Site {
   }
 }
 
-module.exports = { Site, seedScript, readDataFolder };
+module.exports = { Site, returningPlayer };

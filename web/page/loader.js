@@ -255,6 +255,7 @@
       // The game's own words to the page (web/page_link.cpp).
       marubelPage: {
         firstFrame: function () {
+          performance.mark('marubel-first-frame');  // read by bench/web
           game = Module.marubelGame;
           started = true;
           cover.classList.add('gone');
