@@ -241,6 +241,27 @@ test('saves the browser cannot keep, and a damaged save, lose nothing silently',
     await browser.close();
   }
 
+  // A store that refuses what the game wrote: the notice shows until a later copy is taken.
+  browser = await launch(path.join(work, 'refusing'), { width: 540, height: 960, deviceScaleFactor: 1 });
+  try {
+    const game = await openGame(browser, site.url);
+    await game.page.evaluate(() => {
+      window.realPut = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = () => { throw new DOMException('the disk is full', 'QuotaExceededError'); };
+    });
+    await game.tap('btn_play');
+    await waitFor(() => game.shown('FirstLang'), 'the language panel opens');
+    await game.tap('btn_firstlang_eng');
+    await waitFor(() => game.shown('save_notice'), 'a refused copy shows the notice');
+    await game.page.evaluate(() => { IDBObjectStore.prototype.put = window.realPut; });
+    await waitFor(async () => !(await game.shown('save_notice')), 'the notice goes once a copy is taken');
+    assert.ok(game.logged('takes the progress again'));
+    assert.ok(Object.keys(await site.storedFiles(game.page)).includes('/data/saves/settingsave.save'));
+    game.check();
+  } finally {
+    await browser.close();
+  }
+
   // A damaged settings file in the store: set aside under a new name with one log line.
   // (The version marker is there too, or the game would start by wiping the saves.)
   const saves = { 'saves/versioncheck10': Buffer.alloc(0),
