@@ -111,7 +111,7 @@ OutputMap Window::outputMap(engine::Viewport device) const {
 // window kept its pixels without presenting.
 bool Window::present(engine::Game& game, const engine::ScreenFrame& frame) {
     const OutputMap out = outputMap(game.viewport());
-    if (!keptBack_.draw(renderer_, frame, game.viewport(), out)) {
+    if (!keepsBack_ || !keptBack_.draw(renderer_, frame, game.viewport(), out)) {
         renderer_.draw(frame, game.viewport(), out);
     } else if (keptBack_.showsNothingNew()) {
         if (!mustRedraw_) return false;
@@ -189,6 +189,11 @@ engine::Vec2 Window::toDevice(engine::Game& game, float wx, float wy) const {
     float kx = ww > 0 ? static_cast<float>(ow) / ww : 1,
           ky = wh > 0 ? static_cast<float>(oh) / wh : 1;
     return outputMap(game.viewport()).toDevice(wx * kx, wy * ky);
+}
+
+void Window::keepBack(bool on) {
+    keepsBack_ = on;
+    if (!on) keptBack_.drop();
 }
 
 engine::Vec2 Window::toWindow(engine::Game& game, engine::Vec2 device) const {

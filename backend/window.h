@@ -42,6 +42,10 @@ class Window {
     // Measures the texts of the screen as drawn at the phone's own resolution (only those of
     // objects under `under`, when given).
     std::vector<TextReading> checkTexts(engine::Game& game, const engine::GameObject* under);
+    // Whether a changed frame redraws only where it differs, from the kept last frame (the
+    // default), or is drawn whole: where switching the drawing target waits for the GPU (a
+    // browser's WebGL checks the target each time), drawing whole is the cheaper.
+    void keepBack(bool on);
     // Where a point of the phone screen lies in the window, in the window's own points (the
     // inverse of the mapping the input goes through).
     engine::Vec2 toWindow(engine::Game& game, engine::Vec2 device) const;
@@ -77,6 +81,7 @@ class Window {
     bool minimised_ = false;
     bool vsync_ = false;
     bool mustRedraw_ = true;
+    bool keepsBack_ = true;
     engine::ScreenFrame shown_;  // what the window shows now
     bool pointerDown_ = false;
     engine::Vec2 downAt_{};

@@ -39,6 +39,8 @@ void BrowserGame::begin() {
         tellPage(PageEvent::Ended, "failed");
         return;
     }
+    // WebGL checks the drawing target whenever it changes, waiting for the GPU each time.
+    played_->window().keepBack(false);
     loop_ = std::make_unique<backend::PlayLoop>(played_->game(), played_->window());
 }
 
