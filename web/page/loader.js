@@ -41,7 +41,11 @@
     return (WORDS[language] || WORDS.en)[key];
   }
 
+  // Once the card offers a way on (the game failed or ended), progress no longer moves it.
+  var offered = false;
+
   function showStatus(key, progress) {
+    if (offered) return;
     document.documentElement.lang = language;
     statusLine.textContent = say(key);
     bar.hidden = progress === undefined;
@@ -54,7 +58,9 @@
 
   function offer(key, buttonKey, onTap) {
     cover.classList.remove('gone');
+    offered = false;
     showStatus(key);
+    offered = true;
     action.textContent = say(buttonKey);
     action.hidden = false;
     action.onclick = onTap;
