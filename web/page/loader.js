@@ -272,9 +272,10 @@
           language = code;
           try { localStorage.setItem(LANGUAGE_KEY, code); } catch (e) { /* not kept: fine */ }
         },
-        ended: function () {
+        ended: function (why) {
           started = false;
-          offer('ended', 'again', reload);
+          if (why === 'failed') offer('failed', 'retry', reload);
+          else offer('ended', 'again', reload);
         },
       },
       // Questions about the screen, for tests and the curious: "where OBJECT", "dump OBJECT",
