@@ -109,12 +109,9 @@ async function main() {
       await game.tap('btn_play');
       while ((await game.ask('scene')) !== 'Level1') await sleep(200);
       await sleep(3000);
-      const seated = await game.page.evaluate(async () => {
-        let n = 0;
-        for (let seat = 1; seat <= 12; ++seat) if (Module.marubelAsk(`dump baloon${seat}`)) ++n;
-        return n;
-      });
-      console.log(`main thread busy in the café (${seated} seats with balloons): ` +
+      let balloons = 0;
+      for (let seat = 1; seat <= 12; ++seat) if (await game.shown(`baloon${seat}`)) ++balloons;
+      console.log(`main thread busy in the café (${balloons} guests showing a balloon): ` +
         `${(100 * await busy(game.page, SECONDS)).toFixed(1)} % of ${SECONDS} s`);
       const heapAt = () => game.page.evaluate(() => Module.HEAP8.length / 1048576);
       const startHeap = await heapAt();
