@@ -142,9 +142,10 @@ class Game {
     }, shot);
   }
 
-  // The canvas shows a picture, not a blank: many colours, none covering most of the screen.
-  async expectMenuDrawn() {
-    const stats = await this.colours();
+  // The canvas shows a picture, not a blank: many colours, none covering most of the screen
+  // (or of `clip`, in CSS pixels).
+  async expectMenuDrawn(clip) {
+    const stats = await this.colours(clip);
     assert.ok(stats.colours > 60 && stats.largest < 0.5, `the screen looks blank: ${JSON.stringify(stats)}`);
   }
 

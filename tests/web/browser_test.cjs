@@ -104,11 +104,14 @@ test('every screen shape shows the upright game as the game adapts to it', async
       await page.setViewport(viewport);
       const game = await openGame(browser, site.url, { page });
       assert.equal(await game.ask('screen'), screen, JSON.stringify(viewport));
-      await game.expectMenuDrawn();
       if (viewport.width > viewport.height) {
         // The game stands in the middle; beside it, the plain band of the letterbox.
+        const column = viewport.height * 9 / 16;
+        await game.expectMenuDrawn({ x: (viewport.width - column) / 2, y: 0, width: column, height: viewport.height });
         const side = await game.colours({ x: 0, y: 0, width: viewport.width / 4, height: viewport.height });
         assert.ok(side.largest > 0.95, `the side band is plain: ${JSON.stringify(side)}`);
+      } else {
+        await game.expectMenuDrawn();
       }
       game.check();
     }
