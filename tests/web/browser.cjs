@@ -70,8 +70,9 @@ class Game {
   // The game on `page`, once it has drawn its first frame.
   static async after(page, touch = false) {
     watch(page);
+    // The loading card has faded out: the page shows the game alone.
     await page.waitForFunction(() => window.Module && Module.marubelAsk &&
-      document.getElementById('cover').classList.contains('gone') && Module.marubelAsk('scene') !== '',
+      getComputedStyle(document.getElementById('cover')).opacity === '0' && Module.marubelAsk('scene') !== '',
     { timeout: 60000, polling: 100 });
     return new Game(page, touch);
   }
