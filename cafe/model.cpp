@@ -25,6 +25,16 @@ CookingQueue& Model::cookingQueue() {
     return *queue_;
 }
 
+PlayerExperience& Model::experience() {
+    if (!experience_) experience_.emplace(saves_, log_);
+    return *experience_;
+}
+
+FoodExperience& Model::foodExperience() {
+    if (!foodExperience_) foodExperience_.emplace(saves_, log_);
+    return *foodExperience_;
+}
+
 std::vector<std::string> Model::foodsOnOffer() {
     std::vector<std::string> asked;
     for (const Guest& guest : roster().guests())

@@ -11,6 +11,8 @@
 
 #include "cafe/cooking_queue.h"
 #include "cafe/counter.h"
+#include "cafe/food_experience.h"
+#include "cafe/player_experience.h"
 #include "cafe/roster.h"
 #include "cafe/saves.h"
 #include "cafe/wallet.h"
@@ -31,6 +33,8 @@ class Model {
     Roster& roster();
     Counter& counter();
     CookingQueue& cookingQueue();
+    PlayerExperience& experience();
+    FoodExperience& foodExperience();
 
     // The foods a new order may name: those ready on the counter with more portions than the
     // guests' balloons already ask for.
@@ -43,6 +47,8 @@ class Model {
     std::optional<Roster> roster_;
     std::optional<Counter> counter_;
     std::optional<CookingQueue> queue_;
+    std::optional<PlayerExperience> experience_;
+    std::optional<FoodExperience> foodExperience_;
 };
 
 }  // namespace cafe

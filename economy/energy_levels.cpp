@@ -4,8 +4,7 @@
 #include <array>
 #include <cmath>
 
-#include "engine/registry.h"
-#include "engine/scene.h"
+#include "cafe/model_of.h"
 
 namespace economy {
 
@@ -20,14 +19,8 @@ float maxEnergyForLevel(int level) {
     return kLevelList[index];
 }
 
-int readLevel(const engine::Text* levelLabel) {
-    if (!levelLabel) return 1;
-    return std::max(1, engine::parseInt(levelLabel->text).value_or(1));
-}
-
-engine::Text* findLevelLabel(const engine::Component& from) {
-    engine::GameObject* o = from.scene().findAny("lvlTxt");
-    return o ? o->get<engine::Text>() : nullptr;
+int playerLevel(const engine::Component& from) {
+    return cafe::modelOf(from).experience().level();
 }
 
 int wholeUnits(float fraction, float maximum) {

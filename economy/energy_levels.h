@@ -1,5 +1,4 @@
-// Maximum energy by player level (10 at level 1, two more per level, 28 from level 10 on) and
-// the player level as the level label "lvlTxt" shows it.
+// Maximum energy by player level (10 at level 1, two more per level, 28 from level 10 on).
 #pragma once
 
 #include "engine/component.h"
@@ -8,9 +7,8 @@
 namespace economy {
 
 float maxEnergyForLevel(int level);
-// The level on the label; 1 when there is no label or it holds no level.
-int readLevel(const engine::Text* levelLabel);
-engine::Text* findLevelLabel(const engine::Component& from);
+// The player's level, the café model's.
+int playerLevel(const engine::Component& from);
 // Whole energy units of a fraction of the maximum, rounded up. A hair of float noise above a
 // whole number (0.5 - 2/14 of 14 units) does not count as one more unit.
 int wholeUnits(float fraction, float maximum);

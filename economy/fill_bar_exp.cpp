@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cafe/exp_table.h"
 #include "cafe/held_count.h"
 #include "cafe/model_of.h"
-#include "economy/exp_table.h"
 #include "economy/fill_bar_stamina.h"
 #include "economy/number_text.h"
 #include "engine/fields.h"
@@ -15,8 +15,8 @@
 #include "state/settings.h"
 #include "ui/notif_script.h"
 
-using economy::kMaxPlayerLevel;
-using economy::kPointsToPass;
+using cafe::kMaxPlayerLevel;
+using cafe::kPointsToPass;
 
 void FillBarExp::readFields(engine::FieldReader& f) {
     f.component("slider", slider);
@@ -28,7 +28,7 @@ void FillBarExp::readFields(engine::FieldReader& f) {
 void FillBarExp::onCreate() {
     if (!slider) slider = gameObject().get<engine::Slider>();
     phrases_ = state::findPhraseBook(*this);
-    LoadExp();
+    show();
     notifCanvas_ = find("notifCanvas");
     staminaSlider_ = find("staminaslider");
 }
@@ -40,12 +40,14 @@ void FillBarExp::setCurrentValue(float value) {
         displayText->text = std::to_string(static_cast<int>(std::ceil(value * 10))) + "/5";
 }
 
-void FillBarExp::showLevel(int remaining) {
-    if (lvlText) lvlText->text = std::to_string(countlevel);
+void FillBarExp::show() {
+    const cafe::PlayerExperience& exp = cafe::modelOf(*this).experience();
+    setCurrentValue(exp.fill());
+    if (lvlText) lvlText->text = std::to_string(exp.level());
     if (!expText) return;
-    if (countlevel < kMaxPlayerLevel)
+    if (exp.level() < kMaxPlayerLevel)
         expText->text =
-            std::to_string(remaining) + "/" + std::to_string(kPointsToPass[countlevel - 1]);
+            std::to_string(exp.remaining()) + "/" + std::to_string(kPointsToPass[exp.level() - 1]);
     else
         expText->text = state::word(phrases_, "player_max_level",
                                     state::loadSettings(*this, state::kQuietLoad).lang);
@@ -53,19 +55,14 @@ void FillBarExp::showLevel(int remaining) {
 
 void FillBarExp::addExp() {
     cafe::Transaction point(cafe::modelOf(*this).saves());  // a level-up refills the energy
-    const int oldLevel = countlevel;
-    currentExp = cafe::addToCount(currentExp, 1);
-    economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
-    countlevel = p.level;
-    if (countlevel > oldLevel) announceLevelUp();
-    setCurrentValue(static_cast<float>(p.remaining) / kPointsToPass[countlevel - 1]);
-    showLevel(p.remaining);
-    SaveExp();
+    const bool levelUp = cafe::modelOf(*this).experience().addPoint();
+    if (levelUp) announceLevelUp();
+    show();
 }
 
 void FillBarExp::announceLevelUp() {
     const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
-    const std::string level = std::to_string(countlevel);
+    const std::string level = std::to_string(cafe::modelOf(*this).experience().level());
     if (auto* notif = notifCanvas_ ? notifCanvas_->get<NotifScript>() : nullptr) {
         notif->receiveNotification(notif->phrase("player_level_title", lang),
                                    notif->phrase("player_level_content", lang) + level,
@@ -73,34 +70,6 @@ void FillBarExp::announceLevelUp() {
     }
     if (auto* energy = staminaSlider_ ? staminaSlider_->get<FillBarStamina>() : nullptr)
         energy->staminareset();
-}
-
-void FillBarExp::SaveExp() {
-    cafe::modelOf(*this).saves().save(
-        nrbf::ExpSave{.level = countlevel, .exp = currentExp, .maxExp = 0, .cvalue = currentValue});
-    log().line("ExpSaved");
-}
-
-void FillBarExp::LoadExp() {
-    auto saved = cafe::modelOf(*this).saves().load<nrbf::ExpSave>();
-    if (!saved) {
-        log().line("No Exp Data");
-        currentExp = 0;
-        countlevel = 1;
-        setCurrentValue(0);
-        showLevel(0);
-        return;
-    }
-    currentExp = cafe::holdLoaded(saved->exp, "Player experience", log());
-    countlevel = std::clamp(saved->level, 1, kMaxPlayerLevel);
-    economy::LevelProgress p = economy::levelForTotal(currentExp, countlevel);
-    countlevel = p.level;
-    // The saved fraction is shown as it is; a damaged one (not a number) is made from the total.
-    setCurrentValue(std::isfinite(saved->cvalue)
-                        ? saved->cvalue
-                        : static_cast<float>(p.remaining) / kPointsToPass[countlevel - 1]);
-    showLevel(p.remaining);
-    log().line("Exp Loaded");
 }
 
 void expController::readFields(engine::FieldReader& f) {

@@ -1,6 +1,6 @@
-// The player's experience bar, on the first child of "uiexp": one point per food the kitchen
-// completes and per customer who pays, twenty levels, a banner and a full energy bar at each
-// level-up; kept in "/expsave.save".
+// The player's experience bar, on the first child of "uiexp": it shows the café model's player
+// experience (one point per food the kitchen completes and per customer who pays, twenty
+// levels) on its bar and labels, and greets each level-up with a banner and a full energy bar.
 #pragma once
 
 #include "engine/component.h"
@@ -15,8 +15,6 @@ class FillBarExp : public engine::Component {
     void onCreate() override;
 
     void addExp();
-    void LoadExp();
-    void SaveExp();
     float CurrentValue() const { return currentValue; }
     void setCurrentValue(float value);
 
@@ -24,12 +22,10 @@ class FillBarExp : public engine::Component {
     engine::Text* lvlText = nullptr;
     engine::Text* expText = nullptr;
     engine::Text* displayText = nullptr;
-    int currentExp = 0;
-    int countlevel = 1;
     float currentValue = 0;
 
   private:
-    void showLevel(int remaining);
+    void show();
     void announceLevelUp();
     engine::GameObject* notifCanvas_ = nullptr;
     engine::GameObject* staminaSlider_ = nullptr;

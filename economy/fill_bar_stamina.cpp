@@ -23,7 +23,6 @@ constexpr int kUnitsForLongAbsence = 30;
 
 void FillBarStamina::onCreate() {
     slider = gameObject().get<engine::Slider>();
-    levelnow = economy::findLevelLabel(*this);
     LoadStamina();
     Loadthetime();
 }
@@ -34,7 +33,7 @@ staminatimer* FillBarStamina::timer() const {
 }
 
 float FillBarStamina::maximum() const {
-    return economy::maxEnergyForLevel(economy::readLevel(levelnow));
+    return economy::maxEnergyForLevel(economy::playerLevel(*this));
 }
 
 void FillBarStamina::setCurrentValue(float value) {

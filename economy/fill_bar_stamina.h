@@ -30,7 +30,6 @@ class FillBarStamina : public engine::Component {
     void setCurrentValue(float value);
 
     engine::Slider* slider = nullptr;
-    engine::Text* levelnow = nullptr;
     float currentValue = 0;
 
   private:

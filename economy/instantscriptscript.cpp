@@ -1,5 +1,6 @@
 #include "economy/instantscriptscript.h"
 
+#include "economy/energy_levels.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 
@@ -19,7 +20,7 @@ void instantscriptscript::callbox() {
 }
 
 void instantscriptscript::slideIn() {
-    if (economy::levelShown(*this) < 2 || amount <= 0) {
+    if (economy::playerLevel(*this) < 2 || amount <= 0) {
         log().line("FASTFOOD 0");
         return;
     }

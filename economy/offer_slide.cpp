@@ -39,10 +39,4 @@ void OfferSlide::step(float by, float last) {
     });
 }
 
-int levelShown(const engine::Component& from) {
-    engine::GameObject* label = from.scene().findAny("lvlTxt");
-    auto* text = label ? label->get<engine::Text>() : nullptr;
-    return text ? engine::parseInt(text->text).value_or(1) : 1;
-}
-
 }  // namespace economy

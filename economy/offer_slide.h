@@ -32,7 +32,4 @@ class OfferSlide {
     float inset_ = kHidden;
 };
 
-// The player level on the label "lvlTxt" (1 without the label).
-int levelShown(const engine::Component& from);
-
 }  // namespace economy

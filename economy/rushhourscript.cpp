@@ -1,6 +1,7 @@
 #include "economy/rushhourscript.h"
 
 #include "cafe/model_of.h"
+#include "economy/energy_levels.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -31,7 +32,7 @@ void rushhourscript::onCreate() {
 }
 
 double rushhourscript::waitSeconds() const {
-    return economy::levelShown(*this) > 2 ? kWaitFromLevel3 : kWaitLowLevels;
+    return economy::playerLevel(*this) > 2 ? kWaitFromLevel3 : kWaitLowLevels;
 }
 
 void rushhourscript::startWaiting() {

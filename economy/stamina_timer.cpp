@@ -20,7 +20,6 @@ void staminatimer::onCreate() {
     if (engine::GameObject* o = scene().findAny("uienergytxt")) caption = o->get<engine::Text>();
     if (engine::GameObject* o = scene().findAny("staminaslider"))
         stamina = o->get<FillBarStamina>();
-    levelnow = economy::findLevelLabel(*this);
     // Kept every second, the countdown reaches the disk with the clock, at most every ten
     // seconds of play.
     services().prefs.writeSlowly(std::string(state::prefkey::kSysSecond));
@@ -34,7 +33,7 @@ void staminatimer::onUpdate() {
 
 int staminatimer::checkstamina() const {
     return economy::wholeUnits(currentstaminaraw,
-                               economy::maxEnergyForLevel(economy::readLevel(levelnow)));
+                               economy::maxEnergyForLevel(economy::playerLevel(*this)));
 }
 
 void staminatimer::StartCountdown() {
@@ -46,7 +45,7 @@ void staminatimer::StartCountdown() {
 // stored countdown that is not a whole number still wraps round at 0 instead of stopping.
 void staminatimer::tick() {
     if (currCountdownValue <= 0) return;
-    const int level = economy::readLevel(levelnow);
+    const int level = economy::playerLevel(*this);
     writeCaption(level);
     SaveSecond();
     after(1.0, [this, level] {

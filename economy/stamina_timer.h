@@ -20,7 +20,6 @@ class staminatimer : public engine::Component {
 
     engine::Text* caption = nullptr;
     FillBarStamina* stamina = nullptr;
-    engine::Text* levelnow = nullptr;
     float currCountdownValue = 0;
     float currentstaminaraw = 0;
 

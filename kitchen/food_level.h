@@ -1,15 +1,11 @@
-// A food's level, 1 to 5, follows from its experience (one point per accepted cooking):
-// 5, 12, 25 and 34 points reach levels 2, 3, 4 and 5.
+// The kitchen list's level labels of a food (its level follows from its experience, the café
+// model's: cafe/food_experience.h).
 #pragma once
 
 #include <string>
-#include <string_view>
 
 namespace kitchen {
 
-inline constexpr int kMaxFoodLevel = 5;
-
-int foodLevelForExp(int exp);
 // The words of a food's level labels (scene data): "Lv:", "Next Lv:" and "MAX LVL".
 struct LevelWords {
     std::string level, next, max;

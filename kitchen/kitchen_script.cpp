@@ -28,11 +28,6 @@ bool isLocked(const engine::GameObject& entry) {
 
 }  // namespace
 
-KitchenScript::KitchenScript() {
-    for (int i = 0; i < cafe::kFoodCount; ++i)
-        foodindex[i].name = cafe::kFoods[i].id;
-}
-
 void KitchenScript::onCreate() {
     phrases_ = state::findPhraseBook(*this);
     if (engine::GameObject* camera = scene().findAny("Main Camera"))

@@ -13,6 +13,7 @@
 
 #include "cafe/counter.h"
 #include "cafe/food_catalogue.h"
+#include "cafe/food_experience.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "kitchen/food_filters.h"
@@ -56,12 +57,12 @@ class KitchenScript : public engine::Component {
     void SaveFood();
     nrbf::SaveFood CreateFoodObject() const;
 
-    // Food levels.
+    // Food levels: the café model's, on the kitchen list's labels.
+    cafe::FoodExperience& foodExperience() const;
     void updateFoodExp(std::string food);
     int checkLevelofFood(const std::string& food) const;
     int levelOfFood(int index) const;  // the same by the food's place in the catalogue
     void LoadFoodExp();
-    void SaveFoodExp();
     nrbf::SaveFoodExp CreateFoodExpObject() const;
 
     // The panel's objects.
@@ -81,14 +82,6 @@ class KitchenScript : public engine::Component {
     // The counter: slots "foodserve1".."foodserve6" and their count labels.
     std::array<engine::GameObject*, kSlots> ObjFoodServe{};
     std::array<engine::Text*, kSlots> ObjTxtFoodServe{};
-
-    // The level table: identifier, level, experience, the highest level announced.
-    struct FoodRow {
-        std::string name, level = "1", exp = "0", notif = "0";
-    };
-    std::array<FoodRow, cafe::kFoodCount> foodindex;
-
-    KitchenScript();
 
   private:
     const PhraseBook* phrases_ = nullptr;        // the food names and level words

@@ -13,8 +13,8 @@
 #include <random>
 #include <set>
 
+#include "cafe/exp_table.h"
 #include "cafe/food_catalogue.h"
-#include "economy/exp_table.h"
 #include "economy/fill_bar_exp.h"
 #include "engine/registry.h"
 #include "kitchen/make_food_button.h"
@@ -35,10 +35,6 @@ using cafe::GuestCells;
 
 constexpr int kLookFrames = 30;  // the player looks at the café twice a second
 constexpr std::array<int, 8> kFirstCaps = {6, 9, 12, 9, 9, 12, 6, 9};
-
-FillBarExp& expBar(headless::Host& h) {
-    return *h.object("uiexp")->child(0)->get<FillBarExp>();
-}
 
 Column slotForOrdersLeft(int n) {
     return n == 2 ? cafe::kSecondOrderCell : n == 1 ? cafe::kFirstOrderCell : cafe::kThirdOrderCell;
@@ -359,15 +355,14 @@ class Soak : public kitchentest::CafeTest {
         auto stamina = cafetest::store(h()).load<nrbf::SaveStamina>();
         EXPECT_NEAR(stamina ? stamina->stamina : 0.8f, e, 1e-4);
 
-        FillBarExp& exp = expBar(h());
+        const cafe::PlayerExperience& exp = kitchentest::model(h()).experience();
         const int completed = ledger_.cookings - static_cast<int>(bar(h()).queued().size());
-        EXPECT_EQ(exp.currentExp, completed + ledger_.payments)
-            << "a point per cooking and payment";
-        EXPECT_EQ(exp.countlevel, economy::levelForTotal(exp.currentExp, exp.countlevel).level);
-        EXPECT_EQ(text(h(), "lvlTxt"), std::to_string(exp.countlevel));
+        EXPECT_EQ(exp.total(), completed + ledger_.payments) << "a point per cooking and payment";
+        EXPECT_EQ(exp.level(), cafe::levelForTotal(exp.total(), exp.level()).level);
+        EXPECT_EQ(text(h(), "lvlTxt"), std::to_string(exp.level()));
         if (auto saved = cafetest::store(h()).load<nrbf::ExpSave>()) {
-            EXPECT_EQ(saved->exp, exp.currentExp);
-            EXPECT_EQ(saved->level, exp.countlevel);
+            EXPECT_EQ(saved->exp, exp.total());
+            EXPECT_EQ(saved->level, exp.level());
         }
     }
 
@@ -396,7 +391,7 @@ class Soak : public kitchentest::CafeTest {
     Snapshot snapshot() {
         return {text(h(), "txtCoin"),
                 text(h(), "lvlTxt"),
-                expBar(h()).currentExp,
+                kitchentest::model(h()).experience().total(),
                 energy(h()).CurrentValue(),
                 counter(h()),
                 bar(h()).queued(),

@@ -50,14 +50,15 @@ TEST(Energy, TheWaitSpeaksThePlayersLanguageAndFollowsTheOptions) {
 
 TEST(Energy, RegenerationGivesTwoUnitsFromLevelSix) {
     struct Case {
-        const char* level;
+        int level;
         float maximum;
         int unitsPerMinute;
     };
-    for (const Case& c : {Case{"5", 18, 1}, Case{"6", 20, 2}, Case{"12", 28, 2}}) {
+    for (const Case& c : {Case{5, 18, 1}, Case{6, 20, 2}, Case{12, 28, 2}}) {
         headless::Host h(options());
+        ASSERT_TRUE(store(h).save(experienceAtLevel(c.level)));
         ASSERT_TRUE(h.start("Level1"));
-        setText(h, "lvlTxt", c.level);
+        ASSERT_EQ(text(h, "lvlTxt"), std::to_string(c.level));
         energy(h).setCurrentValue(0.5f);
         h.seconds(61);
         EXPECT_FLOAT_EQ(energy(h).CurrentValue(), 0.5f + c.unitsPerMinute / c.maximum) << c.level;
@@ -66,8 +67,8 @@ TEST(Energy, RegenerationGivesTwoUnitsFromLevelSix) {
 
 TEST(Energy, AMakeChargesItsUnitsOfTheLevelsMaximum) {
     headless::Host h(options());
+    ASSERT_TRUE(store(h).save(experienceAtLevel(3)));
     ASSERT_TRUE(h.start("Level1"));
-    setText(h, "lvlTxt", "3");
     energy(h).setCurrentValue(0.5f);
     h.frames(1);
     EXPECT_EQ(energyTimer(h).checkstamina(), 7);

@@ -1,7 +1,7 @@
 // Where a total of experience points lands on the player's twenty levels.
 #include <gtest/gtest.h>
 
-#include "economy/exp_table.h"
+#include "cafe/exp_table.h"
 
 namespace {
 
@@ -22,7 +22,7 @@ TEST(PlayerLevels, TotalsLandOnTheirLevelAndProgress) {
                                            {3704, 20, 455},
                                            {3705, 20, 0},
                                            {3800, 20, 95}}) {
-        economy::LevelProgress p = economy::levelForTotal(c.total, 20);
+        cafe::LevelProgress p = cafe::levelForTotal(c.total, 20);
         EXPECT_EQ(p.level, c.level) << c.total;
         EXPECT_EQ(p.remaining, c.remaining) << c.total;
     }

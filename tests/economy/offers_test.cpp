@@ -140,7 +140,7 @@ TEST(InstantFinishOffer, NotAtLevelOneNorAgainWithinFiveMinutesButThenFromLevelT
     auto& offer = *h.object("instantfinish")->get<instantscriptscript>();
     EXPECT_EQ(offer.dealay, 1);
 
-    kitchentest::setText(h, "lvlTxt", "2");
+    kitchentest::reachLevel(h, 2);
     h.seconds(60);
     queueSeven(h);
     h.frames(12);
@@ -148,7 +148,7 @@ TEST(InstantFinishOffer, NotAtLevelOneNorAgainWithinFiveMinutesButThenFromLevelT
 
     h.seconds(300 - 60);
     EXPECT_EQ(offer.dealay, 0);
-    kitchentest::setText(h, "lvlTxt", "2");
+    kitchentest::reachLevel(h, 2);
     queueSeven(h);
     h.frames(12);
     EXPECT_EQ(inset(h, "btninstantfinish"), -100);

@@ -104,13 +104,13 @@ TEST(Counter, AFullCounterRefusesANewFoodAndChargesNothing) {
     h.frames(2 * kCookFrames);
     ASSERT_EQ(counter(h), (Counter{"espresso:2", "iced tea:2"}));
     const float energyBefore = energy(h).CurrentValue();
-    const auto expBefore = kitchenOf(h).foodindex[3].exp;
+    const auto expBefore = kitchenOf(h).foodExperience().of(3).exp;
 
     ASSERT_EQ(make(h, "cappucino"), "");
     EXPECT_FLOAT_EQ(energy(h).CurrentValue(), energyBefore);
     EXPECT_EQ(coins(h), 200);
     EXPECT_TRUE(bar(h).queued().empty());
-    EXPECT_EQ(kitchenOf(h).foodindex[3].exp, expBefore);
+    EXPECT_EQ(kitchenOf(h).foodExperience().of(3).exp, expBefore);
     EXPECT_TRUE(h.log().contains("not enough stamina"));
     EXPECT_TRUE(h.object("cannot_make_notice")->activeSelf());
     EXPECT_EQ(voicesOf(h, FullBarTable::kSound), 1);

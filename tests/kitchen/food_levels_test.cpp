@@ -46,7 +46,7 @@ TEST(FoodLevels, EachLevelIsShownOnTheEntryAndAnnouncedOnce) {
     h.seconds(5);
     gain(h, "espresso", 1);
     EXPECT_EQ(messageBanner(h).timer, ui::Banner::Idle);
-    EXPECT_EQ(kitchenOf(h).foodindex[0].exp, "35");
+    EXPECT_EQ(kitchenOf(h).foodExperience().of(0).exp, 35);
     EXPECT_EQ(kitchenOf(h).checkLevelofFood("espresso"), 5);
     EXPECT_EQ(kitchenOf(h).checkLevelofFood("Espresso"), 0);
 }

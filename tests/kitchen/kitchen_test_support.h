@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "cafe/exp_table.h"
 #include "cafe/model.h"
 #include "economy/fill_bar_stamina.h"
 #include "economy/stamina_timer.h"
@@ -76,6 +77,19 @@ inline cafe::Model& model(headless::Host& h) {
 inline cafe::Wallet& wallet(headless::Host& h) {
     return model(h).wallet();
 }
+// Earns points, as cooking and paying do, until the player is at `level`.
+inline void reachLevel(headless::Host& h, int level) {
+    while (model(h).experience().level() < level)
+        model(h).experience().addPoint();
+}
+// An experience save that starts the player at `level`, for a host not started yet.
+inline nrbf::ExpSave experienceAtLevel(int level) {
+    int total = 0;
+    for (int l = 1; l < level; ++l)
+        total += cafe::kPointsToPass[l - 1];
+    return {.level = level, .exp = total, .maxExp = 0, .cvalue = 0};
+}
+
 // Puts the balances at a value, as earnings and spending would (the saves follow).
 inline void setCoins(headless::Host& h, int coins) {
     wallet(h).charge(wallet(h).coins());

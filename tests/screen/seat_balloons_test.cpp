@@ -14,6 +14,7 @@
 
 #include "backend/text_check.h"
 #include "backend/window.h"
+#include "cafe/model.h"
 #include "economy/rushhourscript.h"
 #include "engine/house_ads.h"
 #include "engine/layout.h"
@@ -383,7 +384,8 @@ TEST_F(SeatBalloons, BannersOffersAndAraIconCoverNothingAPlayerAimsAt) {
 
         // The instant-finish offer comes from level 2 on, when the kitchen's queue grows long;
         // the counter's tray then shows the foods waiting.
-        host_->object("lvlTxt")->get<engine::Text>()->text = "2";
+        while (host_->scene().shared<cafe::Model>().experience().level() < 2)
+            host_->scene().shared<cafe::Model>().experience().addPoint();
         ASSERT_EQ(host_->press("rush_hour", "rushhourscript.callbox"), "");
         const char* foods[] = {"espresso", "iced tea", "americano"};
         for (int i = 0; i < 7; ++i)

@@ -1,6 +1,6 @@
-#include "economy/exp_table.h"
+#include "cafe/exp_table.h"
 
-namespace economy {
+namespace cafe {
 
 LevelProgress levelForTotal(int total, int currentLevel) {
     int remaining = total;
@@ -11,4 +11,4 @@ LevelProgress levelForTotal(int total, int currentLevel) {
     return {currentLevel, remaining};
 }
 
-}  // namespace economy
+}  // namespace cafe

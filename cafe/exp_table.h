@@ -3,7 +3,7 @@
 
 #include <array>
 
-namespace economy {
+namespace cafe {
 
 inline constexpr int kMaxPlayerLevel = 20;
 inline constexpr std::array<int, kMaxPlayerLevel> kPointsToPass = {
@@ -18,4 +18,4 @@ struct LevelProgress {
 // `currentLevel` (20 by then) and what is left over.
 LevelProgress levelForTotal(int total, int currentLevel);
 
-}  // namespace economy
+}  // namespace cafe
