@@ -1,5 +1,5 @@
 // The rules a story file keeps beyond the form of its lines: its chapters are all there, each
-// holds 12 to 24 bubbles of at most 170 characters, and the English and the Indonesian file
+// holds 12 to 24 bubbles of at most 160 characters, and the English and the Indonesian file
 // hold the same bubbles (speaker, expression, pictures, backdrop) in the same order. Each problem
 // is one line naming the file, the chapter and the bubble.
 #pragma once
@@ -13,8 +13,7 @@ namespace story {
 
 inline constexpr size_t kMinBubbles = 12;
 inline constexpr size_t kMaxBubbles = 24;
-inline constexpr size_t kMaxCharacters = 170;      // what a chapter scene accepts at all
-inline constexpr size_t kWritersCharacters = 160;  // what the writers keep to (the story check)
+inline constexpr size_t kMaxCharacters = 160;
 
 // Chapters 1 to `count` present and none beyond, each within the bubble limits.
 std::vector<std::string> chapterProblems(const StoryFile& file, int count);

@@ -105,7 +105,7 @@ TEST(StoryText, EachMalformedLineIsOneMessageWithFileChapterAndBubble) {
 }
 
 TEST(StoryRules, ChaptersMustAllBeThereWithinTheBubbleLimits) {
-    const std::string longText(171, 'a');
+    const std::string longText(161, 'a');
     StoryFile f =
         parseStory("story/momo.en.txt",
                    chapterText(1, 12) + chapterText(2, 11) + chapterText(4, 25) + "== 5 X\n" +
@@ -116,8 +116,8 @@ TEST(StoryRules, ChaptersMustAllBeThereWithinTheBubbleLimits) {
                   "story/momo.en.txt: chapter 3: missing",
                   "story/momo.en.txt: chapter 2: 11 bubbles (a chapter has 12 to 24)",
                   "story/momo.en.txt: chapter 4: 25 bubbles (a chapter has 12 to 24)",
-                  "story/momo.en.txt: chapter 5, bubble 13 (line 69): 171 characters (a bubble "
-                  "holds at most 170)"}));
+                  "story/momo.en.txt: chapter 5, bubble 13 (line 69): 161 characters (a bubble "
+                  "holds at most 160)"}));
     // "é" is one character of two bytes.
     std::string accents;
     for (int i = 0; i < 170; ++i)

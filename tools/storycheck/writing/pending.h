@@ -1,7 +1,7 @@
 // The writing rules the texts do not meet yet, listed in rules/pending.txt so the check can be
 // switched on before every file is mended:
 //   RULE SUBJECT [CEILING]
-// ("length story/ara.id.txt", "budget phone-ending 16"). A finding whose rule and subject are
+// ("spelling story/ara.id.txt", "budget phone-ending 16"). A finding whose rule and subject are
 // pending is reported as pending, not as a problem; a budget pending with a ceiling may be
 // spent up to that ceiling. The list only shrinks: an entry with nothing left to mend, or a
 // ceiling above what is spent, is a problem of its own, so the mend and the list change

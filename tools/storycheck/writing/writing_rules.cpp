@@ -2,7 +2,6 @@
 
 #include "cast_pictures.h"
 #include "repeats.h"
-#include "story/story_rules.h"
 
 namespace storycheck {
 
@@ -29,8 +28,6 @@ Findings writingFindings(const std::vector<LoadedStory>& stories, const WritingR
     }
     for (const std::vector<const story::StoryFile*>* files : {&en, &id})
         for (const story::StoryFile* f : *files) {
-            for (const std::string& p : story::longBubbles(*f, story::kWritersCharacters))
-                out.push_back({"length", f->name, p});
             add(castPictureFindings(*f, rules.pictures));
         }
     add(budgetFindings(english, rules.budgets));

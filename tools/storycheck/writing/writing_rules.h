@@ -1,6 +1,6 @@
-// The writing rules over all the story files at once: bubbles within the writers' length,
-// budgets, Ara's monologues, repeated sentences, the Indonesian words and the narrator's
-// register, and every face and picture drawn. Their data lives in one folder:
+// The writing rules over all the story files at once: budgets, Ara's monologues, repeated
+// sentences, the Indonesian words and the narrator's register, and every face and picture drawn.
+// Their data lives in one folder:
 //   budgets.txt, callbacks.txt, words_id.txt, pending.txt
 #pragma once
 
