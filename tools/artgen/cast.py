@@ -18,6 +18,7 @@ from style import (
     COFFEE,
     CREAM,
     ESPRESSO,
+    GRAY,
     INK,
     LATTE,
     LEAF,
@@ -29,6 +30,7 @@ from style import (
     circle_d,
     darken,
     el,
+    ink,
     ellipse_d,
     lighten,
     mix,
@@ -98,8 +100,9 @@ def guitar_front(p, x, y, angle):
     p.end(transform=f"translate({x},{y}) rotate({angle})")
 
 
-def guitar_case(p, x, y, angle, s=1.0):
-    """Evan's guitar in its closed case, standing on end at x, y and leaning on something."""
+def guitar_case(p, x, y, angle, s=1.0, travelled=False):
+    """Evan's guitar in its closed case, standing on end at x, y and leaning on something; travelled: covered in the
+    stickers of the towns he has played since."""
     p.begin()
     case = smooth_d([(-46, -30), (-60, -110), (-44, -190), (-30, -250), (-22, -380), (0, -398), (22, -380), (30, -250),
                      (44, -190), (60, -110), (46, -30), (0, -4)], tension=0.45)
@@ -111,6 +114,11 @@ def guitar_case(p, x, y, angle, s=1.0):
     for sx, sy, c in ((14, -90, TOMATO), (-16, -120, SKY), (8, -300, MINT)):
         p.path(circle_d(sx, sy, 13), c, width=3.5)
         p.add(el("path", d=f"M{pt(sx - 5, sy)} h10", stroke=CREAM, stroke_width=3, stroke_linecap="round"))
+    if travelled:
+        for sx, sy, c in ((-22, -62, BUTTER), (24, -140, ROSE), (-26, -230, SKY), (14, -250, BUTTER), (-6, -340, TOMATO)):
+            p.path(star_d(sx, sy, 14, 6, corner=1.5), c, width=3)
+        for sx, sy, c in ((-30, -150, MINT), (28, -200, CREAM), (-4, -40, ROSE)):
+            p.path(rrect_d(sx - 12, sy - 9, 24, 18, 5), c, width=3, transform=f"rotate({(sx + sy) % 30 - 15} {sx} {sy})")
     p.end(transform=f"translate({x},{y}) rotate({angle}) scale({s})")
 
 
@@ -266,23 +274,25 @@ def pixel_sticker(p, x, y):
 
 
 # A pixel Marubel, one character a cell: wall, lamps, window, the counter with pixel Ara behind it, a guest at a table.
+# The last room of Udin's game: the lamps, a window with the rain on it, the door with its sign
+# (the name in yellow pixels over it), and the cook behind the counter with her (very big) ponytail.
 PIXEL_CAFE = (
-    "wwwwwwwwwwwwwwww",
     "wwwlwwwwwwwwwlww",
-    "wwwwwwwssssswwww",
-    "wwhhhhwsbbbswwww",
-    "wwhtthhsbbbswkkw",
-    "wcaaaacssssswttw",
-    "uuuuuuuuwwwwwppw",
-    "ddddddddwwwssssw",
-    "ddddddddwwwwssww",
+    "wwwwwwwssssswggg",
+    "wwhhhwwsrbbswkkw",
+    "wwhtthhsbbrswkkw",
+    "wwhtthhsrbbswkkw",
+    "wcaaaahssssswkkw",
+    "uuuuuuuhwwwwwkkw",
+    "ddddddddwwwwwkkw",
+    "ddddddddwwwwwkkw",
     "ffffffffffffffff",
     "ffffffffffffffff",
 )
 PIXEL_COLOURS = {
     "w": mix(CREAM, LATTE, 0.3), "l": BUTTER, "s": CARAMEL, "b": lighten(SKY, 0.2), "h": mix(ESPRESSO, COFFEE, 0.3),
     "f": mix(LATTE, CARAMEL, 0.35), "a": TOMATO, "c": WHITE, "d": CARAMEL, "u": CREAM, "k": mix(ESPRESSO, INK, 0.3),
-    "t": SKIN_WARM, "p": SKY,
+    "t": SKIN_WARM, "p": SKY, "r": mix(SKY, INK, 0.35), "g": BUTTER,
 }
 
 
@@ -296,6 +306,13 @@ def pixel_cafe(p, x, y, w, h):
         for c, ch in enumerate(line):
             if ch != "w":
                 p.add(el("rect", x=ox + c * cell, y=oy + r * cell, width=cell + 1, height=cell + 1, fill=PIXEL_COLOURS[ch]))
+    # Rain on the window glass and the sign's letters over the door.
+    for r, c in ((2, 8), (3, 10), (4, 8), (2, 10)):
+        p.add(el("rect", x=ox + c * cell + cell * 0.35, y=oy + r * cell, width=cell * 0.3, height=cell * 0.7,
+                 fill=PIXEL_COLOURS["r"]))
+    for k in range(5):
+        p.add(el("rect", x=ox + 13.15 * cell + k * cell * 0.55, y=oy + cell * 1.3, width=cell * 0.35, height=cell * 0.4,
+                 fill=mix(ESPRESSO, INK, 0.2)))
     # A pixel heart pops over pixel Ara's head.
     half = cell / 2
     for px, py in ((0, 0), (2, 0), (0, 1), (1, 1), (2, 1), (1, 2)):
@@ -319,20 +336,103 @@ def ring_on_chain(p):
     p.add(el("circle", cx=0, cy=SHOULDER_Y + 17, r=2.5, fill=WHITE, stroke=INK, stroke_width=1))
 
 
+def watcher_across_the_street(x, base):
+    """Across the street, small and grey in the distance: a man standing by a parked motorbike, looking this way.
+    Element strings, for a window's outside (x, base: the motorbike's back wheel on the pavement)."""
+    shadow = mix(GRAY, INK, 0.55)
+    bike = mix(GRAY, INK, 0.35)
+    parts = [el("ellipse", cx=x + 18, cy=base, rx=52, ry=5, fill=INK, opacity=0.18)]
+    for wx in (x - 12, x + 48):
+        parts.append(el("circle", cx=wx, cy=base - 12, r=12, fill=shadow))
+        parts.append(el("circle", cx=wx, cy=base - 12, r=5, fill=GRAY))
+    parts.append(el("path", d=f"M{x - 14},{base - 16} L{x + 6},{base - 36} H{x + 36} L{x + 50},{base - 16} Z", fill=bike))
+    parts.append(el("path", d=f"M{x + 4},{base - 38} L{x - 6},{base - 52} h-8", fill="none", stroke=shadow, stroke_width=5,
+                    stroke_linecap="round"))
+    # The man, in a dark jacket, standing still just behind the bike.
+    mx = x - 34
+    parts.append(el("path", d=rrect_d(mx - 13, base - 62, 26, 46, 10), fill=shadow))
+    parts.append(el("path", d=f"M{mx - 9},{base - 18} V{base} M{mx + 9},{base - 18} V{base}", fill="none",
+                    stroke=mix(INK, GRAY, 0.2), stroke_width=8, stroke_linecap="round"))
+    parts.append(el("circle", cx=mx, cy=base - 74, r=12, fill=mix(SKIN_TAN, INK, 0.45)))
+    parts.append(el("path", d=f"M{mx - 13},{base - 78} Q{mx},{base - 94} {mx + 13},{base - 78} Z", fill=shadow))
+    return parts
+
+
 def cake_box(p, x, y):
-    """A cake box opened on the counter, a chocolate cake with a cream swirl inside (x, y its front bottom)."""
-    p.ground(x, y + 4, 120, 12)
-    p.path(f"M{x - 110},{y - 110} L{x - 90},{y - 190} H{x + 90} L{x + 110},{y - 110} Z", mix(ROSE, WHITE, 0.55))
-    cake = rrect_d(x - 80, y - 120, 160, 90, 18)
-    p.shaded(cake, mix(COFFEE, ESPRESSO, 0.3), shift=(-3, -6))
-    p.path(f"M{x - 80},{y - 96} Q{x - 60},{y - 70} {x - 44},{y - 96} Q{x - 24},{y - 66} {x - 6},{y - 96} Q{x + 14},{y - 70} {x + 30},{y - 96} "
-           f"Q{x + 50},{y - 66} {x + 80},{y - 96} V{y - 108} Q{x + 80},{y - 122} {x + 62},{y - 122} H{x - 62} Q{x - 80},{y - 122} {x - 80},{y - 108} Z",
-           mix(COFFEE, ESPRESSO, 0.55), width=4)
+    """A round cake box opened on the counter, its lid leaning behind, a chocolate cake with cream swirls inside (x, y
+    its front bottom)."""
+    pink, band = mix(ROSE, WHITE, 0.5), TOMATO
+    p.ground(x, y + 4, 124, 12)
+    p.path(ellipse_d(x + 14, y - 150, 112, 46), mix(ROSE, WHITE, 0.55), transform=f"rotate(-8 {x + 14} {y - 150})")
+    cake_top, cake_bottom = y - 118, y - 46
+    p.shaded(f"M{x - 84},{cake_top} V{cake_bottom} Q{x},{cake_bottom + 26} {x + 84},{cake_bottom} V{cake_top} Z",
+             mix(COFFEE, ESPRESSO, 0.3), shift=(-3, -6))
+    p.path(ellipse_d(x, cake_top, 84, 24), mix(COFFEE, ESPRESSO, 0.55), width=4)
     for dx in (-46, 0, 46):
-        p.path(circle_d(x + dx, y - 128, 12), CREAM, width=3.5)
-        p.add(el("circle", cx=x + dx, cy=y - 140, r=6, fill=TOMATO, stroke=INK, stroke_width=3))
-    p.shaded(rrect_d(x - 120, y - 60, 240, 60, 8), mix(ROSE, WHITE, 0.45), shift=(0, -5))
-    p.add(el("path", d=f"M{x - 120},{y - 32} H{x + 120}", stroke=TOMATO, stroke_width=8))
+        p.path(circle_d(x + dx, cake_top - 6, 12), CREAM, width=3.5)
+        p.add(el("circle", cx=x + dx, cy=cake_top - 18, r=6, fill=TOMATO, stroke=INK, stroke_width=3))
+    # The box's low round wall in front of the cake.
+    wall = f"M{x - 118},{y - 70} V{y - 12} Q{x},{y + 24} {x + 118},{y - 12} V{y - 70} Q{x},{y - 36} {x - 118},{y - 70} Z"
+    p.shaded(wall, pink, shift=(0, -5))
+    p.add(el("path", d=f"M{x - 118},{y - 42} Q{x},{y - 6} {x + 118},{y - 42}", fill="none", stroke=band, stroke_width=8))
+
+
+def sunflowers(p, x, y):
+    """A bunch of sunflowers from the flower stall in a glass of water (x, y its foot on the table)."""
+    for i, (tx, ty) in enumerate(((-34, -190), (4, -226), (38, -182))):
+        p.add(el("path", d=f"M{pt(x, y - 60)} Q{pt(x + tx * 0.3, y + ty * 0.5)} {pt(x + tx, y + ty)}", fill="none",
+                 **ink(12)))
+        p.add(el("path", d=f"M{pt(x, y - 60)} Q{pt(x + tx * 0.3, y + ty * 0.5)} {pt(x + tx, y + ty)}", fill="none",
+                 **ink(6, LEAF)))
+        p.path(ellipse_d(x + tx * 0.55 + (8 if i == 1 else -8), y + ty * 0.55, 16, 8), LEAF, width=3,
+               transform=f"rotate({-30 if i != 1 else 30} {num(x + tx * 0.55)} {num(y + ty * 0.55)})")
+    for tx, ty in ((-34, -190), (38, -182), (4, -226)):
+        p.path(star_d(x + tx, y + ty, 34, 20, spikes=12, corner=3), BUTTER, width=3.5)
+        p.path(circle_d(x + tx, y + ty, 14), mix(COFFEE, ESPRESSO, 0.3), width=3)
+    glass = f"M{x - 26},{y - 80} H{x + 26} L{x + 22},{y - 4} Q{x + 20},{y} {x + 14},{y} H{x - 14} Q{x - 20},{y} {x - 22},{y - 4} Z"
+    p.path(glass, lighten(SKY, 0.6))
+    p.add(el("path", d=f"M{x - 24},{y - 50} H{x + 24} L{x + 22},{y - 4} H{x - 22} Z", fill=lighten(SKY, 0.3), opacity=0.7))
+    p.path(glass, "none")
+
+
+def napkin(p, x, y):
+    """A folded paper napkin lying half over something on a table (x, y its middle)."""
+    d = f"M{x - 44},{y - 8} L{x + 20},{y - 30} L{x + 52},{y + 6} L{x - 10},{y + 26} Z"
+    p.shaded(d, lighten(CREAM, 0.5), shift=(0, -4))
+    p.stroke(f"M{x - 40},{y - 4} L{x + 44},{y + 2}", mix(LATTE, INK, 0.2), width=2.5)
+
+
+def flyer(p, x, y, angle):
+    """A call-for-entries flyer taped on a laptop lid: a game pad, a headline bar and lines of small print."""
+    p.begin()
+    p.drop(rrect_d(-38, -50, 76, 100, 5), dx=3, dy=4)
+    p.path(rrect_d(-38, -50, 76, 100, 5), lighten(CREAM, 0.45), width=3.5)
+    p.path(rrect_d(-28, -40, 56, 16, 4), TOMATO, width=2.5)
+    p.path(rrect_d(-16, -16, 32, 20, 8), SKY, width=2.5)
+    p.add(el("path", d="M-9,-6 h8 M-5,-10 v8", stroke=INK, stroke_width=2.5, stroke_linecap="round"))
+    p.add(el("circle", cx=8, cy=-6, r=2.6, fill=INK))
+    for k in range(3):
+        p.add(el("path", d=f"M-26,{14 + k * 10} H{22 - k * 8}", stroke=mix(INK, CREAM, 0.45), stroke_width=3,
+                 stroke_linecap="round"))
+    p.add(el("path", d=rrect_d(-14, -58, 28, 14, 3), fill=mix(BUTTER, WHITE, 0.4), opacity=0.85))
+    p.end(transform=f"translate({x},{y}) rotate({angle})")
+
+
+def croissant_on_screen(p, x, y, w, h):
+    """A phone's camera framing a croissant: the picture and a round shutter mark."""
+    scenery.food(p, "croissant", x + w / 2, y + h * 0.45, w * 0.95)
+    p.add(el("circle", cx=x + w / 2, cy=y + h - 14, r=9, fill=WHITE, stroke=INK, stroke_width=2.5))
+
+
+def phone_held_up(p, x, y, screen=None):
+    """A guest's hand from the bottom corner, holding a phone up to take a photo (x, y the phone's middle)."""
+    skin = SKIN_LIGHT
+    p.add(el("path", d=f"M{x - 170},{y + 240} Q{x - 90},{y + 150} {x - 10},{y + 60}", fill="none", **ink(58)))
+    p.add(el("path", d=f"M{x - 170},{y + 240} Q{x - 90},{y + 150} {x - 10},{y + 60}", fill="none",
+             **ink(48, mix(MINT, CREAM, 0.2))))
+    scenery.phone(p, x, y, angle=-10, w=110, h=180, screen=screen)
+    p.path(ellipse_d(x - 30, y + 56, 34, 26), skin, width=4)
+    p.path(rrect_d(x + 30, y + 26, 26, 44, 12), skin, width=4)
 
 
 def drawing_of_marubel(p, x, y, w, h):
@@ -483,21 +583,65 @@ def envelope(p, x, y):
     p.end(transform=f"rotate(-14 {x} {y})")
 
 
-def sketch_of(p, x, y, w, h, look):
-    """A small pencil drawing of a person's face on cream paper."""
+def admirer_drawing(p, x, y, w, h):
+    """Sekar's pencil drawing "The Admirer", centred at x, y: a boy at a café table making a face at his glass of black
+    tea, his face folded up like a paper fan (screwed-up eyes, a wavy mouth, creases), and under it one line of
+    writing. The small sheet Alan opens and the framed picture by the counter are the same drawing."""
+    pencil = mix(INK, GRAY_METAL, 0.35)
+
+    def line(d, width=2.4):
+        p.add(el("path", d=d, fill="none", stroke=pencil, stroke_width=width, stroke_linecap="round",
+                 stroke_linejoin="round"))
+
+    u = w / 100  # the drawing's unit: the sheet is 100 units wide
+    cx, cy, r = x - 12 * u, y - 0.12 * h, 24 * u
+    line(f"M{num(cx - r)},{num(cy)} Q{num(cx - r)},{num(cy + r * 1.05)} {num(cx)},{num(cy + r * 1.05)} "
+         f"Q{num(cx + r)},{num(cy + r * 1.05)} {num(cx + r)},{num(cy)}")
+    # Short hair with a side fringe, drawn heavier.
+    line(f"M{num(cx - r * 1.05)},{num(cy + r * 0.1)} Q{num(cx - r)},{num(cy - r * 1.15)} {num(cx + r * 0.1)},{num(cy - r * 1.05)} "
+         f"Q{num(cx + r * 1.1)},{num(cy - r)} {num(cx + r * 1.05)},{num(cy + r * 0.15)} "
+         f"M{num(cx - r * 0.7)},{num(cy - r * 0.45)} Q{num(cx)},{num(cy - r * 0.1)} {num(cx + r * 0.8)},{num(cy - r * 0.6)}", 3.6)
+    # Screwed-up eyes (> <), a wavy mouth and the creases of a face folded like a fan.
+    ey = cy + r * 0.2
+    for side in (-1, 1):
+        ex = cx + side * r * 0.42
+        line(f"M{num(ex - side * r * 0.2)},{num(ey - r * 0.14)} L{num(ex + side * r * 0.1)},{num(ey)} "
+             f"L{num(ex - side * r * 0.2)},{num(ey + r * 0.14)}")
+        for k in range(2):
+            fx = cx + side * r * (0.72 + 0.12 * k)
+            line(f"M{num(fx)},{num(ey - r * 0.22)} l{num(side * r * 0.08)},{num(r * 0.16)} l{num(-side * r * 0.08)},{num(r * 0.16)}", 1.8)
+    my = cy + r * 0.68
+    line(f"M{num(cx - r * 0.34)},{num(my)} q{num(r * 0.11)},{num(-r * 0.14)} {num(r * 0.23)},0 "
+         f"t{num(r * 0.23)},0 t{num(r * 0.23)},0")
+    # His shoulders, the table's edge and the glass of tea he is making the face at.
+    line(f"M{num(cx - r * 1.6)},{num(y + 0.28 * h)} Q{num(cx - r * 1.2)},{num(cy + r * 1.35)} {num(cx)},{num(cy + r * 1.3)} "
+         f"Q{num(cx + r * 1.2)},{num(cy + r * 1.35)} {num(cx + r * 1.6)},{num(y + 0.28 * h)}")
+    line(f"M{num(x - w * 0.42)},{num(y + 0.28 * h)} H{num(x + w * 0.42)}")
+    gx, gb = x + 30 * u, y + 0.28 * h
+    line(f"M{num(gx - 9 * u)},{num(gb - 30 * u)} L{num(gx - 7 * u)},{num(gb)} H{num(gx + 7 * u)} L{num(gx + 9 * u)},{num(gb - 30 * u)}")
+    p.add(el("path", d=f"M{num(gx - 8 * u)},{num(gb - 22 * u)} L{num(gx - 7 * u)},{num(gb - 1)} H{num(gx + 7 * u)} "
+                      f"L{num(gx + 8 * u)},{num(gb - 22 * u)} Z", fill=pencil, opacity=0.35))
+    for k in (-1, 1):
+        line(f"M{num(gx + k * 3 * u)},{num(gb - 34 * u)} q{num(-3 * u)},{num(-5 * u)} 0,{num(-10 * u)}", 1.8)
+    # The line of writing underneath.
+    wy = y + 0.4 * h
+    line(f"M{num(x - w * 0.34)},{num(wy)} " + " ".join(f"q{num(2.5 * u)},{num(-3 * u)} {num(5 * u)},0" for _ in range(13)), 1.8)
+
+
+def sketch_of(p, x, y, w, h):
+    """The admirer's drawing on its small sheet of cream paper, held in a hand."""
     sheet = rrect_d(x - w / 2, y - h / 2, w, h, 5)
     p.drop(sheet, dx=3, dy=4)
     p.path(sheet, lighten(CREAM, 0.4))
-    pencil = mix(INK, GRAY_METAL, 0.35)
-    cx, cy, r = x, y - h * 0.04, w * 0.26
-    p.add(el("path", d=ellipse_d(cx, cy, r, r * 0.95), fill="none", stroke=pencil, stroke_width=2.5))
-    p.add(el("path", d=f"M{num(cx - r)},{num(cy - r * 0.2)} Q{num(cx - r * 0.2)},{num(cy - r * 1.3)} {num(cx + r)},{num(cy - r * 0.3)}",
-             fill="none", stroke=pencil, stroke_width=4))
-    for side in (-1, 1):
-        p.add(el("path", d=f"M{num(cx + side * r * 0.4 - 4)},{num(cy + 2)} q4,3 8,0", fill="none", stroke=pencil, stroke_width=2.2))
-    p.add(el("path", d=f"M{num(cx - 5)},{num(cy + r * 0.5)} q5,4 10,0", fill="none", stroke=pencil, stroke_width=2.2))
-    p.add(el("path", d=f"M{num(cx - r * 1.4)},{num(y + h / 2 - 6)} Q{num(cx)},{num(cy + r * 1.3)} {num(cx + r * 1.4)},{num(y + h / 2 - 6)}",
-             fill="none", stroke=pencil, stroke_width=2.5))
+    admirer_drawing(p, x, y, w * 0.9, h * 0.9)
+
+
+def paint_on_fingers(p, hands):
+    """Dabs of paint on an artist's fingers (hand points in the figure frame)."""
+    for i, (x, y) in enumerate(hands):
+        for k, (dx, dy) in enumerate(((-8, -6), (6, -9), (2, 5))):
+            colour = (SKY, BUTTER, ROSE, MINT)[(i + k) % 4]
+            p.add(el("circle", cx=x + dx, cy=y + dy, r=4.5, fill=colour, stroke=INK, stroke_width=1.5))
 
 
 def blush_lines(p, x, hy, s):
@@ -510,20 +654,14 @@ def blush_lines(p, x, hy, s):
                      stroke_width=5, stroke_linecap="round"))
 
 
-def framed_portrait(p, x, y, w, h, look):
-    """Sekar's framed portrait of Alan, hung by the counter."""
+def framed_portrait(p, x, y, w, h):
+    """"The Admirer. Not for sale.": Sekar's drawing of Alan framed by the counter, its brass plate below."""
     p.drop(rrect_d(x, y, w, h, 10), dx=6, dy=8)
     p.path(rrect_d(x, y, w, h, 10), COFFEE)
-    p.path(rrect_d(x + 16, y + 16, w - 32, h - 32, 4), lighten(CREAM, 0.3), width=3)
-    keep = p.outline
-    s = (w - 32) / 200
-    p.outline = 2.5 / s
-    p.begin()
-    figure.portrait(p, look, mood="smile")
-    p.end(transform=f"translate({num(x + w / 2)},{num(y + h - 16 + 60 * s)}) scale({num(s)})", opacity=0.9,
-          clip_path=None)
-    p.outline = keep
-    p.add(el("path", d=rrect_d(x + 16, y + 16, w - 32, h - 32, 4), fill="none", stroke=COFFEE, stroke_width=8))
+    mat = rrect_d(x + 16, y + 16, w - 32, h - 32, 4)
+    p.path(mat, lighten(CREAM, 0.3), width=3)
+    admirer_drawing(p, x + w / 2, y + h / 2 - 6, w - 56, h - 70)
+    p.add(el("path", d=mat, fill="none", stroke=COFFEE, stroke_width=8))
     p.path(rrect_d(x + w / 2 - 36, y + h - 10, 72, 24, 6), BUTTER, width=3)
 
 

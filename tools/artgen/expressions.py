@@ -26,12 +26,17 @@ def expression_face(p, look, hy, mood, dx=0):
     _mouth(p, hy + 32, dx, mood)
 
 
-def expression_marks(p, look, hy, mood, dx=0):
-    """Brows, tear and sweat drop, drawn over the fringe so a long fringe never hides the mood."""
+def expression_marks(p, look, hy, mood, dx=0, drops=True):
+    """Brows, tear and sweat drop, drawn over the fringe so a long fringe never hides the mood.
+
+    Without drops the brows and the mouth carry the mood alone: the quiet concern of someone
+    keeping a friend company, the grief of someone not yet crying."""
     eye_y = hy + 10
     colour = mix(darken(look.hair, 0.3), INK, 0.5)
     for side in (-1, 1):
         _brow(p, side * EYE_SPACING + dx, eye_y, side, mood, colour)
+    if not drops:
+        return
     if mood == "sad":
         _tear(p, -EYE_SPACING + dx - 3, eye_y + 14)
     if mood == "moved":

@@ -7,11 +7,13 @@ Run: python3 tools/artgen/gallery.py [output folder]
 """
 
 import sys
+from dataclasses import replace
 
 import cast
 import scenery as sc
+from backdrops import table_group
 from characters import ARA, LOOKS
-from figure import HEAD_Y, SHOULDER_Y
+from figure import HEAD_Y, SHOULDER_Y, SKIN_TAN
 from poses import SY, down, flour, on_table, person, tears, without
 from style import (
     BUTTER,
@@ -52,12 +54,13 @@ def scene(draw):
     return p
 
 
-def cafe_room(p, hour, window_box=(120, 110, 520, 400), wainscot=600, lamps=(), shelf_at=None, floor_at=None):
-    """The café wall with its window (and the hour in it), shelves and glowing lamps."""
+def cafe_room(p, hour, window_box=(120, 110, 520, 400), wainscot=600, lamps=(), shelf_at=None, floor_at=None,
+              outside=()):
+    """The café wall with its window (and the hour in it, and what is outside), shelves and glowing lamps."""
     sc.wall(p, SIZE, wainscot, dark=hour in sc.DARK_HOURS)
     if window_box:
         x, y, w, h = window_box
-        sc.window(p, x, y, w, h, hour, rain=hour == "rain")
+        sc.window(p, x, y, w, h, hour, rain=hour == "rain", outside_extra=outside)
         sc.curtains(p, x, y, w, h)
     if shelf_at:
         sc.shelf(p, *shelf_at)
@@ -89,10 +92,24 @@ def music_notes(p, points):
 # ---------------------------------------------------------------- Evan
 
 
+def far_table_with_chairs_up(p, cx, floor_y, scale):
+    """A table at the back of the room with its chairs still upside down on it: not open yet."""
+    keep = p.outline
+    p.outline = keep / scale
+    p.begin()
+    table_group(p, 0, 0, True, 1)
+    p.end(transform=f"translate({num(float(cx))},{num(float(floor_y))}) scale({num(scale)})")
+    p.outline = keep
+
+
 def evan_ch8(p):
-    """Morning, café closed: Evan listens to the message at the window table, Ara's hand on his shoulder."""
-    cafe_room(p, "morning", window_box=(150, 90, 660, 420), wainscot=620)
-    sc.sunbeam(p, [(260, 510), (700, 510), (900, 960), (180, 960)], 0.14)
+    """Six in the morning, the café not open yet (the other chairs still up on the tables, the first light in the
+    window): at the window table Evan presses play on the message and holds the phone to his ear, braced; Ara sits
+    beside him, quiet and concerned, a hand on his shoulder. His tea before him, the guitar case he brought at his
+    side."""
+    cafe_room(p, "dawn", window_box=(150, 90, 600, 400), wainscot=620)
+    far_table_with_chairs_up(p, 850, 700, 0.62)
+    sc.sunbeam(p, [(260, 490), (650, 490), (860, 960), (180, 960)], 0.1)
     evan = without(LOOKS["evan"], "guitar")
     ex, ey, s = 340, 915, 2.2
     sc.chair_back(p, ex, 800, 1.5)
@@ -100,18 +117,19 @@ def evan_ch8(p):
     cast.guitar_case(p, 120, 930, 12, 1.25)
     phone_arm = [(-40, SY), (-78, SY - 4), (-64, HEAD_Y + 34)]
     person(p, evan, ex, ey, s, left=phone_arm, right=on_table(1, 40, -96), mood="sad", body="none", late=("left",), tilt=-6,
-           head_over=lambda q: sc.phone(q, -66, HEAD_Y + 12, angle=-12, w=28, h=48))
+           drops=False, head_over=lambda q: sc.phone(q, -66, HEAD_Y + 12, angle=-12, w=28, h=48))
     ax, ay, a = 640, 925, 2.1
     hx, hy = to_frame(ax, ay, a, ex + 44 * s, ey + (SHOULDER_Y + 4) * s)
-    person(p, ARA_LOOK, ax, ay, a, left=[(-40, SY), (-66, SY - 4), (hx, hy)], right=on_table(1, 34, -98), mood="neutral",
-           body="none", tilt=8, turn=-10)
+    person(p, ARA_LOOK, ax, ay, a, left=[(-40, SY), (-66, SY - 4), (hx, hy)], right=on_table(1, 34, -98), mood="worried",
+           body="none", tilt=8, turn=-10, drops=False)
     sc.round_table(p, 500, 860, 430, 110)
     sc.food(p, "brown sugar tea", 600, 770, 250)
-    sc.glow(p, 480, 300, 420, WHITE, 0.2)
+    sc.glow(p, 480, 300, 420, mix(BUTTER, ROSE, 0.3), 0.16)
 
 
 def evan_ch10(p):
-    """Evening, a full café: Evan plays in the corner, guests listen, Ara smiles with a latte at the counter."""
+    """A warm evening, a full café: Evan, brown from the harbour sun, plays his grandmother's song in his old corner,
+    his case covered in new stickers beside him; guests listen, Ara smiles with a latte at the counter."""
     cafe_room(p, "evening", window_box=(70, 130, 330, 330), wainscot=560, floor_at=790)
     sc.menu_board(p, 660, 80, 240, 250, [BUTTER, ROSE, None])
     ax, ay, a = 760, 700, 1.45
@@ -119,10 +137,10 @@ def evan_ch10(p):
     person(p, ARA_LOOK, ax, ay, a, left=latte_hands[0], right=latte_hands[1], mood="happy", body="none", tilt=4,
            over=lambda q: sc.mug_held(q, -12, SY + 24, CREAM, drink=mix(LATTE, CARAMEL, 0.4), w=36, h=32))
     sc.counter(p, 520, 1000, 560, 800)
-    sc.food(p, "cupcake", 900, 510, 120)
+    cast.guitar_case(p, 900, 830, -7, 0.95, travelled=True)
     cast.listeners(p, [("npc3", 640, 850, 1.3)])
     sc.stool(p, 300, 720, 900)
-    evan = without(LOOKS["evan"], "guitar")
+    evan = replace(without(LOOKS["evan"], "guitar"), skin=SKIN_TAN)
     strum = [(-40, SY), (-60, SY + 40), (-24, -92)]
     fret = [(40, SY), (74, SY + 28), (84, SY - 14)]
     person(p, evan, 300, 900, 2.0, left=strum, right=fret, mood="happy", body="sit", tilt=-6,
@@ -138,13 +156,14 @@ def evan_ch10(p):
 
 
 def momo_ch8(p):
-    """Momo holds up the scholarship letter and her mother on a video call, laughing through tears; Ara hugs her."""
+    """Momo holds up the scholarship letter and her mother on a video call, laughing through tears; Ara hugs her,
+    crying too ("I'm crying. Why am I crying?")."""
     cafe_room(p, "afternoon", window_box=(90, 100, 780, 380), wainscot=600, floor_at=860)
     sc.tall_plant(p, 880, 870, 0.9)
     ax, ay, a = 320, 940, 2.05
     mx, my, m = 560, 960, 2.15
     hug = to_frame(ax, ay, a, mx - 28 * m, my + (SHOULDER_Y + 4) * m)
-    person(p, ARA_LOOK, ax, ay, a, left=down(-1), right=[(40, SY), (80, SY - 6), hug], mood="happy", tilt=14, turn=8)
+    person(p, ARA_LOOK, ax, ay, a, left=down(-1), right=[(40, SY), (80, SY - 6), hug], mood="moved", tilt=14, turn=8)
     letter_arm = [(-40, SY), (-80, SY - 50), (-84, HEAD_Y - 60)]
     phone_arm = [(40, SY), (90, SY - 20), (96, HEAD_Y + 10)]
 
@@ -201,14 +220,15 @@ def kitchen(p, hour):
 
 
 def yuko_ch8(p):
-    """Dawn in the kitchen: Yuko, flour on her cheek and no makeup, holds up a tray of golden croissants; Ara watches by the oven."""
+    """Dawn in the kitchen: Yuko, flour on her cheek and no makeup, holds up the tray of golden croissants she made
+    alone, moved to tears ("They're perfect"); Ara watches by the oven, delighted."""
     kitchen(p, "dawn")
     sc.sunbeam(p, [(90, 420), (430, 420), (720, 960), (60, 960)], 0.16)
     person(p, ARA_LOOK, 760, 900, 1.75, left=[(-40, SY), (-60, SY + 24), (-30, SY + 22)],
            right=[(40, SY), (60, SY + 24), (30, SY + 22)], mood="happy", body="stand", tilt=-8, turn=-8)
     yuko = cast.apron_on(without(LOOKS["yuko"], "sunglasses", "handbag"), stain=True)
     hands = ([(-40, SY), (-66, SY + 36), (-66, SY + 30)], [(40, SY), (66, SY + 36), (66, SY + 30)])
-    person(p, yuko, 390, 980, 2.3, left=hands[0], right=hands[1], mood="happy", tilt=-5, late=("left", "right"),
+    person(p, yuko, 390, 980, 2.3, left=hands[0], right=hands[1], mood="moved", tilt=-5, late=("left", "right"),
            head_over=lambda q: (flour(q, 34, HEAD_Y + 30), cast.croissant_tray(q, 0, SY + 30)))
     counter_top = 850
     sc.counter(p, -20, 980, counter_top, 1000)
@@ -219,7 +239,8 @@ def yuko_ch8(p):
 
 
 def yuko_ch10(p):
-    """Months later: Yuko and Ara in matching aprons behind the counter, croissants and infused water, her name on the menu."""
+    """Months later, a bright busy morning: Yuko and Ara in aprons behind the counter, croissants and infused water,
+    her name on the menu; a guest's phone held up in front, taking the photo Yuko asked for: of the croissant."""
     cafe_room(p, "morning", window_box=None, wainscot=600, lamps=((140, 0), (820, 0)))
     sc.menu_board(p, 290, 40, 380, 260, ["Yuko's Croissant", ROSE, None], title="MENU")
     sc.shelf(p, 20, 250, 240, seed=4)
@@ -232,6 +253,7 @@ def yuko_ch10(p):
     sc.counter(p, -20, 980, 720, 1000)
     cast.basket(p, 410, 750)
     sc.food(p, "infused water", 610, 650, 220)
+    cast.phone_held_up(p, 150, 800, screen=lambda q, *box: cast.croissant_on_screen(q, *box))
     for x, y in ((470, 350), (160, 360), (820, 340)):
         sc.sparkle(p, x, y, 18)
 
@@ -240,7 +262,8 @@ def yuko_ch10(p):
 
 
 def udin_ch8(p):
-    """Sunrise at the window table: Udin at his laptop, the glass covered in sticky notes of his game plan, kue cubit beside him."""
+    """Sunrise, before opening, at the window table: Udin at his laptop (the festival's call for entries taped to its
+    lid), the glass covered in sticky notes of his game plan, kue cubit beside him."""
     cafe_room(p, "sunrise", window_box=(90, 70, 780, 470), wainscot=640)
     cast.sticky_notes(p, 110, 90, 740, 430)
     sc.sunbeam(p, [(160, 540), (800, 540), (960, 960), (60, 960)], 0.14)
@@ -249,13 +272,15 @@ def udin_ch8(p):
     person(p, LOOKS["udin"], 470, 930, 2.2, left=typing[0], right=typing[1], mood="happy", body="none", tilt=-4)
     sc.round_table(p, 480, 870, 440, 110)
     sc.laptop(p, 470, 860, 300, 180, facing=False)
-    cast.pixel_sticker(p, 470, 760)
+    cast.pixel_sticker(p, 420, 760)
+    cast.flyer(p, 548, 728, 8)
     sc.food(p, "kue cubit", 790, 830, 220)
     sc.mug(p, 180, 880, MINT, steaming=True)
 
 
 def udin_ch10(p):
-    """Udin and Ara grin at his laptop on the counter: the screen shows a pixel Marubel with a pixel Ara behind its counter."""
+    """Udin and Ara grin at his laptop on the counter: the screen shows the game's last room, a pixel Marubel in the
+    rain with its sign over the door and a small cook with a very big ponytail behind its counter."""
     cafe_room(p, "afternoon", window_box=None, wainscot=600, lamps=((200, 0), (760, 0)), shelf_at=(80, 300, 800, 12))
     sc.menu_board(p, 620, 60, 220, 180, [BUTTER, None], title="MENU")
     person(p, LOOKS["udin"], 230, 940, 2.2, left=down(-1), right=[(40, SY), (70, SY + 30), (76, -92)], mood="happy", body="none",
@@ -273,8 +298,11 @@ def udin_ch10(p):
 
 
 def dona_ch8(p):
-    """A rainy evening: Dona on a stool behind the counter in Ara's cardigan, a warm mug in her hands; Ara on the phone beside her."""
-    cafe_room(p, "rain", window_box=(80, 100, 420, 380), wainscot=600, lamps=((640, 0),))
+    """An afternoon after school: Dona on a stool behind the counter in Ara's cardigan, the hojicha latte warm in both
+    hands; Ara beside her on the phone to Dona's mother, calm and concerned. Through the window, across the street,
+    the man by his motorbike."""
+    cafe_room(p, "afternoon", window_box=(70, 60, 450, 300), wainscot=600, lamps=((640, 0),),
+              outside=cast.watcher_across_the_street(385, 328))
     sc.shelf(p, 560, 300, 360, seed=21)
     dona = cast.in_cardigan(LOOKS["dona"])
     mug_hands = ([(-40, SY), (-56, SY + 34), (-18, SY + 40)], [(40, SY), (56, SY + 34), (18, SY + 40)])
@@ -282,17 +310,19 @@ def dona_ch8(p):
            over=lambda q: sc.mug_held(q, -6, SY + 50, mix(BUTTER, CARAMEL, 0.2), drink=mix(COFFEE, ESPRESSO, 0.2), w=40, h=36))
     call = [(-40, SY), (-74, SY - 4), (-62, HEAD_Y + 34)]
     person(p, ARA_LOOK, 680, 950, 2.1, left=call, right=[(40, SY), (62, SY + 30), (36, SY + 44)], mood="worried",
-           body="none", tilt=6, turn=-6, late=("left",), head_over=lambda q: sc.phone(q, -66, HEAD_Y + 12, angle=-12, w=28, h=48))
+           body="none", tilt=6, turn=-6, late=("left",), drops=False,
+           head_over=lambda q: sc.phone(q, -66, HEAD_Y + 12, angle=-12, w=28, h=48))
     sc.counter(p, -20, 980, 800, 1000)
     sc.steam(p, 360, 700, 2)
-    sc.glow(p, 640, 140, 380, BUTTER, 0.25)
+    sc.glow(p, 640, 140, 380, BUTTER, 0.12)
 
 
 def dona_ch10(p):
-    """Dona at the counter with her own chocolate cake in its open box, holding up her ribboned drawing of Marubel to a delighted Ara."""
+    """A bright afternoon: Dona at the counter, her own chocolate cake in its round box, holds up her ribboned drawing
+    of Marubel on a rainy afternoon (the duck-handled umbrella by the door); Ara is moved ("Oh, look at the duck")."""
     cafe_room(p, "afternoon", window_box=(560, 90, 340, 300), wainscot=600, lamps=((380, 0),))
     person(p, ARA_LOOK, 700, 870, 2.05, left=[(-40, SY), (-56, SY + 20), (-30, HEAD_Y + 44)], right=[(40, SY), (56, SY + 20), (30, HEAD_Y + 44)],
-           mood="happy", body="none", tilt=-6, turn=-8)
+           mood="moved", body="none", tilt=-6, turn=-8)
     sc.counter(p, 420, 1000, 700, 1000)
     cast.cake_box(p, 790, 720)
     lift = ([(-40, SY), (-84, SY - 20), (-70, HEAD_Y - 40)], [(40, SY), (84, SY - 20), (70, HEAD_Y - 40)])
@@ -306,13 +336,15 @@ def dona_ch10(p):
 
 
 def stefan_ch8(p):
-    """Stefan kneels by a café table to show Sunny how to hold his camera; Nadia laughs beside them, cheese cake on the table."""
+    """Stefan kneels by a café table to show Sunny how to hold his camera; Nadia laughs beside them, her eyes wet,
+    the cheese cake and her sunflowers on the table."""
     cafe_room(p, "morning", window_box=(90, 90, 780, 360), wainscot=600, floor_at=840)
     sc.chair_back(p, 700, 780, 1.4)
     person(p, cast.NADIA, 700, 890, 2.0, left=[(-40, SY), (-66, SY + 30), (-40, -96)], right=[(40, SY), (58, SY + 10), (26, HEAD_Y + 50)],
-           mood="happy", body="none", tilt=-8, turn=-8)
+           mood="moved", body="none", tilt=-8, turn=-8)
     sc.round_table(p, 730, 760, 230, 66, leg_to=960)
     sc.food(p, "cheese cake", 760, 700, 190)
+    cast.sunflowers(p, 880, 742)
     stefan = without(LOOKS["stefan"], "camera")
     guide = ([(-40, SY), (-30, SY + 40), (40, SY + 8)], [(40, SY), (80, SY + 30), (112, SY - 6)])
     person(p, stefan, 250, 925, 2.05, left=guide[0], right=guide[1], mood="happy", body="kneel", tilt=10, turn=10)
@@ -324,17 +356,22 @@ def stefan_ch8(p):
 
 
 def stefan_ch10(p):
-    """The self-timer photo: Stefan, Nadia, Sunny and Ara in front of the counter with a golden cheese cake, all mid-laugh."""
+    """The self-timer photo, a Sunday afternoon in the low gold light of the west window: Nadia laughing, Sunny
+    open-mouthed with the golden cheese cake, Ara mid-giggle with a hand at her hair and flour on her apron, and
+    Stefan (his camera on the tripod taking it) looking at all of them."""
     inner = (44, 44, 872, 800)
 
     def photo(q):
-        cafe_room(q, "golden", window_box=None, wainscot=560, lamps=((200, 0), (760, 0)), shelf_at=(100, 260, 760, 31))
+        cafe_room(q, "golden", window_box=(60, 50, 330, 250), wainscot=560, lamps=((560, 0), (820, 0)),
+                  shelf_at=(450, 250, 420, 31))
+        sc.sunbeam(q, [(120, 300), (380, 300), (700, 960), (60, 960)], 0.12)
         sc.counter(q, -20, 980, 640, 1000)
         hug = [(40, SY), (70, SY + 10), (96, SY + 6)]
-        person(q, LOOKS["stefan"], 250, 930, 2.0, left=down(-1), right=hug, mood="happy", tilt=8)
+        person(q, without(LOOKS["stefan"], "camera"), 250, 930, 2.0, left=down(-1), right=hug, mood="neutral", tilt=8,
+               turn=10)
         person(q, cast.NADIA, 470, 920, 1.95, left=[(-40, SY), (-70, SY + 10), (-96, SY + 6)], right=down(1), mood="happy", tilt=-4)
         person(q, ARA_LOOK, 700, 930, 1.95, left=down(-1), right=[(40, SY), (70, SY - 30), (76, HEAD_Y - 30)], mood="happy", tilt=-8,
-               late=("right",))
+               late=("right",), over=lambda r: (flour(r, -16, SHOULDER_Y + 70), flour(r, 10, SHOULDER_Y + 96)))
         cake = ([(-40, SY), (-50, SY + 30), (-40, SY + 40)], [(40, SY), (50, SY + 30), (40, SY + 40)])
         person(q, cast.SUNNY, 460, 960, 1.45, left=cake[0], right=cake[1], mood="happy",
                head_over=lambda r: cast.hair_bow(r), over=lambda r: cast.cake_plate(r, 0, SY + 30))
@@ -358,7 +395,8 @@ def stefan_ch10(p):
 
 
 def tania_ch8(p):
-    """At the window table Tania, both hands at her mouth, looks at a ring box by her matcha latte; Dimas kneels; Ara watches."""
+    """At the window table Tania, both hands at her mouth, looks at the ring box half hidden by a napkin beside her
+    matcha latte; Dimas kneels; Ara watches from the counter."""
     cafe_room(p, "afternoon", window_box=(80, 90, 560, 380), wainscot=600, floor_at=860)
     sc.counter(p, 720, 1000, 520, 860)
     person(p, ARA_LOOK, 830, 520 + 74 * 1.1, 1.1, left=[(-40, SY), (-56, SY + 20), (-30, HEAD_Y + 50)],
@@ -372,6 +410,7 @@ def tania_ch8(p):
     sc.round_table(p, 380, 850, 330, 90)
     sc.food(p, "matcha latte", 250, 770, 190)
     cast.ring_box(p, 420, 830)
+    cast.napkin(p, 444, 840)
     kneel = ([(-40, SY), (-70, SY + 30), (-60, SY + 60)], [(40, SY), (62, SY + 40), (60, -60)])
     person(p, cast.DIMAS, 700, 930, 1.9, left=kneel[0], right=kneel[1], mood="worried", body="kneel", tilt=-8, turn=-12, blush=True)
     for x, y in ((460, 720), (520, 660)):
@@ -401,7 +440,8 @@ def tania_ch10(p):
 
 
 def alan_ch8(p):
-    """At the counter Alan, red to the ears, holds the little drawing of himself from its envelope; Ara leans on the counter, grinning."""
+    """At the counter Alan, red to the ears, holds up the little drawing from the envelope (himself making a face at
+    his black tea, a line of writing under it); Ara leans on the counter, grinning."""
     cafe_room(p, "afternoon", window_box=None, wainscot=560, lamps=((300, 0), (780, 0)), shelf_at=(40, 300, 880, 41))
     sc.menu_board(p, 640, 40, 240, 200, [BUTTER, MINT, None], title="MENU")
     lean = ([(-40, SY), (-70, SY + 40), (-40, SY + 60)], [(40, SY), (70, SY + 40), (40, SY + 60)])
@@ -410,14 +450,15 @@ def alan_ch8(p):
     cast.tea_glass(p, 560, 740)
     show = ([(-40, SY), (-66, SY + 30), (-44, SY + 40)], [(40, SY), (80, SY - 20), (92, HEAD_Y + 40)])
     person(p, LOOKS["alan"], 260, 980, 2.3, left=show[0], right=show[1], mood="worried", tilt=4, blush=True, late=("left", "right"),
-           head_over=lambda q: (cast.envelope(q, -50, SY + 30), cast.sketch_of(q, 92, HEAD_Y - 6, 80, 96, LOOKS["alan"])))
+           head_over=lambda q: (cast.envelope(q, -50, SY + 30), cast.sketch_of(q, 92, HEAD_Y - 6, 92, 104)))
     cast.blush_lines(p, 260, 980 - 212 * 2.3, 2.3)
 
 
 def alan_ch10(p):
-    """Afternoon at the window table: Alan with his spreadsheet, Sekar with her half-drawn Marubel, two peach teas; his portrait hangs behind."""
+    """Four in the afternoon at the window table: Alan with Ara's stock sheet, Sekar (paint on her fingers) with her
+    half-drawn café, two peach teas; by the counter hangs "The Admirer", her drawing of him making a face at his tea."""
     cafe_room(p, "afternoon", window_box=(60, 80, 560, 400), wainscot=600)
-    cast.framed_portrait(p, 700, 100, 200, 250, LOOKS["alan"])
+    cast.framed_portrait(p, 690, 90, 230, 260)
     sc.counter(p, 680, 1000, 560, 900)
     sc.plant(p, 900, 560, 0.8)
     sc.chair_back(p, 240, 800, 1.4)
@@ -425,7 +466,7 @@ def alan_ch10(p):
     person(p, LOOKS["alan"], 240, 910, 2.0, left=on_table(-1, 20, -90), right=on_table(1, 40, -90), mood="happy", body="none",
            tilt=6, turn=6)
     person(p, cast.SEKAR, 600, 910, 2.0, left=[(-40, SY), (-66, SY + 40), (-50, -86)], right=on_table(1, 30, -92), mood="happy",
-           body="none", tilt=-8, turn=-8)
+           body="none", tilt=-8, turn=-8, over=lambda q: cast.paint_on_fingers(q, [(-50, -86), (30, -92)]))
     sc.round_table(p, 420, 870, 420, 100)
     sc.laptop(p, 200, 880, 220, 140, screen=cast.spreadsheet)
     cast.sketchbook(p, 620, 860)

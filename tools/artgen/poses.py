@@ -28,9 +28,10 @@ def on_table(side, reach=30, y=-100):
 
 
 def person(p, look, x, y, scale, left=None, right=None, mood="happy", body="stand", tilt=0, turn=0, late=(),
-           under=None, over=None, head_over=None, blush=False, outline=5.0):
+           under=None, over=None, head_over=None, blush=False, outline=5.0, drops=True):
     """Draws one person; under/over/head_over are callables drawing in the frame (before arms, after hands, after the
-    head and before the late arms, so a late hand holds what head_over drew)."""
+    head and before the late arms, so a late hand holds what head_over drew). drops=False leaves a sad face's tear and
+    a worried face's sweat drop off."""
     keep = p.outline
     p.outline = outline / scale
     p.begin()
@@ -64,7 +65,7 @@ def person(p, look, x, y, scale, left=None, right=None, mood="happy", body="stan
     if over:
         over(p)
     figure.side_bags(p, look)
-    head(p, look, mood, tilt, turn, blush)
+    head(p, look, mood, tilt, turn, blush, drops)
     if head_over:
         head_over(p)
     for side in late:
@@ -74,7 +75,7 @@ def person(p, look, x, y, scale, left=None, right=None, mood="happy", body="stan
     p.outline = keep
 
 
-def head(p, look, mood, tilt, turn, blush):
+def head(p, look, mood, tilt, turn, blush, drops=True):
     """Hair, ears, face and hats, turned a little (turn shifts the features) and tilted round the neck."""
     p.begin()
     hy = HEAD_Y
@@ -92,7 +93,7 @@ def head(p, look, mood, tilt, turn, blush):
     figure.face_extras(p, look, hy) if not turn else shifted(p, turn, lambda: figure.face_extras(p, look, hy))
     figure.head_extras(p, look, hy)
     if mood in EXPRESSIONS:
-        expression_marks(p, look, hy, mood, dx=turn)
+        expression_marks(p, look, hy, mood, dx=turn, drops=drops)
     if tilt:
         p.end(transform=f"rotate({tilt} 0 {SHOULDER_Y})")
     else:

@@ -97,8 +97,9 @@ def floor(p, size, top):
     p.add(el("rect", x=0, y=top - 14, width=size, height=16, fill=WOOD_DARK, **p.line(3)))
 
 
-def window(p, x, y, w, h, hour="morning", rain=False, street=True):
-    """A wooden window onto the street; the sky and the light outside follow the hour."""
+def window(p, x, y, w, h, hour="morning", rain=False, street=True, outside_extra=()):
+    """A wooden window onto the street; the sky and the light outside follow the hour. outside_extra: more elements
+    seen through the glass (someone across the street), drawn in front of the houses."""
     top, bottom = SKIES[hour]
     frame = rrect_d(x, y, w, h, 26)
     p.drop(frame, dx=6, dy=8)
@@ -117,6 +118,7 @@ def window(p, x, y, w, h, hour="morning", rain=False, street=True):
         outside.append(el("path", d=ellipse_d(gx + gw * 0.25, gy + gh * 0.32, 38, 13), fill=WHITE, opacity=0.8))
     if street:
         outside.extend(street_row(gx, gy + gh, gw, gh, hour))
+    outside.extend(outside_extra)
     if rain:
         for i in range(26):
             rx = gx + (i * 53) % gw
