@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "cafe/away_report.h"
 #include "cafe/model_of.h"
 #include "economy/energy_levels.h"
 #include "economy/stamina_timer.h"
@@ -117,7 +118,12 @@ void FillBarStamina::Loadthetime() {
     const int units = seconds > kLongAbsenceSeconds
                           ? kUnitsForLongAbsence
                           : static_cast<int>(seconds / kSecondsPerUnitAway);
-    if (units >= 1) addStamina(static_cast<float>(units));
+    if (units < 1) return;
+    const float before = currentValue;
+    addStamina(static_cast<float>(units));
+    // What the bar really gained (it stops when full), for the welcome-back card.
+    scene().shared<cafe::AwayReport>().energyRefilled +=
+        static_cast<int>(std::lround((currentValue - before) * maximum()));
 }
 
 MARUBEL_COMPONENT(FillBarStamina, t.op("useStamina", &FillBarStamina::useStamina);

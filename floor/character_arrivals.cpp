@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "cafe/away_report.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
@@ -154,9 +155,12 @@ void CharacterScript::offlineArrivals() {
     const int seconds = away.seconds() + 60 * away.minutes() + 3600 * away.hours();
     const int arrivals =
         seconds < kOfflineSecondsForAll ? seconds / kOfflineSecondsPerArrival : kGuests;
+    auto& report = scene().shared<cafe::AwayReport>();  // told on the welcome-back card
     for (int i = 0; i < arrivals; ++i) {
         const int row = chooseArrival(true);
-        if (row >= 0) reseat(row);
+        if (row < 0) continue;
+        reseat(row);
+        ++report.guestsSeated;
     }
 }
 

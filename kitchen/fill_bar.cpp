@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "cafe/away_report.h"
+#include "cafe/food_catalogue.h"
 #include "cafe/model_of.h"
 #include "economy/time_away.h"
 #include "engine/fields.h"
@@ -148,6 +150,16 @@ void FillBar::Loadthetime() {
     log().line("TOTAL FOOD CREATED " + std::to_string(n) + (n < numberofqueue() ? "<" : ">") +
                std::to_string(numberofqueue()));
     log().line("FAST QUEUE CREATED " + std::to_string(fastqueue));
+    // Finished at once now: the food that was cooking and those the absence paid for. The
+    // welcome-back card tells them and their portions.
+    auto& report = scene().shared<cafe::AwayReport>();
+    const std::vector<std::string>& waiting = queued();
+    const int finished = std::min(numberofqueue(), fastqueue + 1);
+    for (int i = 0; i < finished; ++i) {
+        const cafe::FoodInfo* food = cafe::findFood(waiting[static_cast<size_t>(i)]);
+        ++report.foodsFinished;
+        report.portions += food ? food->portions : 0;
+    }
 }
 
 MARUBEL_COMPONENT(FillBar, t.op("progressStart", &FillBar::progressStart);

@@ -131,6 +131,7 @@ std::vector<std::pair<std::string, Files>> playTheStretch(const std::string& dat
         EXPECT_TRUE(h.start("Level1"));
         h.seconds(3);
         steps.emplace_back("back after time away", savesOf(h));
+        EXPECT_EQ(h.tap("welcome_back_dim"), "");  // the card that greets the player goes first
         Player(h).play(120);
         h.quit();
         steps.emplace_back("closed again", savesOf(h));

@@ -14,7 +14,7 @@ sys.path.insert(0, str(Path(__file__).resolve().parent))
 from style import pictures_folder  # noqa: E402  (needs the path above)
 
 GENERATORS = ("ui", "choice", "menu", "hud", "room", "characters", "portraits", "balloons", "shop", "story_ui", "offers",
-              "gallery", "prototype", "chat", "backdrops", "kitchen", "app_icon")
+              "gallery", "prototype", "chat", "backdrops", "kitchen", "app_icon", "welcome")
 
 
 def run_foods(folder):

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Photographs the screens a player sees on every screen shape, in both languages.
 
-For each screen size and language: the menu and its options panel; the café full of guests
+For each screen size and language: the menu and its options panel; the welcome-back card that
+greets the returning player; the café full of guests
 with their order balloons, a payment's "+N" rising from a guest, the kitchen with foods
 waiting to cook, the café with that queue, the café's options panel and the exit dialog.
 
@@ -123,7 +124,10 @@ def photograph(binary, data, screen, lang, out):
     g.wait(0.3)
     g.send("tap btn_play")
     g.wait_for("Level1")
-    g.wait(9)  # the seated guests order
+    g.wait(0.5)
+    shots.shot("welcome_back")  # ten minutes away: the card says what happened meanwhile
+    g.send("tap welcome_back_dim")
+    g.wait(8.5)  # the seated guests order
     shots.shot("cafe_orders")
     seat = shots.serve_until_a_coin()
     if seat:

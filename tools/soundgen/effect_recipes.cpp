@@ -225,4 +225,16 @@ Sound renderRefuse() {
     return finishEffect(std::move(out), 0.002, 0.06);
 }
 
+Sound renderWelcome() {
+    // The café door's little bell as the player comes back in: two quick strikes of its brass
+    // note (A5), the second softer as the bell swings back, then a warm D5 G5 B5 of glass bells
+    // underneath, rising into the room.
+    constexpr double kLength = 1.0;
+    auto out = blank(kLength);
+    constexpr std::array<BellNote, 5> kNotes{
+        {{0.0, 81, 1.0}, {0.13, 81, 0.65}, {0.3, 74, 0.45}, {0.36, 79, 0.5}, {0.42, 83, 0.55}}};
+    addBells(out, kNotes, kLength, 0.25, 0.8);
+    return finishEffect(std::move(out), 0.001, 0.08);
+}
+
 }  // namespace soundgen

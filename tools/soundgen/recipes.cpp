@@ -12,6 +12,7 @@ std::vector<Recipe> allRecipes() {
         {"coin", SoundKind::Effect, 0.35, 0.45, renderCoin},
         {"fanfare", SoundKind::Effect, 0.9, 1.1, renderFanfare},
         {"refuse", SoundKind::Effect, 0.25, 0.35, renderRefuse},
+        {"welcome", SoundKind::Effect, 0.9, 1.1, renderWelcome},
         {"music_menu", SoundKind::Music, 60.0, 80.0, renderMenuMusic},
         {"music_cafe", SoundKind::Music, 60.0, 80.0, renderCafeMusic},
         {"music_story", SoundKind::Music, 60.0, 72.0, renderStoryMusic},

@@ -39,6 +39,7 @@ Sound renderChime();
 Sound renderCoin();
 Sound renderFanfare();
 Sound renderRefuse();
+Sound renderWelcome();
 
 // Music (music_recipes.cpp): stereo seamless loops.
 Sound renderMenuMusic();

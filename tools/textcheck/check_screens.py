@@ -10,6 +10,7 @@ code is 1 when any text falls short, and every shortfall is printed with its fig
 """
 
 import argparse
+import datetime
 import json
 import os
 import shutil
@@ -51,6 +52,8 @@ SCREENS = {
     "gallery_page2": ("Level1", CAFE + ["tap btn_gallery", "wait 0.5", "tap btn_gallery_next", "wait 0.5"]),
     # The notice of a picture earned by the chapter just read, shown as the café opens.
     "gallery_notice": ("Level1", ["wait 1"]),
+    # The card that greets a player back after two hours away.
+    "welcome_back": ("Level1", ["wait 1"]),
     "kitchen": ("Level1", CAFE + ["tap btn_kitchen", "wait 0.5"]),
     # Foods in the queue: its row in the kitchen; on the counter the tray with its "+N" and, once
     # the first is done, its portions.
@@ -72,7 +75,14 @@ for guest in ("evan", "momo", "yuko", "udin", "dona", "stefan", "tania", "alan")
     SCREENS[f"story_{guest}"] = ("Level1", CAFE + ["tap btn_customer", "wait 0.3", f"tap guest_row_{guest}", "wait 0.5"])
 DEFAULT = list(SCREENS)
 # Preferences a screen needs set before the game starts (it runs on a copy of the data).
-PREFERENCES = {"gallery_notice": {"gallery": {"t": "s", "v": "momo_ch8"}}}
+def moment_before_now(seconds):
+    """The café's time stamp for a moment `seconds` ago: local time in 100 ns ticks from year 1."""
+    then = datetime.datetime.now() - datetime.timedelta(seconds=seconds)
+    return str((then - datetime.datetime(1, 1, 1)) // datetime.timedelta(microseconds=1) * 10)
+
+
+PREFERENCES = {"gallery_notice": {"gallery": {"t": "s", "v": "momo_ch8"}},
+               "welcome_back": {"sysString": {"t": "s", "v": moment_before_now(2 * 3600)}}}
 # Screens that cook, spend or play the tutorial: each runs on a copy of the data, so the screens
 # after it see the game as it was.
 CHANGES_THE_GAME = {"kitchen_cooking", "cafe_cooking", "kitchen_refused", "menu_loading", "offers", "rush_hour_notice",
