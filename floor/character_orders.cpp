@@ -153,7 +153,7 @@ void CharacterScript::GiveFood(int seat) {
         } else if (request == "coin") {
             pay(seat, row);
         } else if (request == "conv") {
-            startChapter(seat, row);
+            offerChapter(seat, row);
         }
         // Otherwise the food has gone from the counter: the balloon stays for a later tap.
     }

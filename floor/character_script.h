@@ -58,6 +58,9 @@ class CharacterScript : public engine::Component {
     void ActivatingOrderBaloon(int sitposition, int characterposition, int repetition);
     // A tap on the balloon of a seat.
     void GiveFood(int seat);
+    // The chapter start card's "Read now": the chapter of the guest at `seat` opens, if its
+    // balloon still offers one.
+    void readChapter(int seat);
     void Eatthefood(int sitposition1, int characterposition1, int repetition1);
     void ActivatingPayButton(int chairposition, int characterposition);
     void activateReactBaloon(int i);
@@ -143,6 +146,8 @@ class CharacterScript : public engine::Component {
     // everything, and the chapter start when its "conv" balloon is tapped.
     void chapterCheck(int seat, int row);
     void announceChapter(int row);
+    // A tap on a chapter balloon: the start card, or (in a café without one) the chapter.
+    void offerChapter(int seat, int row);
     void startChapter(int seat, int row);
 
     // Orders, serving, eating and payment (character_orders.cpp).

@@ -10,6 +10,7 @@
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
+#include "floor/chapter_start_card.h"
 #include "floor/character_script.h"
 #include "menu/panels.h"
 #include "menu/scene_loading.h"
@@ -107,6 +108,27 @@ void CharacterScript::announceChapter(int row) {
     }
     engine::callOperation(mainCamera, "reddotscript.activate",
                           "dot_cust_" + std::string(kGuestPrefixes[row]));
+}
+
+// The start card asks first; nothing of the chapter counter moves until its "Read now".
+void CharacterScript::offerChapter(int seat, int row) {
+    for (engine::Component* c : scene().components())
+        if (auto* card = dynamic_cast<ChapterStartCard*>(c)) {
+            card->offer(*this, seat, row - kFirstStoryGuest, std::string(kGuestPrefixes[row]),
+                        guest(row).chapter);
+            return;
+        }
+    startChapter(seat, row);
+}
+
+// "Read now": the chapter opens as a balloon's tap would open it, in one transaction, if the
+// guest at the seat still asks for it.
+void CharacterScript::readChapter(int seat) {
+    cafe::Transaction opening(cafe::modelOf(*this).saves());
+    const int row = rowAtSeat(seat);
+    if (row < kFirstStoryGuest || guest(row).asking != "conv") return;
+    startChapter(seat, row);
+    SaveChara();
 }
 
 // A tap on the chapter balloon: the chapter counter moves on and the chapter's conversation

@@ -7,6 +7,10 @@
 
 #include "engine/component.h"
 
+// The words that name a chapter by its number: `pattern` ("Chapter {n}", "Bab {n}") with the
+// number in place of "{n}".
+std::string chapterNumberWords(std::string pattern, int number);
+
 class ChapterInfo : public engine::Component {
   public:
     void readFields(engine::FieldReader& f) override;

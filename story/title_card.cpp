@@ -23,9 +23,8 @@ void TitleCard::onCreate() {
 }
 
 void TitleCard::open(const ChapterInfo& chapter, int lang) {
-    std::string words = lang == state::kEnglish ? numberEnglish : numberIndonesian;
-    if (const size_t at = words.find("{n}"); at != std::string::npos)
-        words.replace(at, 3, std::to_string(chapter.number));
+    const std::string words = chapterNumberWords(
+        lang == state::kEnglish ? numberEnglish : numberIndonesian, chapter.number);
     if (auto* label = number ? number->get<engine::Text>() : nullptr) label->text = words;
     if (number) number->setActive(!words.empty());
     if (auto* label = title ? title->get<engine::Text>() : nullptr) label->text = chapter.title;

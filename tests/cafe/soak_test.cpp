@@ -107,7 +107,8 @@ class Soak : public kitchentest::CafeTest {
             } else if (asked == "conv") {
                 ++ledger_.chapters;
                 tapBalloonOf(seat);
-                return;  // the chapter's scene is on its way
+                EXPECT_EQ(h().tap("btn_chapter_read"), "");  // the start card's "Read now"
+                return;                                      // the chapter's scene is on its way
             } else if (readyPortions(asked) > 0) {
                 const int before = readyPortions(asked);
                 tapBalloonOf(seat);

@@ -103,7 +103,18 @@ TEST_P(ChapterBalloon, AnnouncesTheChapterAndItsTapOpensTheChapterSceneWhichLead
     EXPECT_TRUE(dotLit(host, c.dot));
     const std::string level = cafetest::live(floor)[c.visit.row][cafe::kStoryLevelCell];
 
+    // The balloon opens the start card; "Later" keeps the balloon and moves nothing.
     EXPECT_EQ(host.tap("baloon1"), "");
+    EXPECT_EQ(cafetest::layerOf(host, "chapter_card"), "Convo");
+    EXPECT_FALSE(host.prefs().hasKey("convostory"));
+    const std::string before = std::to_string(c.nextChapter - 1);
+    EXPECT_EQ(cafetest::live(floor)[c.visit.row][cafe::kChapterCell], before);
+    EXPECT_EQ(host.tap("btn_chapter_later"), "");
+    EXPECT_EQ(cafetest::layerOf(host, "chapter_card"), "Default");
+    EXPECT_EQ(request(host, 0), "conv");
+    EXPECT_EQ(cafetest::live(floor)[c.visit.row][cafe::kChapterCell], before);
+    EXPECT_EQ(host.tap("baloon1"), "");
+    EXPECT_EQ(host.tap("btn_chapter_read"), "");
     const std::string& walkFront = cafetest::live(floor)[c.visit.row][cafe::kWalkFrontCell];
     EXPECT_EQ(host.prefs().getInt("convostory"), c.nextChapter);
     EXPECT_EQ(host.prefs().getString("convochar"), walkFront);
@@ -164,6 +175,35 @@ INSTANTIATE_TEST_SUITE_P(
                     2,
                     "conv"}),
     [](const auto& test) { return test.param.scene + "_" + std::to_string(test.index); });
+
+// The start card names the chapter about to open, as its story page does, in the player's
+// language; the back key is its "Later".
+TEST(ChapterStart, TheCardNamesTheChapterInThePlayersLanguageAndTheBackKeyIsLater) {
+    const struct {
+        VisitEnd visit;
+        std::string number, title, portrait;
+    } cases[] = {
+        {{4, "3", "2", "2"}, "Chapter 2", "An Aspiring Rockstar", "portrait_evan_happy"},
+        {{5, "6", "3", "3", 0}, "Bab 3", "Bekerja di Luar Negeri", "portrait_momo_happy"},
+    };
+    for (const auto& c : cases) {
+        headless::Host host(cafetest::options());
+        save(host, c.visit);
+        ASSERT_TRUE(host.start("Level1"));
+        host.seconds(10);
+        ASSERT_EQ(request(host, 0), "conv");
+        ASSERT_EQ(host.tap("baloon1"), "");
+        EXPECT_EQ(host.object("chapter_card_number")->get<engine::Text>()->text, c.number);
+        EXPECT_EQ(host.object("chapter_card_title")->get<engine::Text>()->text, c.title);
+        EXPECT_EQ(engine::pictureOf(*host.object("chapter_card_portrait")), c.portrait);
+        host.backKey();
+        EXPECT_EQ(cafetest::layerOf(host, "chapter_card"), "Default");
+        EXPECT_EQ(request(host, 0), "conv");
+        EXPECT_FALSE(host.prefs().hasKey("convochar"));
+        EXPECT_EQ(host.sceneName(), "Level1");  // the back key asked nothing more
+        EXPECT_EQ(cafetest::layerOf(host, "exitCanvas"), "Default");
+    }
+}
 
 TEST(ChapterCheck, LevelsFromSatisfactionAndTheOldLvl0LeadToPayingWhenNotAhead) {
     struct Case {
