@@ -8,6 +8,7 @@
 #include "cafe/food_catalogue.h"
 #include "cafe/held_count.h"
 #include "cafe/model_of.h"
+#include "cafe/story_progress.h"
 #include "economy/fill_bar_exp.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
@@ -23,12 +24,6 @@ namespace {
 
 constexpr double kShortWait = 1;
 constexpr float kEatingSpeed = 0.5f;
-
-// Satisfaction grows past these only once the story's unlocks are cooked: the first cap of each
-// story character (Evan to Alan) needs its first flag, the second cap its second flag. Generic
-// customers have only the second cap.
-constexpr std::array<int, kGuests - kFirstStoryGuest> kFirstCaps = {6, 9, 12, 9, 9, 12, 6, 9};
-constexpr int kSecondCap = 28;
 
 constexpr std::array<std::string_view, 6> kReactionsEnglish = {
     "b_arigato", "b_uwu", "b_amazing", "e_delicious", "e_thankyou", "e_thebest"};
@@ -206,12 +201,7 @@ void CharacterScript::addSatisfaction(int row) {
     int s = g.satisfaction;
     for (const std::string& order : g.orders)
         if (!order.empty() && lookup) s += lookup->getSatisfactory(order);
-    bool allowed = true;
-    if (s >= kSecondCap)
-        allowed = g.unlock2;
-    else if (row >= kFirstStoryGuest)
-        allowed = s < kFirstCaps[row - kFirstStoryGuest] || g.unlock1;
-    if (allowed)
+    if (cafe::satisfactionMayReach(g, row, s))
         g.satisfaction = s;
     else
         log().line("Exp FULL");

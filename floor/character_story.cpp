@@ -7,6 +7,7 @@
 #include <string>
 
 #include "cafe/model_of.h"
+#include "cafe/story_progress.h"
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -25,21 +26,6 @@ using cafe::kGuestPrefixes;
 namespace {
 
 constexpr double kChapterBalloonWait = 1.0;
-
-// Satisfaction points needed for each story level, highest first.
-struct LevelStep {
-    int satisfaction;
-    int level;
-};
-constexpr std::array<LevelStep, 10> kLevels = {
-    {{32, 11}, {28, 10}, {24, 9}, {20, 8}, {16, 7}, {12, 6}, {9, 5}, {6, 4}, {3, 3}, {1, 2}}};
-
-// The level a satisfaction gives; none below one point, where the level stays as it is.
-std::optional<int> levelFor(int satisfaction) {
-    for (const LevelStep& step : kLevels)
-        if (satisfaction >= step.satisfaction) return step.level;
-    return std::nullopt;
-}
 
 // Opening these chapters opens the gate of a new character, announced with the chapter.
 // The banner shows the new character's name followed by a blank.
@@ -69,7 +55,7 @@ void CharacterScript::chapterCheck(int seat, int row) {
         g.olderLevel = false;
         g.storyLevel = 1;
         g.chapter = 1;
-    } else if (auto level = levelFor(g.satisfaction)) {
+    } else if (auto level = cafe::storyLevelFor(g.satisfaction)) {
         g.storyLevel = *level;
     }
     if (g.storyLevel > g.chapter)

@@ -123,6 +123,14 @@ TEST(KitchenPanel, AMakeButtonThatCannotBeUsedSaysWhy) {
     }
 }
 
+TEST(KitchenPanel, ALockedFoodNamesWhatOpensIt) {
+    headless::Host h(options());
+    startIn(h, 1);
+    EXPECT_EQ(text(h, "americano_lock_need_text"), "Espresso Lv\u00a03");
+    EXPECT_EQ(text(h, "brown sugar tea_lock_need_text"), "Black Tea Lv\u00a05");
+    EXPECT_EQ(text(h, "peach tea_lock_need_text"), "Shop");
+}
+
 TEST(KitchenPanel, ItsWordsAreIndonesianWhenIndonesianIsChosen) {
     headless::Host h(options());
     startIn(h, 0);
@@ -138,6 +146,11 @@ TEST(KitchenPanel, ItsWordsAreIndonesianWhenIndonesianIsChosen) {
         {"btn_make_espresso_label", "Masak"},
         {"espresso_waiting_label", "Masak"},
         {"samosa_lock_need_text", "Toko"},
+        // A locked food names the food and level that open it, not a bare level.
+        {"brown sugar tea_lock_need_text", "Teh Hitam Lv\u00a05"},
+        {"matcha latte_lock_need_text", "Teh Leci Lv\u00a04"},
+        {"donut_lock_need_text", "Etalase roti"},
+        {"espresso_lock_need_text", ""},
         {"cannot_make_text", "Meja saji penuh: sajikan dulu yang sudah siap!"},
     };
     for (const auto& [label, expected] : words)

@@ -113,6 +113,61 @@ TEST(StoryPages, TitlesSwitchLanguageWhenTheOptionsClose) {
     EXPECT_EQ(storytest::title(host, "yuko", 8), "Turning Point");
 }
 
+// Each page says what opens its next chapter, from the café's own rules: the satisfaction the
+// chapter needs, or that it comes with the next visit, and the story food that caps it with
+// what opens that food.
+TEST(StoryPages, ThePageSaysWhatOpensTheNextChapter) {
+    struct Case {
+        std::string tag;
+        int row;
+        int satisfaction, level, counter;
+        bool flag1, flag2;
+        std::string says;
+    };
+    const Case cases[] = {
+        {"evan", 4, 0, 1, 1, false, false, "Chapter 1: satisfaction 0 of 1"},
+        // Evan's chapter 3 needs 6 points; his first cap of 6 waits for brown sugar tea.
+        {"evan", 4, 5, 3, 3, false, false,
+         "Chapter 3: satisfaction 5 of 6\nNeeds Brown Sugar Tea (Black Tea Lv\u00a05)"},
+        {"evan", 4, 5, 3, 3, true, false, "Chapter 3: satisfaction 5 of 6"},
+        {"evan", 4, 24, 9, 9, true, false,
+         "Chapter 9: satisfaction 24 of 28\nNeeds Caffe Latte (Americano Lv\u00a05)"},
+        {"yuko", 6, 27, 9, 9, true, false,
+         "Chapter 9: satisfaction 27 of 28\nNeeds Infused Water (shop recipe)"},
+        {"evan", 4, 6, 4, 3, true, false, "Chapter 3 comes at the end of Evan's next visit"},
+        {"momo", 5, 40, 11, 11, true, true, "Every chapter is open"},
+    };
+    headless::Host host(cafetest::options());
+    ASSERT_TRUE(host.start("Level1"));
+    for (const Case& c : cases) {
+        cafe::Guest& g = cafetest::floorOf(host).roster()[c.row];
+        g.satisfaction = c.satisfaction;
+        g.storyLevel = c.level;
+        g.chapter = c.counter;
+        g.unlock1 = c.flag1;
+        g.unlock2 = c.flag2;
+        host.frames(1);
+        EXPECT_EQ(storytest::textOf(host, c.tag + "_next_chapter"), c.says);
+    }
+    // In Indonesian, and again after switching back in the café's options.
+    ASSERT_EQ(host.press("Main Camera", "HalamanManager.Option1"), "");
+    ASSERT_EQ(host.tap("btn_idn"), "");
+    ASSERT_EQ(host.tap("btn_close_Options"), "");
+    cafe::Guest& evan = cafetest::floorOf(host).roster()[4];
+    evan.satisfaction = 5;
+    evan.storyLevel = 3;
+    evan.chapter = 3;
+    evan.unlock1 = false;
+    host.frames(1);
+    EXPECT_EQ(storytest::textOf(host, "evan_next_chapter"),
+              "Bab 3: kepuasan 5 dari 6\nPerlu Teh Gula Merah (Teh Hitam Lv\u00a05)");
+    EXPECT_EQ(storytest::textOf(host, "momo_next_chapter"), "Semua bab sudah terbuka");
+    ASSERT_EQ(host.press("Main Camera", "HalamanManager.Option1"), "");
+    ASSERT_EQ(host.tap("btn_eng"), "");
+    ASSERT_EQ(host.tap("btn_close_Options"), "");
+    EXPECT_EQ(storytest::textOf(host, "momo_next_chapter"), "Every chapter is open");
+}
+
 TEST(AraIcon, StaysHiddenWithoutAWaitingChapter) {
     headless::Host host(cafetest::options());
     ASSERT_TRUE(host.start("Level1"));
