@@ -18,6 +18,10 @@ inline constexpr std::string_view kGallery = "gallery";
 // string: character whose Ara chapter waits ("evan"). Written by the conversation player; read
 // by Ara's chapter icon, which deletes it when the chapter starts.
 inline constexpr std::string_view kAra = "ara";
+// int: Ara's chapters opened so far, one bit each (bit 0 her chapter 1 ... bit 7 her chapter 8).
+// Written by the conversation player when one of her chapters opens; read by her chapter icon
+// (which offers the earliest unread) and her story page.
+inline constexpr std::string_view kAraRead = "araRead";
 // string: the last moment the game was seen running, the 64-bit date-time as decimal text.
 // Written by the time keeper and the exit dialog; read by the offline catch-ups.
 inline constexpr std::string_view kSysString = "sysString";

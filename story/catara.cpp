@@ -1,31 +1,19 @@
 #include "story/catara.h"
 
-#include <array>
 #include <string_view>
-#include <utility>
 
+#include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
 #include "state/pref_keys.h"
+#include "story/ara_chapters.h"
 #include "story/chapter_loading.h"
 
 namespace {
 
 constexpr double kOfferDelay = 10.0;
-
-// Ara's chapter about each character.
-constexpr std::array<std::pair<std::string_view, int>, 8> kAraChapters = {{
-    {"evan", 2},
-    {"momo", 3},
-    {"udin", 4},
-    {"yuko", 5},
-    {"dona", 6},
-    {"stefan", 7},
-    {"tania", 8},
-    {"alan", 9},
-}};
 
 const std::string kAraKey(state::prefkey::kAra);
 
@@ -35,9 +23,17 @@ void catara::readFields(engine::FieldReader& f) {
     f.object("cat", cat);
 }
 
+int catara::waitingChapter() const {
+    const cafe::Roster& roster = cafe::modelOf(*this).roster();
+    return story::earliestUnreadAraChapter(services().prefs,
+                                           [&roster](int row) { return roster[row].chapter; });
+}
+
 void catara::onCreate() {
     mainCamera = scene().findAny("Main Camera");
-    if (!services().prefs.hasKey(kAraKey)) {
+    if (!waitingChapter()) {
+        if (services().prefs.hasKey(kAraKey))
+            log().line("No Ara chapter for \"" + services().prefs.getString(kAraKey) + "\"");
         gameObject().setActive(false);
         if (cat) cat->setActive(false);
         return;
@@ -48,18 +44,10 @@ void catara::onCreate() {
 }
 
 void catara::offer() {
-    a = services().prefs.getString(kAraKey);
-    bool known = false;
-    for (const auto& [character, chapter] : kAraChapters)
-        if (character == a) {
-            stories = chapter;
-            known = true;
-        }
-    // A value that names no character has no chapter of Ara's to offer.
-    if (!known) {
-        log().line("No Ara chapter for \"" + a + "\"");
-        return;
-    }
+    a = services().prefs.getString(kAraKey, "");
+    const int chapter = waitingChapter();
+    if (!chapter) return;
+    stories = chapter + 1;
     if (engine::GameObject* content = scene().findAny("content_cat"))
         engine::setPicture(*content, "conv");
     gameObject().setLayer("Character");

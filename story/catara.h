@@ -1,7 +1,9 @@
-// Ara's chapter icon in the café. After a character's epilogue the conversation player leaves
-// that character in the preference key "ara"; ten seconds after the café starts the icon shows,
-// and its tap plays Ara's own chapter about that character. The key is used up as the chapter
-// starts, so the icon offers each waiting chapter once.
+// Ara's chapter icon in the café. Once a guest's epilogue has been opened, Ara has a chapter of
+// her own about that guest; ten seconds after the café starts the icon shows when one of them
+// has not been read yet, and its tap plays the earliest such chapter (so two epilogues read
+// before the icon is used lose nothing). The preference key "ara", which the conversation
+// player leaves after an epilogue, counts as that guest's epilogue and is used up as the
+// chapter starts.
 #pragma once
 
 #include <string>
@@ -21,4 +23,6 @@ class catara : public engine::Component {
 
   private:
     void offer();
+    // Ara's earliest chapter not read yet whose guest's epilogue has been opened, or 0.
+    int waitingChapter() const;
 };

@@ -5,6 +5,7 @@
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "state/pref_keys.h"
+#include "story/ara_chapters.h"
 #include "story/chapter_info.h"
 
 namespace {
@@ -12,10 +13,6 @@ namespace {
 // In this order: the first that the character key contains is the chapter's tag.
 constexpr std::array<const char*, 8> kGuestTags = {"momo", "evan",   "yuko",  "udin",
                                                    "dona", "stefan", "tania", "alan"};
-// Ara's chapter n + 1 tells of this guest's story: the gallery picture it earns.
-constexpr std::array<const char*, 8> kAraGallery = {"evan_ch10",  "momo_ch10", "udin_ch10",
-                                                    "yuko_ch10",  "dona_ch10", "stefan_ch10",
-                                                    "tania_ch10", "alan_ch10"};
 constexpr int kGalleryChapter = 9;  // the guest's chapter 8
 constexpr int kEpilogue = 11;
 
@@ -68,8 +65,11 @@ void ConvScript::findTag() {
         }
     if (contains(convname, "ara")) {
         tag_ = "ara";
-        if (convlist >= 2 && convlist <= 9)
-            prefs().setString(std::string(key::kGallery), kAraGallery[convlist - 2]);
+        if (convlist >= 2 && convlist <= 9) {
+            // Her chapter n is played as n + 1; it is read once it opens, however it started.
+            prefs().setString(std::string(key::kGallery), story::araChapterPicture(convlist - 1));
+            story::markAraChapterRead(prefs(), convlist - 1);
+        }
     }
 }
 

@@ -12,8 +12,10 @@
 void StoryPage::readFields(engine::FieldReader& f) {
     f.field("titlesEnglish", titlesEnglish);
     f.field("titlesIndonesian", titlesIndonesian);
-    if (titlesEnglish.size() != kChapters) f.fail("titlesEnglish", "needs ten titles");
-    if (titlesIndonesian.size() != kChapters) f.fail("titlesIndonesian", "needs ten titles");
+    const std::string count = "needs " + std::to_string(chapters_) + " titles";
+    if (titlesEnglish.size() != static_cast<size_t>(chapters_)) f.fail("titlesEnglish", count);
+    if (titlesIndonesian.size() != static_cast<size_t>(chapters_))
+        f.fail("titlesIndonesian", count);
 }
 
 void StoryPage::onCreate() {
@@ -24,15 +26,14 @@ void StoryPage::onCreate() {
 
 void StoryPage::initializegameobject() {
     unlockable.clear();
-    for (int n = 1; n <= kChapters; ++n)
+    for (int n = 1; n <= chapters_; ++n)
         unlockable.push_back(
             scene().findAny(std::string(character_.prefix) + "_satisfaction_" + std::to_string(n)));
 }
 
 void StoryPage::translatechapter() {
     log().line("TRANSLATE CHAPTER");
-    const int lang = story::currentLanguage(*this);
-    const auto& titles = lang == state::kEnglish ? titlesEnglish : titlesIndonesian;
+    const auto& titles = language() == state::kEnglish ? titlesEnglish : titlesIndonesian;
     for (size_t k = 0; k < unlockable.size(); ++k) {
         engine::GameObject* title = unlockable[k] ? unlockable[k]->child(0) : nullptr;
         if (auto* label = title ? title->get<engine::Text>() : nullptr) label->text = titles[k];
@@ -41,20 +42,27 @@ void StoryPage::translatechapter() {
     LangLabel::translateAll(*this, gameObject());
 }
 
-int StoryPage::chapterCounter() const {
-    return cafe::modelOf(*this).roster()[character_.row].chapter;
+int StoryPage::language() const {
+    return state::loadSettings(*this, state::kQuietLoad).lang;
+}
+
+int StoryPage::counterOf(int row) const {
+    return cafe::modelOf(*this).roster()[row].chapter;
+}
+
+// Entry k (0-based) opens at counter k + 2: counter 2 opens the first chapter, 11 the epilogue.
+bool StoryPage::entryOpen(int entry) const {
+    return counterOf(character_.row) >= entry + 2;
 }
 
 engine::GameObject* StoryPage::lockOf(engine::GameObject* entry) {
     return entry ? entry->child(1) : nullptr;
 }
 
-// Entry k (0-based) opens at counter k + 2: counter 2 opens the first chapter, 11 the epilogue.
 void StoryPage::onUpdate() {
-    const int counter = chapterCounter();
     for (size_t k = 0; k < unlockable.size(); ++k)
-        if (counter >= static_cast<int>(k) + 2)
-            if (engine::GameObject* lock = lockOf(unlockable[k])) lock->setActive(false);
+        if (engine::GameObject* lock = lockOf(unlockable[k]); lock && lock->activeSelf())
+            if (entryOpen(static_cast<int>(k))) lock->setActive(false);
 }
 
 void StoryPage::AccessStory(int story) {

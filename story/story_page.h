@@ -1,16 +1,19 @@
-// A story character's page in the café: ten chapter entries (nine chapters and the epilogue)
-// with their titles in the current language. Entry k (1 to 10) opens once the character's
-// chapter counter reaches k + 1, within the frame it gets there, and never shuts again; a tap on
-// an open entry plays that chapter in the conversation scene. The eight characters' pages differ
-// only in the values of `Character` (see canvas_pages.h); the titles are scene data.
+// A story's page in the café: its chapter entries with their titles in the current language. A
+// guest's page has ten (nine chapters and the epilogue): entry k (1 to 10) opens once the
+// guest's chapter counter reaches k + 1, within the frame it gets there, and never shuts again;
+// a tap on an open entry plays that chapter in the conversation scene. The eight guests' pages
+// differ only in the values of `Character` (see canvas_pages.h); Ara's page has her eight
+// chapters, opened otherwise (ara_story_page.h). The titles are scene data; they follow a
+// language switch.
 #pragma once
 
 #include <string>
 #include <vector>
 
 #include "engine/component.h"
+#include "state/label_words.h"
 
-class StoryPage : public engine::Component {
+class StoryPage : public engine::Component, public state::Retranslatable {
   public:
     struct Character {
         int row;             // the character's roster row
@@ -19,13 +22,15 @@ class StoryPage : public engine::Component {
     };
     static constexpr int kChapters = 10;
 
-    explicit StoryPage(Character character) : character_(character) {}
+    explicit StoryPage(Character character, int chapters = kChapters)
+        : character_(character), chapters_(chapters) {}
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void onUpdate() override;
+    void retranslate() override { translatechapter(); }
 
     void initializegameobject();
-    void translatechapter();
+    virtual void translatechapter();
     // A chapter button: `story` is the entry number + 1, 2 to 11.
     void AccessStory(int story);
 
@@ -33,8 +38,15 @@ class StoryPage : public engine::Component {
     std::vector<engine::GameObject*> unlockable;  // the ten entries, in number order
     std::vector<std::string> titlesEnglish, titlesIndonesian;
 
+  protected:
+    // Whether entry `entry` (0-based) is open; a guest's page asks its chapter counter.
+    virtual bool entryOpen(int entry) const;
+    // The chapter counter of a roster row, from the café floor (1 without one).
+    int counterOf(int row) const;
+    int language() const;
+
   private:
-    int chapterCounter() const;
     static engine::GameObject* lockOf(engine::GameObject* entry);
     Character character_;
+    int chapters_;
 };

@@ -168,6 +168,63 @@ TEST(StoryPages, ThePageSaysWhatOpensTheNextChapter) {
     EXPECT_EQ(storytest::textOf(host, "momo_next_chapter"), "Every chapter is open");
 }
 
+// Ara's page: her chapter about a guest opens with that guest's epilogue and plays again at a
+// tap; it says whose epilogue opens the next; its words follow the language.
+TEST(AraPage, ItsChaptersOpenByTheirGuestsEpiloguesAndPlayAgainAtATap) {
+    headless::Host host(cafetest::options());
+    storytest::saveRoster(
+        host,
+        {{"momo", {.counter = "11"}}, {"udin", {.counter = "11"}}, {"evan", {.counter = "5"}}});
+    ASSERT_TRUE(host.start("Level1"));
+    host.frames(1);
+    EXPECT_TRUE(locked(host, "ara", 1));  // Evan's epilogue is still to come
+    EXPECT_FALSE(locked(host, "ara", 2));
+    EXPECT_FALSE(locked(host, "ara", 3));
+    for (int n = 4; n <= 8; ++n)
+        EXPECT_TRUE(locked(host, "ara", n)) << n;
+    EXPECT_EQ(storytest::title(host, "ara", 3), "The Cook's Usual");
+    EXPECT_EQ(storytest::textOf(host, "ara_next_chapter"), "Chapter 1 opens after Evan's epilogue");
+    ASSERT_EQ(host.press("Main Camera", "HalamanManager.Option1"), "");
+    ASSERT_EQ(host.tap("btn_idn"), "");
+    ASSERT_EQ(host.tap("btn_close_Options"), "");
+    EXPECT_EQ(storytest::title(host, "ara", 3), "Pesanan Biasa Sang Koki");
+    EXPECT_EQ(storytest::textOf(host, "ara_next_chapter"), "Bab 1 terbuka setelah epilog Evan");
+    ASSERT_EQ(host.tap("btn_customer"), "");
+    ASSERT_EQ(host.tap("btn_ara_story"), "");
+    ASSERT_EQ(host.tap(storytest::entry("ara", 3)), "");
+    EXPECT_EQ(host.prefs().getString("convochar"), "ara");
+    EXPECT_EQ(host.prefs().getInt("convostory"), 4);
+    host.seconds(1);
+    ASSERT_EQ(host.sceneName(), "araConvID");
+    // Read from her page, it earns its picture as from her icon.
+    EXPECT_EQ(host.prefs().getString("gallery"), "udin_ch10");
+}
+
+// Two epilogues read before her icon is used: it offers the earlier of her two chapters, and
+// once that one has been opened, the other.
+TEST(AraIcon, OffersHerEarliestUnreadChapterSoNoneIsLost) {
+    headless::Host host(cafetest::options());
+    storytest::saveRoster(host, {{"yuko", {.counter = "11"}}, {"alan", {.counter = "11"}}});
+    host.prefs().setString("ara", "alan");  // the last epilogue read
+    ASSERT_TRUE(host.start("Level1"));
+    host.seconds(10.5);
+    ASSERT_TRUE(host.object("cat")->activeSelf());
+    ASSERT_EQ(host.tap("cat"), "");
+    EXPECT_EQ(host.prefs().getInt("convostory"), 5);  // Yuko's: Ara's chapter 4
+    host.seconds(1);
+    ASSERT_EQ(host.sceneName(), "araConvEN");
+    EXPECT_EQ(host.prefs().getString("gallery"), "yuko_ch10");
+    host.press("chat_title_card", "TitleCard.close");
+    ASSERT_EQ(host.tap("chat_close"), "");
+    ASSERT_EQ(host.tap("btn_leave_go"), "");  // left early: still read
+    host.seconds(1);
+    ASSERT_EQ(host.sceneName(), "Level1");
+    host.seconds(10.5);
+    ASSERT_TRUE(host.object("cat")->activeSelf());
+    ASSERT_EQ(host.tap("cat"), "");
+    EXPECT_EQ(host.prefs().getInt("convostory"), 9);  // then Alan's
+}
+
 TEST(AraIcon, StaysHiddenWithoutAWaitingChapter) {
     headless::Host host(cafetest::options());
     ASSERT_TRUE(host.start("Level1"));
