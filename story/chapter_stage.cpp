@@ -28,4 +28,4 @@ void ChapterStage::onUpdate() {
     front->color.a = fade_;
 }
 
-MARUBEL_COMPONENT(ChapterStage);
+MARUBEL_COMPONENT(ChapterStage, t.op("show", &ChapterStage::show););

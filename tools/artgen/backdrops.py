@@ -99,15 +99,15 @@ def veil(p, strength, colour=CREAM):
 def draw_cafe(mood):
     def draw(p):
         m = CAFE_MOODS[mood]
-        floor_y = 1780
+        floor_y = 1480
         # The gallery's wall and floor are drawn square; a side of H covers this tall picture.
-        wall(p, H, 1420, dark=m["hour"] in ("night", "evening", "rain"))
-        window(p, 380, 470, 680, 760, hour=m["hour"], rain=m["rain"])
-        curtains(p, 380, 470, 680, 760)
-        shelf(p, 40, 760, 300, seed=3)
-        shelf(p, 40, 1080, 300, seed=5)
-        shelf(p, 1100, 760, 300, seed=7)
-        shelf(p, 1100, 1080, 300, seed=9)
+        wall(p, H, 1160, dark=m["hour"] in ("night", "evening", "rain"))
+        window(p, 390, 330, 660, 700, hour=m["hour"], rain=m["rain"])
+        curtains(p, 390, 330, 660, 700)
+        shelf(p, 40, 620, 320, seed=3)
+        shelf(p, 40, 920, 320, seed=5)
+        shelf(p, 1080, 620, 320, seed=7)
+        shelf(p, 1080, 920, 320, seed=9)
         floor(p, H, floor_y)
         # A square of window light on the floor by day; the counter's end at the right.
         if m["hour"] in ("morning", "afternoon", "dawn"):
@@ -115,19 +115,19 @@ def draw_cafe(mood):
                      opacity=0.14))
         counter(p, 1120, W + 40, floor_y - 330, floor_y + 40)
         tall_plant(p, 170, floor_y + 10, 1.1)
-        table_group(p, 560, floor_y + 250, m["chairs_up"], 1)
-        table_group(p, 1000, floor_y + 330, m["chairs_up"], -1)
+        table_group(p, 520, floor_y + 230, m["chairs_up"], 1)
+        table_group(p, 960, floor_y + 330, m["chairs_up"], -1)
         plant(p, 1230, floor_y - 330, 1.0)
         if m["party"]:
-            bunting(p, 0, W, 330, 60, (TOMATO, BUTTER, MINT, ROSE, SKY))
-            bunting(p, 100, W - 100, 1300, 40, (ROSE, BUTTER, SKY, MINT))
-            balloons(p, 250, 560, (TOMATO, BUTTER, SKY), seed=1)
-            balloons(p, 1200, 600, (ROSE, MINT, BUTTER), seed=2)
+            bunting(p, 0, W, 220, 60, (TOMATO, BUTTER, MINT, ROSE, SKY))
+            bunting(p, 100, W - 100, 1080, 40, (ROSE, BUTTER, SKY, MINT))
+            balloons(p, 250, 440, (TOMATO, BUTTER, SKY), seed=1)
+            balloons(p, 1200, 480, (ROSE, MINT, BUTTER), seed=2)
         if m["tint"]:
             colour, strength = m["tint"]
             p.add(el("rect", x=0, y=0, width=W, height=H, fill=colour, opacity=strength))
         for x in (240, 1200):
-            pendant(p, x, 180, glow=m["glow"])
+            pendant(p, x, 110, glow=m["glow"])
         if m["glow"] >= 0.3:  # lamps lit against the dark: warm pools on the floor
             for x in (420, 1020):
                 p.add(el("path", d=ellipse_d(x, floor_y + 260, 330, 110), fill=BUTTER, opacity=m["glow"] * 0.4))
