@@ -16,6 +16,7 @@
 #include "floor/character_script.h"
 #include "headless/host.h"
 #include "state/save_store.h"
+#include "tests/screen/shots_folder.h"
 
 namespace {
 
@@ -29,17 +30,9 @@ const char* const kBackdrops[] = {"cafe_day",     "cafe_morning", "cafe_evening"
 
 class ReaderScreens : public ::testing::TestWithParam<std::tuple<Shape, int>> {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        const char* keep = std::getenv("MARUBEL_SHOTS");
-        dir_ = keep ? keep : headless::makeTempDir("marubel-reader-shots");
-        keep_ = keep != nullptr;
-        std::filesystem::create_directories(dir_);
-    }
     void TearDown() override {
         window_.reset();
         host_.reset();
-        if (!keep_) std::filesystem::remove_all(dir_);
     }
     int lang() const { return std::get<1>(GetParam()); }
 
@@ -94,8 +87,8 @@ class ReaderScreens : public ::testing::TestWithParam<std::tuple<Shape, int>> {
 
     std::unique_ptr<headless::Host> host_;
     std::unique_ptr<backend::Window> window_;
-    std::string dir_;
-    bool keep_ = false;
+    screentest::ShotsFolder shots_{"marubel-reader-shots"};
+    const std::string& dir_ = shots_.dir();
 };
 
 TEST_P(ReaderScreens, TheWayToAChapterReadsWell) {

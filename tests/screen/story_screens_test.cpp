@@ -14,6 +14,7 @@
 #include "floor/character_script.h"
 #include "headless/host.h"
 #include "state/save_store.h"
+#include "tests/screen/shots_folder.h"
 
 namespace {
 
@@ -63,17 +64,9 @@ void saveProgress(headless::Host& host, int lang) {
 
 class StoryScreens : public ::testing::TestWithParam<std::tuple<Shape, int>> {
   protected:
-    void SetUp() override {
-        setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        const char* keep = std::getenv("MARUBEL_SHOTS");
-        dir_ = keep ? keep : headless::makeTempDir("marubel-story-shots");
-        keep_ = keep != nullptr;
-        std::filesystem::create_directories(dir_);
-    }
     void TearDown() override {
         window_.reset();
         host_.reset();
-        if (!keep_) std::filesystem::remove_all(dir_);
     }
     std::string shot(const std::string& name) {
         const auto [shape, lang] = GetParam();
@@ -85,8 +78,8 @@ class StoryScreens : public ::testing::TestWithParam<std::tuple<Shape, int>> {
     }
     std::unique_ptr<headless::Host> host_;
     std::unique_ptr<backend::Window> window_;
-    std::string dir_;
-    bool keep_ = false;
+    screentest::ShotsFolder shots_{"marubel-story-shots"};
+    const std::string& dir_ = shots_.dir();
 };
 
 TEST_P(StoryScreens, EachStoryScreenShowsOverTheCafe) {
