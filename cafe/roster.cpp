@@ -60,7 +60,9 @@ int Roster::rowOfWalkFront(std::string_view name) const {
 }
 
 void Roster::save() {
-    saves_.save(record());
+    // The floor saves after every step of every guest; the disk sees it at most once a second
+    // (and at once within a transaction, at a scene change, quit or in the background).
+    saves_.saveBehind(record());
 }
 
 nrbf::SaveChara Roster::record() const {

@@ -39,6 +39,13 @@ class Saves {
     bool save(const R& record) {
         return put(std::string(R::fileName), nrbf::encode(record));
     }
+    // The same for a record rewritten many times a second (the roster): inside a transaction it
+    // goes with it at once; otherwise the directory writes it behind, merged, within a second.
+    template <nrbf::SaveRecord R>
+    bool saveBehind(const R& record) {
+        if (inTransaction()) return save(record);
+        return dir_.writeBehind(std::string(R::fileName), nrbf::encode(record));
+    }
     template <nrbf::SaveRecord R>
     void remove() {
         put(std::string(R::fileName), std::nullopt);

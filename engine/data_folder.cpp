@@ -38,7 +38,7 @@ DataFolder::DataFolder(const std::string& root, Log& log, FileWriter* writer, co
     removeTemps(root + "/saves", log);
     prefs_ = std::make_unique<FilePreferenceStore>(root + "/prefs/preferences.json", keeper_, time_,
                                                    log);
-    saves_ = std::make_unique<DiskSaveDirectory>(root + "/saves", keeper_, prefs_.get());
+    saves_ = std::make_unique<DiskSaveDirectory>(root + "/saves", keeper_, prefs_.get(), &time_);
 }
 
 void DataFolder::finishLeftJournal(const std::string& root, Log& log) {
@@ -79,11 +79,13 @@ DataFolder::~DataFolder() {
 
 void DataFolder::poll() {
     prefs_->writeWhenDue();
+    saves_->writeBehindWhenDue();
     keeper_.retryWhenDue();
 }
 
 void DataFolder::flush() {
     prefs_->flush();
+    saves_->writeBehindNow();
     keeper_.retryNow();
 }
 

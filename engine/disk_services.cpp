@@ -158,8 +158,8 @@ std::vector<uint8_t> FilePreferenceStore::takeUnsaved() {
 }
 
 DiskSaveDirectory::DiskSaveDirectory(std::string folder, WriteKeeper& keeper,
-                                     FilePreferenceStore* prefs)
-    : folder_(std::move(folder)), keeper_(keeper), prefs_(prefs) {
+                                     FilePreferenceStore* prefs, const RealTime* time)
+    : folder_(std::move(folder)), keeper_(keeper), prefs_(prefs), time_(time) {
     std::error_code ec;
     fs::create_directories(folder_, ec);
 }
@@ -171,12 +171,14 @@ std::string DiskSaveDirectory::full(const std::string& name) const {
 }
 
 bool DiskSaveDirectory::exists(const std::string& name) const {
+    if (behind_.count(full(name))) return true;
     if (keeper_.removalPending(full(name))) return false;
     return keeper_.pending(full(name)) || entryExists(full(name));
 }
 
 std::optional<std::vector<uint8_t>> DiskSaveDirectory::read(const std::string& name,
                                                             std::string* problem) const {
+    if (auto it = behind_.find(full(name)); it != behind_.end()) return it->second;
     if (const auto* kept = keeper_.pending(full(name))) return *kept;
     if (keeper_.removalPending(full(name))) {
         if (problem) *problem = "no such file";
@@ -188,7 +190,27 @@ std::optional<std::vector<uint8_t>> DiskSaveDirectory::read(const std::string& n
     return std::nullopt;
 }
 
+bool DiskSaveDirectory::writeBehind(const std::string& name, std::span<const uint8_t> bytes) {
+    if (!time_) return write(name, bytes);
+    if (behind_.empty()) behindSince_ = time_->seconds();
+    behind_[full(name)].assign(bytes.begin(), bytes.end());
+    return true;
+}
+
+void DiskSaveDirectory::writeBehindWhenDue() {
+    if (!behind_.empty() && time_ && time_->seconds() - behindSince_ >= kWriteBehindSeconds)
+        writeBehindNow();
+}
+
+void DiskSaveDirectory::writeBehindNow() {
+    std::map<std::string, std::vector<uint8_t>> due;
+    due.swap(behind_);
+    for (const auto& [path, bytes] : due)
+        keeper_.write(path, bytes);  // a refused write stays with the keeper
+}
+
 bool DiskSaveDirectory::write(const std::string& name, std::span<const uint8_t> bytes) {
+    forget(full(name));  // this content is newer
     if (auto crash = crashAfter_) {
         crashAfter_.reset();
         return writeFileAtomic(full(name), bytes, crash);
@@ -197,10 +219,12 @@ bool DiskSaveDirectory::write(const std::string& name, std::span<const uint8_t> 
 }
 
 bool DiskSaveDirectory::remove(const std::string& name) {
-    return keeper_.remove(full(name));
+    const bool wasBehind = behind_.erase(full(name)) > 0;  // never reached the disk, perhaps
+    return keeper_.remove(full(name)) || wasBehind;
 }
 
 bool DiskSaveDirectory::rename(const std::string& from, const std::string& to) {
+    if (behind_.count(full(from)) || behind_.count(full(to))) writeBehindNow();
     if (keeper_.removalPending(full(from))) return false;
     if (const auto* kept = keeper_.pending(full(from))) {
         const std::vector<uint8_t> bytes = *kept;
@@ -215,8 +239,10 @@ bool DiskSaveDirectory::rename(const std::string& from, const std::string& to) {
 
 bool DiskSaveDirectory::commit(const std::vector<SaveChange>& changes) {
     std::vector<FileChange> files;
-    for (const SaveChange& c : changes)
+    for (const SaveChange& c : changes) {
+        forget(full(c.name));  // the transaction's content is newer
         files.push_back({full(c.name), c.bytes});
+    }
     if (prefs_ && prefs_->unsaved()) files.push_back({prefs_->path(), prefs_->takeUnsaved()});
     return keeper_.writeTogether(std::move(files));
 }
@@ -230,6 +256,8 @@ std::vector<std::string> DiskSaveDirectory::list() const {
     }
     const std::string prefix = folder_ + "/";
     for (const std::string& path : keeper_.pendingPaths())
+        if (path.starts_with(prefix)) names.insert("/" + path.substr(prefix.size()));
+    for (const auto& [path, bytes] : behind_)
         if (path.starts_with(prefix)) names.insert("/" + path.substr(prefix.size()));
     return {names.begin(), names.end()};
 }

@@ -89,12 +89,20 @@ class DiskSaveDirectory : public SaveDirectory {
     // Save records are a few kilobytes; a file far larger is not one.
     static constexpr size_t kMaxFileBytes = 8 << 20;
 
-    DiskSaveDirectory(std::string folder, WriteKeeper& keeper,
-                      FilePreferenceStore* prefs = nullptr);
+    // How long a file written behind may wait for the disk.
+    static constexpr double kWriteBehindSeconds = 1.0;
+
+    DiskSaveDirectory(std::string folder, WriteKeeper& keeper, FilePreferenceStore* prefs = nullptr,
+                      const RealTime* time = nullptr);
     bool exists(const std::string& name) const override;
     std::optional<std::vector<uint8_t>> read(const std::string& name,
                                              std::string* problem = nullptr) const override;
     bool write(const std::string& name, std::span<const uint8_t> bytes) override;
+    bool writeBehind(const std::string& name, std::span<const uint8_t> bytes) override;
+    // Writes the files written behind once they have waited kWriteBehindSeconds (every frame),
+    // or now.
+    void writeBehindWhenDue();
+    void writeBehindNow();
     bool remove(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool commit(const std::vector<SaveChange>& changes) override;
@@ -105,9 +113,13 @@ class DiskSaveDirectory : public SaveDirectory {
 
   private:
     std::string full(const std::string& name) const;
+    void forget(const std::string& path) { behind_.erase(path); }
     std::string folder_;
     WriteKeeper& keeper_;
     FilePreferenceStore* prefs_;
+    const RealTime* time_;
+    std::map<std::string, std::vector<uint8_t>> behind_;  // by path: the content not written yet
+    double behindSince_ = 0;
     std::optional<size_t> crashAfter_;
 };
 

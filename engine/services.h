@@ -56,6 +56,13 @@ class SaveDirectory {
     // Replaces the whole file atomically: a crash at any point leaves the old or the new file.
     // False when the disk refused it; a disk directory keeps the content and tries again.
     virtual bool write(const std::string& name, std::span<const uint8_t> bytes) = 0;
+    // The same, for a file rewritten many times a second: reads see the new content at once, and
+    // a disk directory writes it behind, merged with the writes that follow, within a second
+    // (at once on a flush, or when the file is written, removed or committed). This one writes
+    // at once.
+    virtual bool writeBehind(const std::string& name, std::span<const uint8_t> bytes) {
+        return write(name, bytes);
+    }
     virtual bool remove(const std::string& name) = 0;
     virtual bool rename(const std::string& from, const std::string& to) = 0;
     // Writes and removes several files as one transaction: a crash at any point leaves all of

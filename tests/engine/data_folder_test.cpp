@@ -184,6 +184,46 @@ TEST(PreferenceFile, AKeyWrittenSlowlyWaitsTenSecondsUnlessAnotherChangeTakesItA
     EXPECT_EQ(disk.written[data.prefs()], 3);
 }
 
+TEST(SaveFiles, AFileWrittenBehindReachesTheDiskOnceASecondUnlessWrittenAtOnce) {
+    TempData data;
+    engine::CaptureLog log;
+    FakeDisk disk;
+    engine::ManualRealTime time;
+    engine::DataFolder folder(data.root, log, &disk, &time);
+    engine::SaveDirectory& saves = folder.saves();
+    const std::string roster = data.save("/charasave.save");
+    auto bytes = [](char c) { return std::vector<uint8_t>(3, static_cast<uint8_t>(c)); };
+    for (char c = 'a'; c <= 'j'; ++c) {  // a roster saved after every step
+        ASSERT_TRUE(saves.writeBehind("/charasave.save", bytes(c)));
+        time.advance(0.09);
+        folder.poll();
+    }
+    EXPECT_EQ(disk.asked[roster], 0);
+    EXPECT_EQ(saves.read("/charasave.save"), bytes('j'));  // readers see it at once
+    EXPECT_TRUE(saves.exists("/charasave.save"));
+    time.advance(0.2);  // a second after the first of them
+    folder.poll();
+    EXPECT_EQ(disk.written[roster], 1);
+    EXPECT_EQ(storagetest::fileText(roster), "jjj");
+
+    // A transaction that holds the file writes it at once; what waited behind is not written
+    // after it.
+    saves.writeBehind("/charasave.save", bytes('k'));
+    ASSERT_TRUE(saves.commit({{"/charasave.save", bytes('m')}, {"/coinsave.save", bytes('c')}}));
+    time.advance(2);
+    folder.poll();
+    EXPECT_EQ(storagetest::fileText(roster), "mmm");
+    // A flush (quit, a scene change, the background) writes it now.
+    saves.writeBehind("/charasave.save", bytes('n'));
+    folder.flush();
+    EXPECT_EQ(storagetest::fileText(roster), "nnn");
+    // A file removed before it reached the disk counts as removed, and stays away.
+    saves.writeBehind("/dotsave.save", bytes('d'));
+    EXPECT_TRUE(saves.remove("/dotsave.save"));
+    folder.flush();
+    EXPECT_FALSE(saves.exists("/dotsave.save"));
+}
+
 TEST(RefusedWrites, AreLoggedOnceKeptAndRetriedUntilTheDiskHoldsTheLatest) {
     TempData data;
     engine::CaptureLog log;
