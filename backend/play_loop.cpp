@@ -31,6 +31,7 @@ void PlayLoop::setHostHidden(bool hidden) {
 }
 
 int PlayLoop::pass() {
+    drew_ = false;
     if (game_.quitRequested()) return -1;
     if (!window_.pump(game_) || engine::stopSignalled()) {
         game_.quit();
@@ -41,9 +42,9 @@ int PlayLoop::pass() {
     const int due = pacer_.due(steadySeconds());
     for (int i = 0; i < due && !game_.quitRequested(); ++i)
         game_.frame();
-    const bool drew = (due > 0 || window_.mustRedraw()) && window_.drawIfChanged(game_);
+    drew_ = (due > 0 || window_.mustRedraw()) && window_.drawIfChanged(game_);
     // With vertical sync the present itself waited for the display.
-    if (drew && window_.followsDisplay()) return 0;
+    if (drew_ && window_.followsDisplay()) return 0;
     return pacer_.sleepMilliseconds(steadySeconds());
 }
 

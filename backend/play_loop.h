@@ -22,6 +22,10 @@ class PlayLoop {
     // how long the caller may wait for input before the next pass (0: go on at once), or -1
     // once the game has ended.
     int pass();
+    // Whether the last pass presented a frame, and whether the game stands still in the
+    // background: a host that paces the passes itself (a browser) waits longer while neither.
+    bool drew() const { return drew_; }
+    bool inBackground() const { return background_; }
     // The host says the app is hidden or shown again (a browser tab), beside the window's own
     // minimising; going to the background takes effect at once.
     void setHostHidden(bool hidden);
@@ -34,6 +38,7 @@ class PlayLoop {
     FramePacer pacer_;
     bool hostHidden_ = false;
     bool background_ = false;
+    bool drew_ = false;
 };
 
 // Seconds of a steady clock.

@@ -2,8 +2,10 @@
 
 #include <SDL.h>
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
 
 #include <iostream>
+#include <utility>
 #include <nlohmann/json.hpp>
 
 #include "engine/layout.h"
@@ -42,10 +44,14 @@ void BrowserGame::begin() {
     // WebGL checks the drawing target whenever it changes, waiting for the GPU each time.
     played_->window().keepBack(false);
     loop_ = std::make_unique<backend::PlayLoop>(played_->game(), played_->window());
+    SDL_AddEventWatch(&BrowserGame::heard, this);
 }
 
 void BrowserGame::pass() {
     if (!loop_) return;
+    const Start start = std::exchange(start_, Start::Frame);
+    const bool input = std::exchange(input_, false);
+    if (input) inputStart_ = start;
     if (loop_->pass() < 0) {
         end();
         return;
@@ -56,9 +62,44 @@ void BrowserGame::pass() {
         tellPage(PageEvent::FirstFrame);
         tellLanguage();
     }
+    const int wait = schedule_.afterPass(loop_->drew(), input, loop_->inBackground());
+    if (wait > 0) waitStill(wait);
+}
+
+// The main loop stops asking for frames; the timer (or input) resumes it, and its next pass
+// comes with the next frame the browser paints.
+void BrowserGame::waitStill(int milliseconds) {
+    emscripten_pause_main_loop();
+    stillTimer_ = emscripten_set_timeout(
+        [](void* self) { static_cast<BrowserGame*>(self)->resume(Start::Timer); }, milliseconds,
+        this);
+}
+
+void BrowserGame::resume(Start start) {
+    stillTimer_ = 0;
+    start_ = start;
+    emscripten_resume_main_loop();
+}
+
+// Input is handled on the next pass, never after a still wait: a touch, a key, the window
+// resized or shown all wake the loop.
+void BrowserGame::wake() {
+    input_ = true;
+    if (!stillTimer_) return;
+    emscripten_clear_timeout(stillTimer_);
+    resume(Start::Input);
+}
+
+// SDL calls this as each event joins its queue, from the page's own event handlers. A mouse
+// passing over the canvas with no button held is nothing the game reads.
+int BrowserGame::heard(void* self, SDL_Event* event) {
+    if (event->type == SDL_MOUSEMOTION && event->motion.state == 0) return 0;
+    static_cast<BrowserGame*>(self)->wake();
+    return 0;
 }
 
 void BrowserGame::end() {
+    SDL_DelEventWatch(&BrowserGame::heard, this);
     emscripten_cancel_main_loop();
     loop_.reset();
     played_.reset();  // the components hear the quit; the data folder writes what it kept
@@ -92,7 +133,10 @@ void BrowserGame::pressBack() {
 
 void BrowserGame::setHidden(bool hidden) {
     if (loop_) loop_->setHostHidden(hidden);
-    if (hidden) store_.syncNow();
+    if (hidden)
+        store_.syncNow();
+    else
+        wake();
 }
 
 const std::string& BrowserGame::answer(const std::string& question) {
@@ -107,6 +151,12 @@ std::string BrowserGame::answerOf(const std::string& question) {
     if (question == "scene") return scene.name();
     if (question == "screen")
         return std::to_string(game.viewport().width) + "x" + std::to_string(game.viewport().height);
+    if (question == "loop") {
+        static constexpr const char* kStarts[] = {"frame", "input", "timer"};
+        return nlohmann::json{{"waiting", stillTimer_ != 0},
+                              {"input", kStarts[static_cast<int>(inputStart_)]}}
+            .dump();
+    }
     const auto blank = question.find(' ');
     const std::string verb = question.substr(0, blank);
     const std::string path = blank == std::string::npos ? "" : question.substr(blank + 1);

@@ -1,7 +1,8 @@
 // The game in a browser tab: its data folder kept in the browser's database, the game in the
 // page's canvas, and one pass of the game's loop (backend/play_loop.h, as on the desktop) for
-// every frame the browser paints, through emscripten's main loop (requestAnimationFrame). It
-// lives as long as the page.
+// every frame the browser paints, through emscripten's main loop (requestAnimationFrame), or a
+// little later while the screen stands still (web/pass_schedule.h): then any input wakes the
+// loop for the next painted frame. It lives as long as the page.
 #pragma once
 
 #include <memory>
@@ -12,6 +13,9 @@
 #include "engine/basic_services.h"
 #include "headless/options.h"
 #include "web/browser_store.h"
+#include "web/pass_schedule.h"
+
+union SDL_Event;
 
 namespace web {
 
@@ -24,15 +28,23 @@ class BrowserGame {
     // From the page: the browser's back gesture (the phone's back key), the page hidden or
     // shown, and questions about the screen for tests and the curious ("where OBJECT": the
     // point a finger would tap, in CSS pixels; "dump OBJECT"; "scene"; "screen": its size in
-    // device pixels).
+    // device pixels; "loop": whether the page waits out a still screen, and what started the
+    // pass that took the last input: "frame", "input" (it woke the loop) or "timer").
     void pressBack();
     void setHidden(bool hidden);
     // The answer stays readable until the next question.
     const std::string& answer(const std::string& question);
 
   private:
+    // What started a pass: the browser's next frame, input during a still wait, or its timer.
+    enum class Start { Frame, Input, Timer };
+
     void begin();
     void pass();
+    void waitStill(int milliseconds);
+    void resume(Start start);
+    void wake();
+    static int heard(void* self, SDL_Event* event);
     void end();
     void tellLanguage();
     std::string answerOf(const std::string& question);
@@ -43,6 +55,11 @@ class BrowserGame {
     BrowserStore store_;
     std::unique_ptr<backend::PlayedGame> played_;
     std::unique_ptr<backend::PlayLoop> loop_;
+    PassSchedule schedule_;
+    long stillTimer_ = 0;  // while the main loop is paused over a still screen
+    bool input_ = false;   // since the last pass
+    Start start_ = Start::Frame;
+    Start inputStart_ = Start::Frame;
     bool firstFrameTold_ = false;
     std::string language_;
     std::string answer_;
