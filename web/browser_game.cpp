@@ -5,8 +5,8 @@
 #include <emscripten/eventloop.h>
 
 #include <iostream>
-#include <utility>
 #include <nlohmann/json.hpp>
+#include <utility>
 
 #include "engine/layout.h"
 #include "engine/scene.h"
@@ -51,7 +51,10 @@ void BrowserGame::pass() {
     if (!loop_) return;
     const Start start = std::exchange(start_, Start::Frame);
     const bool input = std::exchange(input_, false);
-    if (input) inputStart_ = start;
+    if (input) {
+        inputStart_ = start;
+        ++inputPasses_;
+    }
     if (loop_->pass() < 0) {
         end();
         return;
@@ -90,10 +93,28 @@ void BrowserGame::wake() {
     resume(Start::Input);
 }
 
-// SDL calls this as each event joins its queue, from the page's own event handlers. A mouse
-// passing over the canvas with no button held is nothing the game reads.
+// SDL calls this as each event joins its queue, from the page's own event handlers and from
+// SDL itself (the marker every poll of the queue leaves). Only what the game's window reads
+// wakes the loop; a mouse passing over the canvas with no button held is nothing to it.
 int BrowserGame::heard(void* self, SDL_Event* event) {
-    if (event->type == SDL_MOUSEMOTION && event->motion.state == 0) return 0;
+    switch (event->type) {
+        case SDL_MOUSEMOTION:
+            if (event->motion.state == 0) return 0;
+            break;
+        case SDL_QUIT:
+        case SDL_WINDOWEVENT:
+        case SDL_KEYDOWN:
+        case SDL_KEYUP:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+        case SDL_MOUSEWHEEL:
+        case SDL_FINGERDOWN:
+        case SDL_FINGERUP:
+        case SDL_FINGERMOTION:
+            break;
+        default:
+            return 0;
+    }
     static_cast<BrowserGame*>(self)->wake();
     return 0;
 }
@@ -154,7 +175,10 @@ std::string BrowserGame::answerOf(const std::string& question) {
     if (question == "loop") {
         static constexpr const char* kStarts[] = {"frame", "input", "timer"};
         return nlohmann::json{{"waiting", stillTimer_ != 0},
-                              {"input", kStarts[static_cast<int>(inputStart_)]}}
+                              {"inputs", inputPasses_},
+                              {"input", kStarts[static_cast<int>(inputStart_)]},
+                              {"frames", game.totalFrames()},
+                              {"seconds", backend::steadySeconds()}}
             .dump();
     }
     const auto blank = question.find(' ');

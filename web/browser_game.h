@@ -28,8 +28,9 @@ class BrowserGame {
     // From the page: the browser's back gesture (the phone's back key), the page hidden or
     // shown, and questions about the screen for tests and the curious ("where OBJECT": the
     // point a finger would tap, in CSS pixels; "dump OBJECT"; "scene"; "screen": its size in
-    // device pixels; "loop": whether the page waits out a still screen, and what started the
-    // pass that took the last input: "frame", "input" (it woke the loop) or "timer").
+    // device pixels; "loop": whether the page waits out a still screen, how many passes took
+    // input and what started the last of them ("frame", "input": it woke the loop, or
+    // "timer"), the logic frames run so far and the steady clock's seconds).
     void pressBack();
     void setHidden(bool hidden);
     // The answer stays readable until the next question.
@@ -60,6 +61,7 @@ class BrowserGame {
     bool input_ = false;   // since the last pass
     Start start_ = Start::Frame;
     Start inputStart_ = Start::Frame;
+    int inputPasses_ = 0;
     bool firstFrameTold_ = false;
     std::string language_;
     std::string answer_;

@@ -1,6 +1,7 @@
 // Debian's chromium, headless, driven through puppeteer-core, and the game as a test sees it in
-// a page: questions to the game (web/browser_game.h: "where", "dump", "scene", "screen"), taps
-// by a finger or a mouse at the point a player would tap, and every error the page shows.
+// a page: questions to the game (web/browser_game.h: "where", "dump", "scene", "screen",
+// "loop"), taps by a finger or a mouse at the point a player would tap, and every error the page
+// shows.
 'use strict';
 
 const assert = require('node:assert/strict');

@@ -306,3 +306,46 @@ test('a second tab waits while the game is open in the first', async () => {
     await browser.close();
   }
 });
+
+test('the still menu waits between passes; a tap wakes it for the next frame, the pace holds', async () => {
+  const browser = await launch(path.join(work, 'still'), { width: 540, height: 960, deviceScaleFactor: 1 });
+  try {
+    const game = await openGame(browser, site.url);
+    const loop = async () => JSON.parse(await game.ask('loop'));
+    const waiting = () => waitFor(async () => {
+      const now = await loop();
+      return now.waiting && now;
+    }, 'the still menu waits between passes');
+
+    // Clicks on the sky, which nothing there takes: one that comes during a wait is taken by the
+    // pass it started itself, with the browser's next frame. (A click may also fall between a
+    // wait's end and its pass, which takes it as ever.)
+    let startedBy = '';
+    for (let tries = 0; tries < 10 && startedBy !== 'input'; ++tries) {
+      const { inputs } = await waiting();
+      await game.page.mouse.click(270, 40);
+      startedBy = (await waitFor(async () => {
+        const now = await loop();
+        return now.inputs > inputs && now;
+      }, 'the click is taken')).input;
+    }
+    assert.equal(startedBy, 'input', 'a click during a wait wakes the loop');
+
+    // Over seconds of mostly waiting, the logic frames keep real time's 60 a second: a wait's
+    // frames are caught up after it, so timed sequences keep their frame counts.
+    await waiting();
+    const before = await loop();
+    await new Promise((resolve) => setTimeout(resolve, 4000));
+    const later = await loop();
+    const rate = (later.frames - before.frames) / (later.seconds - before.seconds);
+    assert.ok(rate > 56 && rate < 62, `logic frames a second while still: ${rate}`);
+
+    // A button pressed during a wait does what it says.
+    await waiting();
+    await game.tap('btn_play');
+    await waitFor(() => game.shown('FirstLang'), 'the language panel opens');
+    game.check();
+  } finally {
+    await browser.close();
+  }
+});
