@@ -108,7 +108,9 @@ async function main() {
       console.log(`main thread busy at the idle menu: ${(100 * await busy(game.page, SECONDS)).toFixed(1)} % of ${SECONDS} s`);
       await game.tap('btn_play');
       while ((await game.ask('scene')) !== 'Level1') await sleep(200);
-      await sleep(3000);
+      await sleep(1000);
+      await game.closeWelcomeBack();  // an hour away: the card would cover the floor
+      await sleep(2000);
       let balloons = 0;
       for (let seat = 1; seat <= 12; ++seat) if (await game.shown(`baloon${seat}`)) ++balloons;
       console.log(`main thread busy in the café (${balloons} guests showing a balloon): ` +

@@ -105,6 +105,14 @@ class Game {
     else await this.page.mouse.click(at.x, at.y);
   }
 
+  // A café opened after ten minutes away or more greets the player with a card over the
+  // floor; one tap closes it.
+  async closeWelcomeBack() {
+    if (!(await this.shown('welcome_back_dim'))) return;
+    await this.tap('welcome_back_dim');
+    await waitFor(async () => !(await this.shown('welcome_back_dim')), 'the welcome-back card closes');
+  }
+
   // The seat whose balloon shows and asks for what `accepts` takes, or 0.
   async balloonAsking(accepts) {
     for (let seat = 1; seat <= 12; ++seat) {

@@ -205,6 +205,7 @@ test('a phone: the café fills the screen, a tap on a balloon serves, back is th
 
     await game.tap('btn_play');
     await waitFor(async () => (await game.ask('scene')) === 'Level1', 'the café opens', 20000);
+    await game.closeWelcomeBack();  // the saves may be ten minutes old by now
     const seat = await waitFor(() => game.balloonAsking((r) => r !== 'coin' && r !== 'conv' && r !== 'baloon'),
       'a guest orders a food', 30000);
     await game.tap(`baloon${seat}`);
