@@ -3,7 +3,7 @@ set -euo pipefail
 
 MARUBEL_PACKAGES=(cmake g++ make pkg-config libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev
     libsdl2-mixer-dev nlohmann-json3-dev librsvg2-bin fonts-quicksand libgtest-dev libgmock-dev
-    libbenchmark-dev clang-format libvorbis-dev libhunspell-dev hunspell-id)
+    libbenchmark-dev clang-format libvorbis-dev libhunspell-dev hunspell-id optipng)
 
 # What the proofs need besides (scripts/proofs): Debian's clang with its libFuzzer runtime.
 MARUBEL_PROOF_PACKAGES=(clang libclang-rt-dev)
