@@ -4,7 +4,9 @@
 // files and bytes written).
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "bench/full_cafe.h"
@@ -87,6 +89,7 @@ void BM_HeadlessHour(benchmark::State& state) {
         auto cafe = std::make_unique<bench::FullCafe>(&disk);
         const size_t files = disk.files, bytes = disk.bytes;
         const size_t preferenceFiles = disk.preferenceFiles, preferenceBytes = disk.preferenceBytes;
+        const std::map<std::string, size_t> before = disk.byFile;
         state.ResumeTiming();
         for (int half = 0; half < 2 * 3600; ++half) {
             cafe->host().frames(30);
@@ -97,6 +100,12 @@ void BM_HeadlessHour(benchmark::State& state) {
         state.counters["bytes_written"] = static_cast<double>(disk.bytes - bytes);
         state.counters["prefs_files"] = static_cast<double>(disk.preferenceFiles - preferenceFiles);
         state.counters["prefs_bytes"] = static_cast<double>(disk.preferenceBytes - preferenceBytes);
+        for (const auto& [name, count] : disk.byFile) {
+            const auto it = before.find(name);
+            const size_t earlier = it == before.end() ? 0 : it->second;
+            if (count > earlier)
+                state.counters["files:" + name] = static_cast<double>(count - earlier);
+        }
     }
 }
 BENCHMARK(BM_HeadlessHour)->Unit(benchmark::kMillisecond)->Iterations(1);

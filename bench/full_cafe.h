@@ -5,6 +5,7 @@
 // whatever the kitchen offers and, when asked to, serves and takes the bills.
 #pragma once
 
+#include <map>
 #include <memory>
 #include <string>
 
@@ -19,6 +20,7 @@ class CountingWriter : public engine::FileWriter {
     bool writeAtomic(const std::string& path, std::span<const uint8_t> content) override {
         ++files;
         bytes += content.size();
+        ++byFile[path.substr(path.find_last_of('/') + 1)];
         if (path.find("/prefs/") != std::string::npos) {
             ++preferenceFiles;
             preferenceBytes += content.size();
@@ -26,6 +28,8 @@ class CountingWriter : public engine::FileWriter {
         return disk_.writeAtomic(path, content);
     }
     size_t files = 0, bytes = 0;
+    // Writes by file name, to see which records the disk sees most.
+    std::map<std::string, size_t> byFile;
     // The preference store's share (where the clock is kept).
     size_t preferenceFiles = 0, preferenceBytes = 0;
 
