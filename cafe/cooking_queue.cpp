@@ -18,8 +18,9 @@ nrbf::SaveQueueFood CookingQueue::record() const {
             .indexFood = counter_.placementSlots()};
 }
 
+// Saved at every food cooked: written behind, within a second (at once inside a transaction).
 void CookingQueue::save() {
-    saves_.save(record());
+    saves_.saveBehind(record());
     log_.line("Food Queue Saved");
 }
 

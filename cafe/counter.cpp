@@ -174,9 +174,10 @@ nrbf::SaveFood Counter::record() const {
     return {.foodName = names, .foodCount = counts, .indexFood = indexes};
 }
 
-// Every change of the slots is saved here, and shown.
+// Every change of the slots is saved here, and shown. The slots change at every food cooked
+// and served: written behind, within a second (at once inside a transaction).
 void Counter::save() {
-    saves_.save(record());
+    saves_.saveBehind(record());
     watchers_.tell();
 }
 

@@ -55,7 +55,7 @@ int FoodExperience::addPoint(std::string_view food) {
             f.announced = f.level;
         }
     }
-    saves_.save(record());
+    saves_.saveBehind(record());  // a point per food made: within a second, or with its purchase
     return announce;
 }
 

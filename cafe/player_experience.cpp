@@ -27,8 +27,9 @@ bool PlayerExperience::addPoint() {
     return level_ > before;
 }
 
+// A point per food cooked and per bill: within a second, or with the transaction it is part of.
 void PlayerExperience::save() {
-    saves_.save(nrbf::ExpSave{.level = level_, .exp = total_, .maxExp = 0, .cvalue = fill_});
+    saves_.saveBehind(nrbf::ExpSave{.level = level_, .exp = total_, .maxExp = 0, .cvalue = fill_});
     log_.line("ExpSaved");
 }
 

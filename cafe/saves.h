@@ -39,7 +39,8 @@ class Saves {
     bool save(const R& record) {
         return put(std::string(R::fileName), nrbf::encode(record));
     }
-    // The same for a record rewritten many times a second (the roster): inside a transaction it
+    // The same for a record rewritten many times a minute that is not money (the roster, the
+    // counter and cooking queue, energy, player and food experience): inside a transaction it
     // goes with it at once; otherwise the directory writes it behind, merged, within a second.
     template <nrbf::SaveRecord R>
     bool saveBehind(const R& record) {

@@ -88,7 +88,8 @@ float FillBarStamina::getCurrentStamina() {
 }
 
 void FillBarStamina::SaveStamina() {
-    cafe::modelOf(*this).saves().save(nrbf::SaveStamina{.stamina = currentValue});
+    // Spent at every food made and refilled every minute: within a second, or with the purchase.
+    cafe::modelOf(*this).saves().saveBehind(nrbf::SaveStamina{.stamina = currentValue});
     log().line("StaminaSaved");
 }
 

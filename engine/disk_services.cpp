@@ -243,7 +243,8 @@ bool DiskSaveDirectory::commit(const std::vector<SaveChange>& changes) {
         forget(full(c.name));  // the transaction's content is newer
         files.push_back({full(c.name), c.bytes});
     }
-    if (prefs_ && prefs_->unsaved()) files.push_back({prefs_->path(), prefs_->takeUnsaved()});
+    if (prefs_ && prefs_->unsavedBeyondSlowKeys())
+        files.push_back({prefs_->path(), prefs_->takeUnsaved()});
     return keeper_.writeTogether(std::move(files));
 }
 

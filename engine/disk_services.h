@@ -61,6 +61,9 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     void flush();
     // Changes not yet handed to the disk.
     bool unsaved() const { return unsaved_ || slowUnsaved_; }
+    // Changes to keys other than those written slowly: a save transaction takes the store along
+    // only then (a clock that alone changed keeps waiting for its own slow write).
+    bool unsavedBeyondSlowKeys() const { return unsaved_; }
     void writeSlowly(const std::string& key) override { slowKeys_.insert(key); }
     // The whole store as its file holds it, now counted as handed to the disk: a save
     // transaction carries it along.
@@ -83,7 +86,8 @@ class FilePreferenceStore : public MemoryPreferenceStore {
 
 // The save directory as a folder on the disk. Writes go through the keeper, which retries
 // those the disk refused; reads see the kept content of such a file. A commit is one keeper
-// transaction, which also carries the unsaved changes of `prefs` when given.
+// transaction, which also carries the unsaved changes of `prefs` when given (unless only keys
+// written slowly changed).
 class DiskSaveDirectory : public SaveDirectory {
   public:
     // Save records are a few kilobytes; a file far larger is not one.

@@ -179,9 +179,23 @@ TEST(PreferenceFile, AKeyWrittenSlowlyWaitsTenSecondsUnlessAnotherChangeTakesItA
     folder.poll();
     EXPECT_EQ(disk.written[data.prefs()], 2);
     EXPECT_NE(storagetest::fileText(data.prefs()).find("\"10\""), std::string::npos);
+    // A save transaction takes the store along only when a key other than the slow one
+    // changed.
+    engine::SaveDirectory& saves = folder.saves();
+    const auto two = [](char c) {
+        return std::vector<engine::SaveChange>{{"/coinsave.save", std::vector<uint8_t>(3, c)},
+                                               {"/expsave.save", std::vector<uint8_t>(3, c)}};
+    };
     folder.prefs().setString("sysString", "11");
-    folder.flush();  // quit, background, scene change: at once
+    ASSERT_TRUE(saves.commit(two('a')));
+    EXPECT_EQ(disk.written[data.prefs()], 2);
+    folder.prefs().setInt("bgm", 4);
+    ASSERT_TRUE(saves.commit(two('b')));
     EXPECT_EQ(disk.written[data.prefs()], 3);
+    EXPECT_NE(storagetest::fileText(data.prefs()).find("\"11\""), std::string::npos);
+    folder.prefs().setString("sysString", "12");
+    folder.flush();  // quit, background, scene change: at once
+    EXPECT_EQ(disk.written[data.prefs()], 4);
 }
 
 TEST(SaveFiles, AFileWrittenBehindReachesTheDiskOnceASecondUnlessWrittenAtOnce) {
