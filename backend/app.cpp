@@ -115,9 +115,15 @@ int runWindowed(const headless::Options& o) {
         played->game().quit();
         return 0;
     }
+    // A stop signal wakes the loop from its wait for the next event (else it is seen when the
+    // wait ends, up to a frame later).
+    engine::wakeOnStopSignal([] {
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    });
     playInWindow(played->game(), played->window());
     played->leaveToTheSystem();
-    return 0;
 }
 
 int runScriptWindowed(const headless::Options& o) {

@@ -1,5 +1,7 @@
 #include "backend/played_game.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <iostream>
 
@@ -59,10 +61,10 @@ PlayedGame::PlayedGame(const headless::Options& o, const PlaySetup& setup, engin
       text_(setup.resources + "/fonts/ui.ttf", log) {}
 
 void PlayedGame::leaveToTheSystem() {
-    game_.reset();
     storage_.flush();
-    audio_.leaveToTheSystem();
-    (void)window_.release();
+    std::cout.flush();
+    std::fflush(nullptr);
+    std::_Exit(0);
 }
 
 PlayedGame::~PlayedGame() {

@@ -40,10 +40,11 @@ class PlayedGame {
     static std::unique_ptr<PlayedGame> open(const headless::Options& options,
                                             const PlaySetup& setup, engine::Log& log);
     ~PlayedGame();
-    // Once the game has quit: its components go and its data is written; the sound device and
-    // the window are left to the end of the process (closing them in order waits for the audio
-    // thread's next buffer and the renderer's teardown, some 80 ms after the player's quit).
-    void leaveToTheSystem();
+    // Once the game has quit: writes what is left of its data and ends the process at once. The
+    // scene, the pictures, the sound device and the window are left to the system: tearing them
+    // down in order writes nothing and took 10 to 30 ms after the player's quit (the audio
+    // thread's next buffer, the renderer's and the graphics library's own ends).
+    [[noreturn]] void leaveToTheSystem();
 
     engine::Game& game() { return *game_; }
     Window& window() { return *window_; }

@@ -29,10 +29,6 @@ SdlAudio::~SdlAudio() {
     if (!open_) return;
     Mix_HaltChannel(-1);
     Mix_HaltMusic();
-    if (leaving_) {
-        Mix_Pause(-1);
-        return;
-    }
     if (music_) Mix_FreeMusic(music_);
     for (auto& [name, c] : chunks_)
         if (c) Mix_FreeChunk(c);

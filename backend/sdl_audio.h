@@ -27,9 +27,6 @@ class SdlAudio : public engine::AudioOut {
     void releaseUnused();
     // Decoded effects held now (for tests and figures).
     size_t effectsHeld() const;
-    // The process is ending: the sound stops now and the device is left to the system, which
-    // closes it with the process (closing it here waits for the audio thread's next buffer).
-    void leaveToTheSystem() { leaving_ = true; }
 
   private:
     Mix_Chunk* chunk(const std::string& clip);
@@ -45,7 +42,6 @@ class SdlAudio : public engine::AudioOut {
     Mix_Music* music_ = nullptr;     // the track streamed now
     std::string musicClip_;
     int musicVoice_ = 0;
-    bool leaving_ = false;
 };
 
 }  // namespace backend
