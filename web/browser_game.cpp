@@ -66,31 +66,43 @@ void BrowserGame::pass() {
         tellLanguage();
     }
     const int wait = schedule_.afterPass(loop_->drew(), input, loop_->inBackground());
-    if (wait > 0) waitStill(wait);
+    if (wait > 0)
+        waitStill(wait);
+    else
+        followFrames();
 }
 
-// The main loop stops asking for frames; the timer (or input) resumes it, and its next pass
-// comes with the next frame the browser paints.
+// The main loop stops asking for frames, and the timer runs the next pass itself: a still
+// screen costs the browser no frame. A pass that draws, or input, goes back to the browser's
+// frames (web/pass_schedule.h).
 void BrowserGame::waitStill(int milliseconds) {
-    emscripten_pause_main_loop();
+    if (!paused_) emscripten_pause_main_loop();
+    paused_ = true;
     stillTimer_ = emscripten_set_timeout(
-        [](void* self) { static_cast<BrowserGame*>(self)->resume(Start::Timer); }, milliseconds,
-        this);
+        [](void* data) {
+            auto* self = static_cast<BrowserGame*>(data);
+            self->stillTimer_ = 0;
+            self->start_ = Start::Timer;
+            self->pass();
+        },
+        milliseconds, this);
 }
 
-void BrowserGame::resume(Start start) {
+void BrowserGame::followFrames() {
+    if (stillTimer_) emscripten_clear_timeout(stillTimer_);
     stillTimer_ = 0;
-    start_ = start;
+    if (!paused_) return;
+    paused_ = false;
     emscripten_resume_main_loop();
 }
 
-// Input is handled on the next pass, never after a still wait: a touch, a key, the window
-// resized or shown all wake the loop.
+// Input is handled on the next frame the browser paints, never after a still wait: a touch, a
+// key, the window resized or shown all wake the loop.
 void BrowserGame::wake() {
     input_ = true;
     if (!stillTimer_) return;
-    emscripten_clear_timeout(stillTimer_);
-    resume(Start::Input);
+    start_ = Start::Input;
+    followFrames();
 }
 
 // SDL calls this as each event joins its queue, from the page's own event handlers and from

@@ -1,8 +1,8 @@
 // The game in a browser tab: its data folder kept in the browser's database, the game in the
 // page's canvas, and one pass of the game's loop (backend/play_loop.h, as on the desktop) for
-// every frame the browser paints, through emscripten's main loop (requestAnimationFrame), or a
-// little later while the screen stands still (web/pass_schedule.h): then any input wakes the
-// loop for the next painted frame. It lives as long as the page.
+// every frame the browser paints, through emscripten's main loop (requestAnimationFrame); while
+// the screen stands still, from a timer a little later instead (web/pass_schedule.h), and any
+// input brings the loop back to the next painted frame. It lives as long as the page.
 #pragma once
 
 #include <memory>
@@ -43,7 +43,7 @@ class BrowserGame {
     void begin();
     void pass();
     void waitStill(int milliseconds);
-    void resume(Start start);
+    void followFrames();
     void wake();
     static int heard(void* self, SDL_Event* event);
     void end();
@@ -57,7 +57,8 @@ class BrowserGame {
     std::unique_ptr<backend::PlayedGame> played_;
     std::unique_ptr<backend::PlayLoop> loop_;
     PassSchedule schedule_;
-    long stillTimer_ = 0;  // while the main loop is paused over a still screen
+    bool paused_ = false;  // the main loop, over a still screen
+    long stillTimer_ = 0;  // the next pass's, while paused
     bool input_ = false;   // since the last pass
     Start start_ = Start::Frame;
     Start inputStart_ = Start::Frame;

@@ -1,7 +1,7 @@
 // When the page runs the next pass of the game's loop. While the screen changes or the player
 // touches it, with every frame the browser paints. Once the screen has stood still for a
 // moment, the page stops asking for frames (the browser's own work for each one costs more
-// than a still game's pass) and comes back by a timer a few logic frames later: the frame
+// than a still game's pass) and a timer runs the next pass a few logic frames later: the frame
 // pacer then runs every frame real time owes, so the game keeps its pace and its timed
 // sequences their frame counts; only the drawing of a still screen waits. A page in the
 // background asks for frames as ever, so the browser stops the game there.
