@@ -16,7 +16,7 @@
 class StoryPage : public engine::Component, public state::Retranslatable {
   public:
     struct Character {
-        int row;             // the character's roster row
+        int row;             // the character's roster row (Ara has none: -1)
         const char* prefix;  // chapter entries are prefix + "_satisfaction_" + 1 to 10
         const char* key;     // the chapter key, "momo_w_f": scenes momo_w_fConvEN / ID
     };
@@ -35,13 +35,13 @@ class StoryPage : public engine::Component, public state::Retranslatable {
     void AccessStory(int story);
 
     engine::GameObject* mainCamera = nullptr;
-    std::vector<engine::GameObject*> unlockable;  // the ten entries, in number order
+    std::vector<engine::GameObject*> unlockable;  // the entries, in number order
     std::vector<std::string> titlesEnglish, titlesIndonesian;
 
   protected:
     // Whether entry `entry` (0-based) is open; a guest's page asks its chapter counter.
     virtual bool entryOpen(int entry) const;
-    // The chapter counter of a roster row, from the café floor (1 without one).
+    // The chapter counter of a roster row, from the café's roster.
     int counterOf(int row) const;
     int language() const;
 
