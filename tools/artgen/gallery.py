@@ -181,8 +181,10 @@ def momo_ch8(p):
 
 
 def momo_ch10(p):
-    """Dr. Momo in her new coat toasts Ara with hot chocolate across the counter, a donut indomie between them."""
-    cafe_room(p, "golden", window_box=None, wainscot=560, shelf_at=(430, 250, 480), lamps=((560, 0), (860, 0)))
+    """Late morning, bright and already hot: Dr. Momo in her new coat toasts Ara with hot chocolate across the counter,
+    a donut indomie between them."""
+    cafe_room(p, "morning", window_box=(470, 44, 420, 196), wainscot=560, shelf_at=(430, 290, 480))
+    sc.sunbeam(p, [(500, 210), (880, 210), (960, 700), (560, 700)], 0.12)
     sc.menu_board(p, 80, 110, 250, 290, [BUTTER, ROSE, None, None])
     sc.floor(p, SIZE, 860)
     ax, ay, a = 720, 800, 2.05
