@@ -115,7 +115,7 @@ void addAdOverlay(const engine::Ads& ads, engine::Viewport vp, engine::ScreenFra
     frame.items.push_back(
         fill({0, 0, static_cast<float>(vp.width), static_cast<float>(vp.height)}, kEspresso));
     frame.items.push_back(picture(L.at(90, 260, 900, 1100), "ui_panel", 70, L.k));
-    frame.items.push_back(text(L.at(170, 330, 740, 150),
+    frame.items.push_back(text(L.at(170, 316, 740, 172),
                                rewarded ? words.rewardedTitle : words.title, 64 * L.k, kInk));
     frame.items.push_back(fill(L.at(240, 500, 600, 440), kLatte));
     frame.items.push_back(picture(L.at(300, 520, 480, 400), rewarded ? "cupcake" : "croissant"));

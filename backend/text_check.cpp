@@ -106,6 +106,29 @@ void checkBox(const engine::DrawItem& d, const engine::Rect& ink, const engine::
     if (!touches.empty()) r.faults.push_back("touches its box (" + touches + ")");
 }
 
+const engine::GameObject* rootOf(const engine::GameObject* o) {
+    while (o && o->parent())
+        o = o->parent();
+    return o;
+}
+
+bool isAncestor(const engine::GameObject* a, const engine::GameObject* o) {
+    for (const engine::GameObject* p = o ? o->parent() : nullptr; p; p = p->parent())
+        if (p == a) return true;
+    return false;
+}
+
+// A picture or fill that hides what lies behind it (a tint or a faded one does not).
+bool isSolid(const engine::DrawItem& d) {
+    return d.kind != engine::DrawItem::Kind::Text && d.color.a >= 0.5f;
+}
+
+SDL_Rect pixelsOf(const engine::Rect& r) {
+    const int x = static_cast<int>(std::floor(r.x)), y = static_cast<int>(std::floor(r.y));
+    return {x, y, std::max(1, static_cast<int>(std::ceil(r.x + r.w)) - x),
+            std::max(1, static_cast<int>(std::ceil(r.y + r.h)) - y)};
+}
+
 std::string figure(double v, int decimals) {
     double k = std::pow(10.0, decimals);
     char buf[32];
@@ -274,7 +297,147 @@ TextReading TextCheck::read(const engine::ScreenFrame& frame, size_t index) {
                            figure(r.drawnSize, 0) + " to fit its box");
     if (!p.fits) r.faults.push_back("does not fit its box");
     checkBox(d, r.ink, r.box, r);
+    checkSurroundings(frame, index, r);
     return r;
+}
+
+// The pixels an item covers, clip included (empty when it draws nothing).
+engine::Rect TextCheck::areaOf(const engine::DrawItem& d) {
+    bool clipExact = true;
+    const SDL_Rect b = renderer_.bounds(d, device_, OutputMap{1, 0, 0}, &clipExact);
+    return {static_cast<float>(b.x), static_cast<float>(b.y), static_cast<float>(b.w),
+            static_cast<float>(b.h)};
+}
+
+// How far each pixel of a region lies from the nearest glyph pixel, in pixels (a two-pass
+// chamfer distance, within a few per cent of the straight-line one).
+std::vector<float> TextCheck::glyphDistances(const engine::DrawItem& d, const SDL_Rect& region) {
+    engine::DrawItem glyphs = d;
+    glyphs.color.a = 1;
+    glyphs.clip = engine::Rect{-1e6f, -1e6f, 2e6f, 2e6f};
+    const Pixels mask = paint(region, nullptr, {{&glyphs, TextPart::Glyphs}});
+    const int w = region.w, h = region.h;
+    constexpr float kFar = 1e9f, kSide = 1, kCorner = 1.4142f;
+    std::vector<float> dist(static_cast<size_t>(w) * static_cast<size_t>(h), kFar);
+    auto at = [&](int x, int y) -> float& {
+        return dist[static_cast<size_t>(y) * static_cast<size_t>(w) + static_cast<size_t>(x)];
+    };
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            if (alphaOf(mask.at(region.x + x, region.y + y)) >= kInk) at(x, y) = 0;
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            float& v = at(x, y);
+            if (x > 0) v = std::min(v, at(x - 1, y) + kSide);
+            if (y > 0) v = std::min(v, at(x, y - 1) + kSide);
+            if (x > 0 && y > 0) v = std::min(v, at(x - 1, y - 1) + kCorner);
+            if (x + 1 < w && y > 0) v = std::min(v, at(x + 1, y - 1) + kCorner);
+        }
+    for (int y = h - 1; y >= 0; --y)
+        for (int x = w - 1; x >= 0; --x) {
+            float& v = at(x, y);
+            if (x + 1 < w) v = std::min(v, at(x + 1, y) + kSide);
+            if (y + 1 < h) v = std::min(v, at(x, y + 1) + kSide);
+            if (x + 1 < w && y + 1 < h) v = std::min(v, at(x + 1, y + 1) + kCorner);
+            if (x > 0 && y + 1 < h) v = std::min(v, at(x - 1, y + 1) + kCorner);
+        }
+    return dist;
+}
+
+// The plate a text is drawn on is the front-most solid item of its panel (the same root
+// object) drawn before it that covers the middle of its glyphs; its neighbours are the other
+// items of the panel drawn over that plate (the text's own ancestors aside: a label may hang
+// below its button).
+void TextCheck::checkSurroundings(const engine::ScreenFrame& frame, size_t index, TextReading& r) {
+    const engine::DrawItem& d = frame.items[index];
+    const float ref = std::min(device_.width / 1080.0f, device_.height / 1920.0f);
+    const float margin = rules_.margin * ref;
+    const engine::Rect screen{0, 0, static_cast<float>(device_.width),
+                              static_cast<float>(device_.height)};
+    const engine::Rect grown =
+        engine::Rect{r.ink.x - margin, r.ink.y - margin, r.ink.w + 2 * margin, r.ink.h + 2 * margin}
+            .intersect(screen);
+    if (grown.w <= 0 || grown.h <= 0) return;
+    Surroundings around{pixelsOf(grown), glyphDistances(d, pixelsOf(grown)), margin};
+    const engine::GameObject* root = rootOf(d.object);
+    const engine::Vec2 middle = r.ink.center();
+    size_t over = 0;
+    for (size_t i = index; i-- > 0;) {
+        const engine::DrawItem& item = frame.items[i];
+        if (!isSolid(item) || rootOf(item.object) != root) continue;
+        if (!areaOf(item).contains(middle)) continue;
+        if (checkPlate(item, around, r)) {
+            over = i + 1;
+            break;
+        }
+    }
+    std::string into, near;
+    for (size_t i = over; i < frame.items.size(); ++i) {
+        const engine::DrawItem& item = frame.items[i];
+        if (i == index || rootOf(item.object) != root || item.object == d.object ||
+            isAncestor(item.object, d.object) || isAncestor(d.object, item.object))
+            continue;
+        const bool text = item.kind == engine::DrawItem::Kind::Text;
+        if (text ? item.color.a < 0.1f : !isSolid(item)) continue;
+        if (!text && !overlaps(areaOf(item), grown)) continue;
+        // Lines of two texts may sit as close as the lines of one: they only must not touch.
+        const float keep = text ? 2 * ref : margin;
+        const Pixels px = paint(around.region, nullptr, {{&item, TextPart::Whole}});
+        bool inInk = false, inMargin = false;
+        around.each([&](int x, int y, float distance) {
+            if (distance > keep || alphaOf(px.at(x, y)) < kCover) return;
+            (distance == 0 ? inInk : inMargin) = true;
+        });
+        const std::string name = item.object ? item.object->name() : "?";
+        std::string& list = inInk ? into : near;
+        if ((inInk || inMargin) && list.find(name) == std::string::npos)
+            list += (list.empty() ? "" : ", ") + name;
+    }
+    if (!into.empty()) r.faults.push_back("runs into " + into);
+    if (!near.empty()) r.faults.push_back("comes within the margin of " + near);
+}
+
+// The plate alone, over nothing: its ground is what lies under the glyphs (the middle alpha
+// and luminance there). Within the margin of the glyphs the plate must go on as it is: no
+// pixel much fainter (its edge or beyond) and, on a framed picture, none of its frame (a pixel
+// darker than the ground by the frame contrast). Returns
+// false when the glyphs lie over a hole of the picture rather than on it.
+bool TextCheck::checkPlate(const engine::DrawItem& plate, const Surroundings& around,
+                           TextReading& r) {
+    const Pixels px = paint(around.region, nullptr, {{&plate, TextPart::Whole}});
+    std::vector<int> alphas;
+    around.each([&](int x, int y, float distance) {
+        if (distance == 0) alphas.push_back(alphaOf(px.at(x, y)));
+    });
+    if (alphas.empty()) return false;
+    std::nth_element(alphas.begin(), alphas.begin() + alphas.size() / 2, alphas.end());
+    const int ground = alphas[alphas.size() / 2];
+    if (ground < kInk) return false;
+    std::vector<double> lights;
+    around.each([&](int x, int y, float distance) {
+        if (distance == 0 && alphaOf(px.at(x, y)) >= ground)
+            lights.push_back(luminance(px.at(x, y)));
+    });
+    std::nth_element(lights.begin(), lights.begin() + lights.size() / 2, lights.end());
+    const double light = lights.empty() ? 0 : lights[lights.size() / 2];
+    bool off = false, onFrame = false;
+    around.each([&](int x, int y, float distance) {
+        if (distance > around.margin) return;
+        const Uint32 c = px.at(x, y);
+        if (alphaOf(c) * 2 < ground) {
+            off = true;
+        } else if (plate.slice > 0) {
+            // The house style frames its cards and buttons with a darker line; the lighter
+            // shine across a button's face is no frame.
+            onFrame |= (light + 0.05) / (luminance(c) + 0.05) >= rules_.frameContrast;
+        }
+    });
+    if (off || onFrame) {
+        const std::string name = plate.object ? plate.object->name() : "?";
+        r.faults.push_back(std::string(off ? "reaches the edge of " : "reaches the frame of ") +
+                           name + " (margin " + figure(rules_.margin, 0) + ")");
+    }
+    return true;
 }
 
 std::string readingJson(const TextReading& r) {

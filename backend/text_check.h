@@ -7,7 +7,13 @@
 //   10th percentile (nine tenths of the glyphs stand out at least this much), at least 4.5;
 // - its box: at its own size the text fits its box (the renderer did not have to shrink it),
 //   and its glyphs neither touch nor leave the box (a side it is aligned to may be touched),
-//   nor leave the screen.
+//   nor leave the screen;
+// - what it is drawn on: every solid card, button, plate or picture of its panel drawn behind
+//   the middle of its glyphs shows it whole, with a margin all round: the glyphs keep that
+//   margin inside the picture and, on a framed (sliced) picture, off its frame (pixels darker
+//   than the ground under the text by a contrast of 2:1 or more);
+// - what lies beside it: nothing else of its panel drawn over those plates comes within the
+//   margin of its glyphs (a price plate, a button, an icon, another text).
 // An outline at least a tenth of the font size wide is as wide as the letters' strokes: it is
 // the ground the glyphs are read on, so contrast is measured against it. A thinner outline is
 // part of the lettering and gives no contrast of its own: contrast is measured against what
@@ -44,6 +50,8 @@ struct TextRules {
     float minLineHeight = 46;
     float minContrast = 4.5f;
     float outlineGroundShare = 0.1f;  // an outline this share of the font size is the ground
+    float margin = 8;                 // reference canvas units kept clear around the glyphs
+    float frameContrast = 2.0f;       // a plate's pixel this much darker than its ground is frame
 };
 
 class TextCheck {
@@ -63,6 +71,24 @@ class TextCheck {
     Pixels paint(const SDL_Rect& region, const engine::ScreenFrame* ground,
                  const std::vector<Stroke>& strokes);
     TextReading read(const engine::ScreenFrame& frame, size_t index);
+    // The pixels around a text's glyphs, each with its distance to the nearest glyph pixel.
+    struct Surroundings {
+        SDL_Rect region;
+        std::vector<float> distance;
+        float margin;
+        template <class F>
+        void each(F f) const {
+            for (int y = 0; y < region.h; ++y)
+                for (int x = 0; x < region.w; ++x)
+                    f(region.x + x, region.y + y,
+                      distance[static_cast<size_t>(y) * static_cast<size_t>(region.w) +
+                               static_cast<size_t>(x)]);
+        }
+    };
+    engine::Rect areaOf(const engine::DrawItem& d);
+    std::vector<float> glyphDistances(const engine::DrawItem& d, const SDL_Rect& region);
+    void checkSurroundings(const engine::ScreenFrame& frame, size_t index, TextReading& r);
+    bool checkPlate(const engine::DrawItem& plate, const Surroundings& around, TextReading& r);
     SDL_Renderer* sdl_;
     Renderer& renderer_;
     TextRules rules_;

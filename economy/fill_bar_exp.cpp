@@ -61,12 +61,13 @@ void FillBarExp::addExp() {
 }
 
 void FillBarExp::announceLevelUp() {
-    const int lang = state::loadSettings(*this, state::kQuietLoad).lang;
     const std::string level = std::to_string(cafe::modelOf(*this).experience().level());
     if (auto* notif = notifCanvas_ ? notifCanvas_->get<NotifScript>() : nullptr) {
-        notif->receiveNotification(notif->phrase("player_level_title", lang),
-                                   notif->phrase("player_level_content", lang) + level,
-                                   "ara_notif");
+        auto words = [&](int language) -> ui::BannerWords {
+            return {notif->phrase("player_level_title", language),
+                    notif->phrase("player_level_content", language) + level};
+        };
+        notif->announce(words(state::kEnglish), words(state::kIndonesian), "ara_notif");
     }
     if (auto* energy = staminaSlider_ ? staminaSlider_->get<FillBarStamina>() : nullptr)
         energy->staminareset();

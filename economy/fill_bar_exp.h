@@ -5,14 +5,17 @@
 
 #include "engine/component.h"
 #include "engine/widgets.h"
+#include "state/label_words.h"
 
 class NotifScript;
 class PhraseBook;
 
-class FillBarExp : public engine::Component {
+class FillBarExp : public engine::Component, public state::Retranslatable {
   public:
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
+    // The word of the highest level follows the language.
+    void retranslate() override { show(); }
 
     void addExp();
     float CurrentValue() const { return currentValue; }

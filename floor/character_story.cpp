@@ -81,16 +81,21 @@ void CharacterScript::ActivatingConvButton(int chairposition, int /*characterpos
 void CharacterScript::announceChapter(int row) {
     const cafe::Guest& g = guest(row);
     if (auto* banner = notifCanvas ? notifCanvas->get<NotifScript>() : nullptr) {
-        banner->receiveNotification(
-            banner->phrase("story_title", lang),
-            bannerName(*banner, row, lang) + banner->phrase("story_chapter", lang) +
-                std::to_string(g.chapter) + banner->phrase("story_unlocked", lang),
-            g.walkFront);
+        auto chapter = [&](int language) -> ui::BannerWords {
+            return {banner->phrase("story_title", language),
+                    bannerName(*banner, row, language) + banner->phrase("story_chapter", language) +
+                        std::to_string(g.chapter) + banner->phrase("story_unlocked", language)};
+        };
+        banner->announce(chapter(state::kEnglish), chapter(state::kIndonesian), g.walkFront);
         for (const NewCharacter& n : kNewCharacters)
-            if (n.row == row && g.chapter == n.counter)
-                banner->receiveNotification(banner->phrase("character_title", lang),
-                                            bannerName(*banner, n.newRow, lang) + " ",
-                                            guest(n.newRow).walkFront);
+            if (n.row == row && g.chapter == n.counter) {
+                auto met = [&](int language) -> ui::BannerWords {
+                    return {banner->phrase("character_title", language),
+                            bannerName(*banner, n.newRow, language) + " "};
+                };
+                banner->announce(met(state::kEnglish), met(state::kIndonesian),
+                                 guest(n.newRow).walkFront);
+            }
     }
     engine::callOperation(mainCamera, "reddotscript.activate",
                           "dot_cust_" + std::string(kGuestPrefixes[row]));

@@ -8,6 +8,7 @@
 #include "engine/scene.h"
 #include "kitchen/food_level.h"
 #include "kitchen/kitchen_script.h"
+#include "state/phrase_book.h"
 #include "state/settings.h"
 #include "ui/notif_script.h"
 
@@ -44,12 +45,14 @@ void KitchenScript::updateFoodExp(std::string food) {
 
 void KitchenScript::announceLevel(int index, int level) {
     NotifScript* banner = canvasnotif ? canvasnotif->get<NotifScript>() : nullptr;
-    const std::string name = getnameoffood(index);
     if (!banner) return;
-    banner->receiveNotification(
-        banner->phrase("food_level_title", lang),
-        upper(name) + banner->phrase("food_level_content", lang) + std::to_string(level),
-        std::string(cafe::kFoods[index].id));
+    const std::string id(cafe::kFoods[index].id);
+    auto words = [&](int language) -> ui::BannerWords {
+        return {banner->phrase("food_level_title", language),
+                upper(state::foodName(phrases_, id, language)) +
+                    banner->phrase("food_level_content", language) + std::to_string(level)};
+    };
+    banner->announce(words(state::kEnglish), words(state::kIndonesian), id);
 }
 
 int KitchenScript::checkLevelofFood(const std::string& food) const {

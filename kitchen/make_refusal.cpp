@@ -35,17 +35,26 @@ void MakeRefusal::explain(std::string food) {
     const int units = energy ? energy->checkstamina() : 0;
     const kitchen::Shortfall why = kitchen::shortfallOf(*info, coins, units);
     if (why == kitchen::Shortfall::None) return;
-    const bool english = state::loadSettings(*this, state::kQuietLoad).lang == state::kEnglish;
-    if (why == kitchen::Shortfall::Energy)
-        text->text = english ? energyEn : energyId;
-    else
-        text->text = english ? coinsEn : coinsId;
+    why_ = why;
+    say();
     audio::playEffect(scene(), kSound);
     if (hides) hides->setActive(false);
     if (!notice) return;
     notice->setActive(true);
     stopSequence(hide_);
     hide_ = after(kShowSeconds, [this] { notice->setActive(false); });
+}
+
+void MakeRefusal::say() {
+    const bool english = state::loadSettings(*this, state::kQuietLoad).lang == state::kEnglish;
+    if (why_ == kitchen::Shortfall::Energy)
+        text->text = english ? energyEn : energyId;
+    else
+        text->text = english ? coinsEn : coinsId;
+}
+
+void MakeRefusal::retranslate() {
+    if (notice && notice->activeSelf() && why_ != kitchen::Shortfall::None) say();
 }
 
 MARUBEL_COMPONENT(MakeRefusal, t.op("explain", &MakeRefusal::explain););

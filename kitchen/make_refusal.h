@@ -9,8 +9,10 @@
 
 #include "engine/component.h"
 #include "engine/widgets.h"
+#include "kitchen/food_availability.h"
+#include "state/label_words.h"
 
-class MakeRefusal : public engine::Component {
+class MakeRefusal : public engine::Component, public state::Retranslatable {
   public:
     static constexpr double kShowSeconds = 3;
     static constexpr const char* kSound = "refuse";
@@ -18,6 +20,8 @@ class MakeRefusal : public engine::Component {
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void explain(std::string food);
+    // A notice showing when the language changes says its reason in the new language.
+    void retranslate() override;
 
     engine::GameObject* notice = nullptr;
     engine::GameObject* hides = nullptr;
@@ -25,5 +29,7 @@ class MakeRefusal : public engine::Component {
     std::string energyEn, energyId, coinsEn, coinsId;
 
   private:
+    void say();
     engine::SequenceId hide_{};
+    kitchen::Shortfall why_ = kitchen::Shortfall::None;
 };

@@ -39,6 +39,10 @@ bool Banner::held() const {
     });
 }
 
+void Banner::retranslate() {
+    if (timer == Showing) fillLabels(current_);
+}
+
 void Banner::onCreate() {
     if (!holdWhileOpen_.empty())
         for (const engine::GameObject* panel : findWithTag(holdWhileOpen_))

@@ -15,7 +15,9 @@
 // the panel opens goes back and keeps its turn, to be shown in full once the panel closes.
 //
 // A banner's fixed words are scene data in both languages: the lists "keys", "en" and "id"
-// (one entry per word, in the same order), read with `phrase`.
+// (one entry per word, in the same order), read with `phrase`. A banner asked for carries its
+// words in both languages; it shows those of the language chosen when its turn comes, and a
+// language chosen while it shows re-words it at once.
 #pragma once
 
 #include <deque>
@@ -25,10 +27,11 @@
 
 #include "engine/component.h"
 #include "engine/widgets.h"
+#include "state/label_words.h"
 
 namespace ui {
 
-class Banner : public engine::Component {
+class Banner : public engine::Component, public state::Retranslatable {
   public:
     static constexpr float kSlideEnd = 600;  // inset of the shown banner
     static constexpr float kSlideStep = 30;  // inset gained per frame while sliding
@@ -39,6 +42,7 @@ class Banner : public engine::Component {
 
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
+    void retranslate() override;
 
     // The banner's word for `key` in the language `lang` (1 English, 0 Indonesian); the key
     // itself when the scene gives no such word.
@@ -59,7 +63,8 @@ class Banner : public engine::Component {
   protected:
     struct Entry {
         std::string title, content, image;
-        long turn = 0;  // place in the scene's line of banners
+        std::string titleId, contentId;  // the Indonesian words
+        long turn = 0;                   // place in the scene's line of banners
     };
     // `panelName`: the sliding panel; `ownName`: the banner's object, whose first audio source
     // plays the chime.

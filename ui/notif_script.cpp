@@ -2,6 +2,7 @@
 
 #include "engine/fields.h"
 #include "engine/registry.h"
+#include "state/settings.h"
 
 namespace {
 
@@ -23,12 +24,24 @@ void NotifScript::readFields(engine::FieldReader& f) {
 
 void NotifScript::receiveNotification(std::string title, std::string content,
                                       std::string imageContent) {
-    receive({std::move(title), std::move(content), std::move(imageContent)});
+    announce({title, content}, {title, content}, std::move(imageContent));
+}
+
+void NotifScript::announce(ui::BannerWords english, ui::BannerWords indonesian,
+                           std::string imageContent) {
+    receive({.title = std::move(english.title),
+             .content = std::move(english.content),
+             .image = std::move(imageContent),
+             .titleId = std::move(indonesian.title),
+             .contentId = std::move(indonesian.content)});
 }
 
 void NotifScript::fillLabels(const Entry& entry) {
-    if (notifTitle) notifTitle->text = entry.title == "none" ? "" : entry.title;
-    if (notifContent) notifContent->text = entry.content == "none" ? "" : entry.content;
+    const bool english = state::loadSettings(*this, state::kQuietLoad).lang == state::kEnglish;
+    const std::string& title = english ? entry.title : entry.titleId;
+    const std::string& content = english ? entry.content : entry.contentId;
+    if (notifTitle) notifTitle->text = title == "none" ? "" : title;
+    if (notifContent) notifContent->text = content == "none" ? "" : content;
 }
 
 MARUBEL_COMPONENT(NotifScript);

@@ -27,7 +27,10 @@ void NotifUnlck::onCreate() {
 }
 
 void NotifUnlck::receiveNotification(std::string imageContent) {
-    receive({"none", "none", std::move(imageContent)});
+    Entry entry;
+    entry.title = entry.content = "none";
+    entry.image = std::move(imageContent);
+    receive(std::move(entry));
 }
 
 // The name is the one of the food whose picture the banner shows; a picture of no food (or

@@ -41,7 +41,7 @@ TEST(PlayerLevel, FourCookingsAndAPayingCustomerRaiseLevelTwoWithBannerAndAFullE
         const char* title;
         const char* content;
     };
-    for (const Case& c : {Case{1, "PLAYER LVL UP!", "PLAYER LV. 2"},
+    for (const Case& c : {Case{1, "PLAYER LEVEL UP!", "PLAYER LV. 2"},
                           Case{0, "LEVEL PEMAIN NAIK!", "PEMAIN LV. 2"}}) {
         SCOPED_TRACE(c.lang);
         headless::Host h(cafetest::options());
@@ -109,7 +109,7 @@ TEST_F(Reload, AReloadShowsTheLevelOfTheTotalAndTheNextPointFollowsOn) {
         h.seconds(2.5);       // past the banners' warm-up
         cook(h, "espresso");  // its completion is one point
         EXPECT_EQ(text(h, "exptext"), c.afterOnePoint);
-        EXPECT_EQ(bannerTitle(h) == "PLAYER LVL UP!", c.levelUp);
+        EXPECT_EQ(bannerTitle(h) == "PLAYER LEVEL UP!", c.levelUp);
     }
 }
 

@@ -82,7 +82,7 @@ TEST_F(HeldNumbers, ExperienceIsHeldInRangeAndEarningMoreSaturates) {
     headless::Host& h = startCafe();
     EXPECT_TRUE(logged("Experience of espresso out of range held at 0: -2147483648"));
     EXPECT_TRUE(logged("Player experience out of range held at 0: -5"));
-    EXPECT_EQ(text(h, "espresso/5"), "Next Lv: 0/5");
+    EXPECT_EQ(text(h, "espresso/5"), "Next level: 0/5");
     for (const char* food : {"espresso", "iced tea"})
         ASSERT_EQ(h.press("Main Camera", "KitchenScript.updateFoodExp", food), "");
     const auto saved = store(h).load<nrbf::SaveFoodExp>();

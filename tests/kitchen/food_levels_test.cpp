@@ -25,22 +25,22 @@ TEST(FoodLevels, EachLevelIsShownOnTheEntryAndAnnouncedOnce) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
     h.seconds(2.5);
-    EXPECT_EQ(text(h, "espresso/4"), "Lv: 1");
-    EXPECT_EQ(text(h, "espresso/5"), "Next Lv: 0/5");
+    EXPECT_EQ(text(h, "espresso/4"), "Lv. 1");
+    EXPECT_EQ(text(h, "espresso/5"), "Next level: 0/5");
     gain(h, "espresso", 4);
     EXPECT_EQ(messageBanner(h).timer, ui::Banner::Idle);
     gain(h, "espresso", 1);
-    EXPECT_EQ(text(h, "espresso/4"), "Lv: 2");
-    EXPECT_EQ(text(h, "espresso/5"), "Next Lv: 5/12");
-    EXPECT_EQ(text(h, "notif_title"), "FOOD LVL UP!");
+    EXPECT_EQ(text(h, "espresso/4"), "Lv. 2");
+    EXPECT_EQ(text(h, "espresso/5"), "Next level: 5/12");
+    EXPECT_EQ(text(h, "notif_title"), "FOOD LEVEL UP!");
     EXPECT_EQ(text(h, "notif_content"), "ESPRESSO Lv. 2");
     EXPECT_EQ(engine::pictureOf(*h.object("notif_picture")), "espresso");
     gain(h, "espresso", 34 - 5 - 1);
-    EXPECT_EQ(text(h, "espresso/5"), "Next Lv: 33/34");
+    EXPECT_EQ(text(h, "espresso/5"), "Next level: 33/34");
     h.seconds(30);  // the level 3 and 4 banners have come and gone
     gain(h, "espresso", 1);
-    EXPECT_EQ(text(h, "espresso/4"), "Lv: 5");
-    EXPECT_EQ(text(h, "espresso/5"), "MAX LVL");
+    EXPECT_EQ(text(h, "espresso/4"), "Lv. 5");
+    EXPECT_EQ(text(h, "espresso/5"), "Max level");
     EXPECT_EQ(text(h, "notif_content"), "ESPRESSO Lv. 5");
     EXPECT_EQ(messageBanner(h).queued(), 0u);
     h.seconds(5);
@@ -73,11 +73,11 @@ TEST(FoodLevels, ASaveWithFewerFoodsRestoresThoseAndStartsTheRest) {
     store(h).save(nrbf::SaveFoodExp{
         .foodName = names, .foodLvl = levels, .foodExp = exps, .foodNotif = notifs});
     ASSERT_TRUE(h.start("Level1"));
-    EXPECT_EQ(text(h, "espresso/4"), "Lv: 3");
-    EXPECT_EQ(text(h, "espresso/5"), "Next Lv: 12/25");
-    EXPECT_EQ(text(h, "samosa/5"), "MAX LVL");  // index 25, 37 points
-    EXPECT_EQ(text(h, "hojicha latte/4"), "Lv: 1");
-    EXPECT_EQ(text(h, "peach tea/5"), "Next Lv: 0/5");
+    EXPECT_EQ(text(h, "espresso/4"), "Lv. 3");
+    EXPECT_EQ(text(h, "espresso/5"), "Next level: 12/25");
+    EXPECT_EQ(text(h, "samosa/5"), "Max level");  // index 25, 37 points
+    EXPECT_EQ(text(h, "hojicha latte/4"), "Lv. 1");
+    EXPECT_EQ(text(h, "peach tea/5"), "Next level: 0/5");
     h.seconds(2.5);
     gain(h, "espresso", 1);  // level 3 was announced before: no banner
     EXPECT_EQ(messageBanner(h).timer, ui::Banner::Idle);

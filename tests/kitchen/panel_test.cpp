@@ -51,8 +51,8 @@ TEST(KitchenPanel, EveryEntryHasItsPartsInPlaceAndItsPictures) {
         EXPECT_NE(entry->child(2)->get<MakeFoodButton>(), nullptr) << id;
         EXPECT_NE(entry->child(2)->get<engine::Button>(), nullptr) << id;
         EXPECT_EQ(text(h, id + "/3"), book->foodName(id, 1));
-        EXPECT_EQ(text(h, id + "/4"), "Lv: 1");
-        EXPECT_EQ(text(h, id + "/5"), "Next Lv: 0/5");
+        EXPECT_EQ(text(h, id + "/4"), "Lv. 1");
+        EXPECT_EQ(text(h, id + "/5"), "Next level: 0/5");
         EXPECT_NE(entry->child(10)->get<engine::Image>(), nullptr) << id;
         EXPECT_NE(h.object("dot_" + id), nullptr) << id;
         EXPECT_TRUE(h.game().pictures().has(id)) << id;

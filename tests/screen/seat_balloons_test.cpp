@@ -352,7 +352,7 @@ TEST_F(SeatBalloons, BannersOffersAndAraIconCoverNothingAPlayerAimsAt) {
         host_->object("baloondelivery")->setActive(true);
         host_->object("notifCanvas")
             ->get<NotifScript>()
-            ->receiveNotification("FOOD LVL UP!", "ESPRESSO Lv. 3", "espresso");
+            ->receiveNotification("FOOD LEVEL UP!", "ESPRESSO Lv. 3", "espresso");
         host_->object("unlockCanvas")->get<NotifUnlck>()->receiveNotification("americano");
         engine::Rect band;  // where the banners show
         for (const char* banner : {"notif_box", "unlock_box"}) {

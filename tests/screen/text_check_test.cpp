@@ -1,6 +1,7 @@
 // The text check on a small scene with one text per fault: it passes the readable text and
 // names the small, the faint, the one that does not fit, the one whose thin outline is all
-// that sets it apart, and leaves out the one covered by a plate in front.
+// that sets it apart, the one over its card's frame and the one running into the plate beside it,
+// and leaves out the one covered by a plate in front.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -51,12 +52,16 @@ TEST_F(TextCheckScene, PassesTheReadableTextAndNamesEachFault) {
         {"thin_outline", "contrast"},
         {"thick_outline", ""},
         {"covered", "", "covered by what is drawn in front"},
+        {"on_card", ""},
+        {"off_card", "of card (margin 8)"},
+        {"by_price", "price"},
     };
     const auto readings = window_->checkTexts(host_->game(), nullptr);
     for (const Case& c : cases) {
         auto it =
-            std::find_if(readings.begin(), readings.end(),
-                         [&](const backend::TextReading& r) { return r.path == "ui/" + c.name; });
+            std::find_if(readings.begin(), readings.end(), [&](const backend::TextReading& r) {
+                return r.path == "ui/" + c.name || r.path == "ui/card/" + c.name;
+            });
         ASSERT_NE(it, readings.end()) << c.name;
         EXPECT_EQ(it->skipped, c.skipped) << c.name;
         if (c.fault.empty()) {

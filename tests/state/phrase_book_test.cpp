@@ -41,7 +41,7 @@ TEST(PhraseBook, TheCafeInIndonesianShowsTheBooksNames) {
     ASSERT_TRUE(h.start("Level1"));
     EXPECT_EQ(kitchentest::text(h, "donut/3"), "Donat");
     EXPECT_EQ(kitchentest::text(h, "iced tea/3"), "Teh Hitam");
-    EXPECT_EQ(kitchentest::text(h, "donut/4"), "Lv: 1");
+    EXPECT_EQ(kitchentest::text(h, "donut/4"), "Lv. 1");
     h.seconds(2.5);
     kitchentest::unlockBanner(h).receiveNotification("french fries");
     EXPECT_EQ(kitchentest::text(h, "unlock_name"), "Kentang Goreng");

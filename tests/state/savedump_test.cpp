@@ -76,4 +76,22 @@ TEST(SaveInspect, RefusesADamagedFileWithAMessage) {
     EXPECT_NE(r.out.find("coinsave.save"), std::string::npos) << r.out;
 }
 
+// A roster row's chapter counter set through the tool reads back, the rest of the file as it was.
+TEST(SaveInspect, SetsOneTextOfAListField) {
+    const std::string tool = inspector();
+    if (tool.empty()) GTEST_SKIP() << "build the savedump target to run this test";
+    const std::string dir = headless::makeTempDir("marubel-inspect");
+    const std::string file = dir + "/charasave.save";
+    fs::copy_file(std::string(MARUBEL_TEST_DATA) + "/nrbf/SaveChara_midgame.bin", file);
+    const auto before = nlohmann::json::parse(run(quoted(tool) + " " + quoted(file)).out);
+    EXPECT_EQ(run(quoted(tool) + " --set " + quoted(file) + " momo 13 11").exitCode, 0);
+    EXPECT_EQ(run(quoted(tool) + " --set " + quoted(file) + " momo 99 11 2>/dev/null").exitCode, 1);
+    EXPECT_EQ(run(quoted(tool) + " --set " + quoted(file) + " nobody 1 x 2>/dev/null").exitCode, 1);
+    auto after = nlohmann::json::parse(run(quoted(tool) + " " + quoted(file)).out);
+    fs::remove_all(dir);
+    EXPECT_EQ(after["fields"]["momo"][13], "11");
+    after["fields"]["momo"][13] = before["fields"]["momo"][13];
+    EXPECT_EQ(after["fields"], before["fields"]);
+}
+
 }  // namespace

@@ -61,7 +61,7 @@ TEST(Banners, ALevelBannerAndAnUnlockBannerAskedTogetherTakeTurns) {
     ASSERT_TRUE(h.start("Level1"));
     h.seconds(2.5);
     const int before = chimes(h);
-    messageBanner(h).receiveNotification("FOOD LVL UP!", "ESPRESSO Lv. 3", "espresso");
+    messageBanner(h).receiveNotification("FOOD LEVEL UP!", "ESPRESSO Lv. 3", "espresso");
     unlockBanner(h).receiveNotification("americano");
     ASSERT_EQ(unlockBanner(h).queued(), 1u);
     struct Moment {
@@ -124,7 +124,7 @@ TEST(Banners, NoneLeavesTheLabelsEmptyAndThePictureAsItWas) {
 TEST(Banners, BannersOfTheWarmUpAreShownInTurnWhenItEnds) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
-    messageBanner(h).receiveNotification("FOOD LVL UP!", "DONUT Lv. 2", "donut");
+    messageBanner(h).receiveNotification("FOOD LEVEL UP!", "DONUT Lv. 2", "donut");
     unlockBanner(h).receiveNotification("pancake");
     unlockBanner(h).receiveNotification("samosa");
     h.frames(119);
@@ -151,7 +151,7 @@ TEST(Banners, WaitWhileTheKitchenIsOpenAndFollowInTurnWhenItCloses) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
     h.seconds(2.5);
-    messageBanner(h).receiveNotification("FOOD LVL UP!", "ESPRESSO Lv. 2", "espresso");
+    messageBanner(h).receiveNotification("FOOD LEVEL UP!", "ESPRESSO Lv. 2", "espresso");
     h.seconds(1);
     ASSERT_EQ(h.tap("btn_kitchen"), "");
     unlockBanner(h).receiveNotification("americano");
@@ -207,3 +207,31 @@ TEST(Banners, WaitWhileAnyPanelIsOpen) {
 }
 
 }  // namespace
+
+// Banners asked for in English and still waiting, or showing, when the player picks Indonesian
+// in the options: each shows in Indonesian once its turn comes, and the one showing is re-worded.
+TEST(Banners, ALanguageChosenWhileBannersWaitReWordsThem) {
+    headless::Host h(options());
+    ASSERT_TRUE(h.start("Level1"));
+    h.seconds(2.5);
+    for (int i = 0; i < 5; ++i)  // the player's level 2
+        ASSERT_EQ(h.press("expslider", "FillBarExp.addExp"), "");
+    ASSERT_EQ(h.press("unlockCanvas", "NotifUnlck.receiveNotification", "americano"), "");
+    EXPECT_EQ(text(h, "notif_title"), "PLAYER LEVEL UP!");
+    ASSERT_EQ(h.tap("btn_options1"), "");
+    ASSERT_EQ(h.tap("btn_idn"), "");
+    ASSERT_EQ(h.tap("btn_close_Options"), "");
+    h.frames(10);
+    // The banner sent back while the options were open shows again, in Indonesian.
+    EXPECT_EQ(h.object("notifCanvas")->layer(), "Convo");
+    EXPECT_EQ(text(h, "notif_title"), "LEVEL PEMAIN NAIK!");
+    EXPECT_EQ(text(h, "notif_content"), "PEMAIN LV. 2");
+    h.seconds(4.2);
+    EXPECT_EQ(h.object("unlockCanvas")->layer(), "Convo");
+    EXPECT_EQ(text(h, "unlock_tag"), "BARU!");
+    // A switch back while it shows re-words it at once.
+    h.press("Main Camera", "HalamanManager.selectLang", "1");
+    h.press("Main Camera", "HalamanManager.CloseOption1");
+    EXPECT_EQ(text(h, "unlock_tag"), "NEW!");
+    EXPECT_EQ(text(h, "unlock_name"), "Americano");
+}

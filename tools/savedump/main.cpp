@@ -2,8 +2,11 @@
 //   {"file": ..., "record": "<class name>", "fields": {...}}
 // and for a file the game could not load, a one-line reason on stderr. Exits with 1 if any
 // file could not be shown or loaded, with 2 on wrong usage.
+// savedump --set FILE FIELD INDEX TEXT: sets one text of a list field (a roster row's chapter
+// counter, say) and writes the file back whole, for setting up a game to look at.
 
 #include <cerrno>
+#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -16,6 +19,7 @@
 
 #include "state/nrbf/reader.h"
 #include "state/nrbf/records.h"
+#include "state/nrbf/writer.h"
 #include "tools/savedump/record_json.h"
 
 namespace {
@@ -90,11 +94,59 @@ bool inspect(const std::string& path) {
     return true;
 }
 
+// Sets element `index` of the list field `field` to `text`; false (with the reason) when the
+// file is no save, the field no list of texts or the index outside it.
+bool setText(const std::string& path, const std::string& field, const std::string& index,
+             const std::string& text) {
+    std::string error;
+    const auto bytes = readFile(path, error);
+    std::optional<nrbf::Record> record = bytes ? nrbf::read(*bytes, &error) : std::nullopt;
+    if (!record || !nrbf::isSaveRecord(*record, &error)) {
+        report(path, bytes ? "damaged or not a save file: " + error : error);
+        return false;
+    }
+    size_t at = 0;
+    const auto parsed = std::from_chars(index.data(), index.data() + index.size(), at);
+    if (parsed.ec != std::errc() || parsed.ptr != index.data() + index.size()) {
+        report(path, "not an index: " + index);
+        return false;
+    }
+    for (nrbf::Member& member : record->members) {
+        if (member.name != field) continue;
+        if (auto* list = std::get_if<std::optional<nrbf::StringList>>(&member.value);
+            list && *list && at < (*list)->elements.size()) {
+            (*list)->elements[at] = nrbf::Text(text);
+        } else if (auto* objects = std::get_if<std::optional<nrbf::ObjectList>>(&member.value);
+                   objects && *objects && at < (*objects)->elements.size()) {
+            (*objects)->elements[at] = nrbf::Text(text);
+        } else {
+            report(path, field + " has no text at " + index);
+            return false;
+        }
+        const std::vector<std::uint8_t> out = nrbf::write(*record);
+        const std::string temporary = path + ".savedump";
+        std::ofstream file(temporary, std::ios::binary | std::ios::trunc);
+        file.write(reinterpret_cast<const char*>(out.data()),
+                   static_cast<std::streamsize>(out.size()));
+        file.close();
+        std::error_code status;
+        if (!file || (std::filesystem::rename(temporary, path, status), status)) {
+            report(path, "cannot be written");
+            return false;
+        }
+        return true;
+    }
+    report(path, "has no field " + field);
+    return false;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc == 6 && std::string(argv[1]) == "--set")
+        return setText(argv[2], argv[3], argv[4], argv[5]) ? 0 : 1;
     if (argc < 2) {
-        std::cerr << "usage: savedump FILE...\n";
+        std::cerr << "usage: savedump FILE...\n       savedump --set FILE FIELD INDEX TEXT\n";
         return 2;
     }
     bool allLoaded = true;
