@@ -358,7 +358,7 @@ void TextCheck::checkSurroundings(const engine::ScreenFrame& frame, size_t index
         engine::Rect{r.ink.x - margin, r.ink.y - margin, r.ink.w + 2 * margin, r.ink.h + 2 * margin}
             .intersect(screen);
     if (grown.w <= 0 || grown.h <= 0) return;
-    Surroundings around{pixelsOf(grown), glyphDistances(d, pixelsOf(grown)), margin};
+    Surroundings around{pixelsOf(grown), glyphDistances(d, pixelsOf(grown)), margin, d.clip};
     const engine::GameObject* root = rootOf(d.object);
     const engine::Vec2 middle = r.ink.center();
     size_t over = 0;
@@ -404,7 +404,10 @@ void TextCheck::checkSurroundings(const engine::ScreenFrame& frame, size_t index
 // false when the glyphs lie over a hole of the picture rather than on it.
 bool TextCheck::checkPlate(const engine::DrawItem& plate, const Surroundings& around,
                            TextReading& r) {
-    const Pixels px = paint(around.region, nullptr, {{&plate, TextPart::Whole}});
+    // Drawn whole: where a list's view cuts the plate is not the plate's edge.
+    engine::DrawItem whole = plate;
+    whole.clip.reset();
+    const Pixels px = paint(around.region, nullptr, {{&whole, TextPart::Whole}});
     std::vector<int> alphas;
     around.each([&](int x, int y, float distance) {
         if (distance == 0) alphas.push_back(alphaOf(px.at(x, y)));

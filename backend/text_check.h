@@ -71,18 +71,25 @@ class TextCheck {
     Pixels paint(const SDL_Rect& region, const engine::ScreenFrame* ground,
                  const std::vector<Stroke>& strokes);
     TextReading read(const engine::ScreenFrame& frame, size_t index);
-    // The pixels around a text's glyphs, each with its distance to the nearest glyph pixel.
+    // The pixels around a text's glyphs, each with its distance to the nearest glyph pixel;
+    // in a scrolling list, only those inside the list's view (the rest is never seen).
     struct Surroundings {
         SDL_Rect region;
         std::vector<float> distance;
         float margin;
+        std::optional<engine::Rect> clip;
         template <class F>
         void each(F f) const {
             for (int y = 0; y < region.h; ++y)
-                for (int x = 0; x < region.w; ++x)
-                    f(region.x + x, region.y + y,
+                for (int x = 0; x < region.w; ++x) {
+                    const int px = region.x + x, py = region.y + y;
+                    if (clip && !(px >= clip->x && px < clip->x + clip->w && py >= clip->y &&
+                                  py < clip->y + clip->h))
+                        continue;
+                    f(px, py,
                       distance[static_cast<size_t>(y) * static_cast<size_t>(region.w) +
                                static_cast<size_t>(x)]);
+                }
         }
     };
     engine::Rect areaOf(const engine::DrawItem& d);
