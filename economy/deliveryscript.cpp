@@ -69,7 +69,9 @@ void deliveryscript::walkIn() {
     engine::callOperation(find("door"), "SlidingScript.slide");
     deliverguy->setPosition(awal);
     deliverguy->setActive(true);
-    tutorialwalk::walkStraight(*this, *deliverguy, awal, akhir, kSpeed, [this] { arrive(); });
+    tutorialwalk::walkStraight(*this, *deliverguy, awal, lewat, kSpeed, [this] {
+        tutorialwalk::walkStraight(*this, *deliverguy, lewat, akhir, kSpeed, [this] { arrive(); });
+    });
 }
 
 void deliveryscript::arrive() {
@@ -168,10 +170,12 @@ void deliveryscript::walkOut() {
     deliverguyexit->setPosition(akhir);
     deliverguyexit->setActive(true);
     engine::callOperation(find("door"), "SlidingScript.slideLonger");
-    tutorialwalk::walkStraight(*this, *deliverguyexit, akhir, awal, kSpeed, [this] {
-        // Outside the courier is put away, so no part of it shows on a wide screen.
-        showFigure(deliverguyexit, false);
-        if (visit_ == Visit::WalkingOut) visit_ = Visit::None;
+    tutorialwalk::walkStraight(*this, *deliverguyexit, akhir, lewat, kSpeed, [this] {
+        tutorialwalk::walkStraight(*this, *deliverguyexit, lewat, awal, kSpeed, [this] {
+            // Outside the courier is put away, so no part of it shows on a wide screen.
+            showFigure(deliverguyexit, false);
+            if (visit_ == Visit::WalkingOut) visit_ = Visit::None;
+        });
     });
 }
 

@@ -37,7 +37,10 @@ class deliveryscript : public engine::Component {
     engine::GameObject* deliverguyidle2 = nullptr;  // "gojek_i_b", only ever hidden
     engine::GameObject* deliverybaloon = nullptr;   // "baloondelivery"
     engine::Vec3 awal{4.07f, 2.51f, 0};             // outside, beyond the door
-    engine::Vec3 akhir{-1.42f, 0.64f, 0};           // at the counter
+    // On the floor below the bar tables: walking by way of it, the courier never passes in
+    // front of the foods ready on the bar.
+    engine::Vec3 lewat{2.4f, 1.4f, 0};
+    engine::Vec3 akhir{-1.42f, 0.64f, 0};  // at the counter
     std::string indexfood;
     int totalbayar = 0;
     int startoderparam = 0;

@@ -1,7 +1,9 @@
-// Whose order is it: with every seat of the full café taken, each seat's order balloon and
-// reaction balloon sit on the head of the customer on that seat (not on the guest across the
-// table), and the plate lands on that customer's half of its table. Measured on the laid-out
-// frame of the real café, with the pictures' drawn (opaque) outlines.
+// Whose order is it: with every seat of the full café taken, each seat's order balloon points
+// with its tail to the head of the customer on that seat and covers no other customer's head
+// (where two balloons meet, the nearer customer's is in front), the reaction balloon stays by
+// its customer, and the plate lands on that customer's half of its table; nothing covers the
+// foods on the counter. Measured on the laid-out frame of the real café, with the pictures'
+// drawn (opaque) outlines.
 #include <SDL.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
@@ -10,6 +12,7 @@
 #include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "backend/text_check.h"
@@ -88,6 +91,18 @@ Box drawn(const engine::ScreenFrame& frame, const engine::GameObject* o, Outline
     }
     ADD_FAILURE() << o->name() << " is not drawn";
     return {};
+}
+
+// Where each order balloon's tail ends, as a share of its picture (150 x 150).
+const std::map<std::string, engine::Vec2> kTailTips = {
+    {"baloon", {56 / 150.f, 140 / 150.f}}, {"baloon_right", {124 / 150.f, 140 / 150.f}}};
+
+// The place of an object's picture in the drawing order (higher is in front).
+size_t drawOrder(const engine::ScreenFrame& frame, const engine::GameObject* o) {
+    for (size_t i = 0; i < frame.items.size(); ++i)
+        if (frame.items[i].object == o) return i;
+    ADD_FAILURE() << o->name() << " is not drawn";
+    return 0;
 }
 
 bool meet(const engine::Rect& a, const engine::Rect& b) {
@@ -211,20 +226,42 @@ class SeatBalloons : public ::testing::Test {
         return true;
     }
 
-    // The balloon sits on its own customer's head: most of it above that customer, its lower
-    // edge just over the head, and no other customer's head closer under it.
-    void expectOnHead(const engine::ScreenFrame& frame, int seat, const Box& balloon) {
-        const Box own = drawn(frame, seated(seat), outlines_);
-        EXPECT_GE(balloon.overlapX(own), 0.4f * balloon.width()) << "seat " << seat;
-        const float gap = own.top - balloon.bottom;  // > 0: the balloon ends above the head
-        EXPECT_GT(gap, -0.15f * kUnit) << "seat " << seat << " covers its customer's face";
-        EXPECT_LT(gap, 0.2f * kUnit) << "seat " << seat << " floats above its customer";
+    // A guest's head: the top two fifths of its drawn figure.
+    Box headOf(const engine::ScreenFrame& frame, int seat) {
+        const Box g = drawn(frame, seated(seat), outlines_);
+        return {g.left, g.top, g.right, g.top + 0.4f * (g.bottom - g.top)};
+    }
+
+    // The balloon belongs to its own guest: it covers no other guest's head, and it lies closer
+    // to its own guest's head than to any other's, within a fifth of a unit of it. `tip`, when
+    // given, is where its tail ends, as a share of its picture: that point is the one measured.
+    void expectOwnGuest(const engine::ScreenFrame& frame, int seat, const Box& balloon,
+                        std::optional<engine::Vec2> tip = std::nullopt) {
+        const auto distance = [](const Box& head, engine::Vec2 p) {
+            const float dx = std::max({head.left - p.x, 0.f, p.x - head.right});
+            const float dy = std::max({head.top - p.y, 0.f, p.y - head.bottom});
+            return std::hypot(dx, dy);
+        };
+        const auto boxDistance = [](const Box& a, const Box& b) {
+            const float dx = std::max({a.left - b.right, 0.f, b.left - a.right});
+            const float dy = std::max({a.top - b.bottom, 0.f, b.top - a.bottom});
+            return std::hypot(dx, dy);
+        };
+        const engine::Vec2 at =
+            tip ? engine::Vec2{balloon.left + tip->x * balloon.width(),
+                               balloon.top + tip->y * (balloon.bottom - balloon.top)}
+                : engine::Vec2{balloon.centreX(), balloon.bottom};
+        const Box own = headOf(frame, seat);
+        const float mine = tip ? distance(own, at) : boxDistance(own, balloon);
+        EXPECT_LT(mine, 0.2f * kUnit) << "seat " << seat << "'s balloon is far from its guest";
         for (int other = 0; other < cafe::kSeats; ++other) {
             if (other == seat) continue;
-            const Box them = drawn(frame, seated(other), outlines_);
-            if (balloon.centreX() < them.left || balloon.centreX() > them.right) continue;
-            EXPECT_GT(std::fabs(them.top - balloon.bottom), std::fabs(gap))
-                << "seat " << seat << "'s balloon sits on the customer of seat " << other;
+            const Box them = headOf(frame, other);
+            EXPECT_FALSE(balloon.overlapX(them) > 0 &&
+                         std::min(balloon.bottom, them.bottom) > std::max(balloon.top, them.top))
+                << "seat " << seat << "'s balloon covers the head of the guest of seat " << other;
+            EXPECT_GT(tip ? distance(them, at) : boxDistance(them, balloon), mine)
+                << "seat " << seat << "'s balloon points to the guest of seat " << other;
         }
     }
 
@@ -299,8 +336,26 @@ TEST_F(SeatBalloons, EveryBalloonSitsOnItsCustomerAndThePlateLandsOnItsSideOfThe
     everySeatOrders();
     if (HasFatalFailure()) return;
     engine::ScreenFrame frame = engine::layoutScene(host_->scene(), host_->game().viewport());
-    for (const SeatCase& c : kSeats)
-        expectOnHead(frame, c.seat, drawn(frame, host_->object(name("baloon", c.seat)), outlines_));
+    for (const SeatCase& c : kSeats) {
+        engine::GameObject* balloon = host_->object(name("baloon", c.seat));
+        expectOwnGuest(frame, c.seat, drawn(frame, balloon, outlines_),
+                       kTailTips.at(engine::pictureOf(*balloon)));
+    }
+    // Where two balloons meet, the one of the guest nearer the viewer (lower on the screen) is
+    // drawn in front; each is tapped above.
+    for (const SeatCase& a : kSeats)
+        for (const SeatCase& b : kSeats) {
+            const Box ba = drawn(frame, host_->object(name("baloon", a.seat)), outlines_);
+            const Box bb = drawn(frame, host_->object(name("baloon", b.seat)), outlines_);
+            const bool meet =
+                ba.overlapX(bb) > 0 && std::min(ba.bottom, bb.bottom) > std::max(ba.top, bb.top);
+            if (!meet || drawn(frame, seated(a.seat), outlines_).bottom <=
+                             drawn(frame, seated(b.seat), outlines_).bottom)
+                continue;
+            EXPECT_GT(drawOrder(frame, host_->object(name("baloon", a.seat))),
+                      drawOrder(frame, host_->object(name("baloon", b.seat))))
+                << "seat " << a.seat << "'s balloon is behind seat " << b.seat << "'s";
+        }
 
     for (const SeatCase& c : kSeats)
         EXPECT_EQ(host_->tap(name("baloon", c.seat)), "") << "seat " << c.seat;
@@ -309,8 +364,8 @@ TEST_F(SeatBalloons, EveryBalloonSitsOnItsCustomerAndThePlateLandsOnItsSideOfThe
     frame = engine::layoutScene(host_->scene(), host_->game().viewport());
     for (const SeatCase& c : kSeats) {
         SCOPED_TRACE("seat " + std::to_string(c.seat));
-        expectOnHead(frame, c.seat,
-                     drawn(frame, host_->object(name("baloonreact", c.seat)), outlines_));
+        expectOwnGuest(frame, c.seat,
+                       drawn(frame, host_->object(name("baloonreact", c.seat)), outlines_));
         ASSERT_TRUE(host_->object(name("foodeat", c.seat))->activeSelf());
         const Box plate = drawn(frame, host_->object(name("foodeat", c.seat)), outlines_);
         const Box table = drawn(frame, host_->object(c.table), outlines_);
@@ -416,3 +471,51 @@ TEST_F(SeatBalloons, BannersOffersAndAraIconCoverNothingAPlayerAimsAt) {
 }
 
 }  // namespace
+
+// The foods ready on the counter and the bar tables stay in sight: the tray of foods cooking
+// covers none of them, nor does the courier, walking in, standing at the counter with its
+// balloon, or walking out.
+TEST_F(SeatBalloons, NothingCoversTheFoodsOnTheCounter) {
+    for (auto [width, height] : {std::pair{1080, 1920}, std::pair{720, 1280}}) {
+        SCOPED_TRACE(std::to_string(width) + "x" + std::to_string(height));
+        openFullCafe(width, height);
+        if (HasFatalFailure()) return;
+        const char* foods[] = {"espresso", "iced tea", "americano", "cappucino", "v60", "donut"};
+        for (const char* food : foods)
+            ASSERT_EQ(host_->press("sliderkitchen", "FillBar.progressStart", food), "");
+        host_->seconds(40);
+        for (const char* food : {"espresso", "iced tea", "americano"})  // the queue's tray shows
+            ASSERT_EQ(host_->press("sliderkitchen", "FillBar.progressStart", food), "");
+        host_->frames(2);
+        std::vector<engine::GameObject*> slots;
+        for (int n = 1; n <= 6; ++n)
+            if (engine::GameObject* slot = host_->object("foodserve" + std::to_string(n));
+                slot->activeInHierarchy())
+                slots.push_back(slot);
+        ASSERT_EQ(slots.size(), 6u);
+        const auto expectClear = [&](const char* what) {
+            const engine::ScreenFrame frame =
+                engine::layoutScene(host_->scene(), host_->game().viewport());
+            const engine::GameObject* cover = host_->object(what);
+            if (!cover->activeInHierarchy()) return;
+            const Box c = drawn(frame, cover, outlines_);
+            for (engine::GameObject* slot : slots) {
+                const Box food = drawn(frame, slot, outlines_);
+                EXPECT_FALSE(c.overlapX(food) > 0 &&
+                             std::min(c.bottom, food.bottom) > std::max(c.top, food.top))
+                    << what << " covers " << slot->name();
+            }
+        };
+        expectClear("cafe_queue_tray");
+        ASSERT_EQ(host_->press("Main Camera", "deliveryscript.startdeliveryNow", "0"), "");
+        for (int frame = 0; frame < 8 * 60; ++frame) {
+            host_->frames(1);
+            expectClear("gojek_w_f");
+            if (HasFailure()) return;
+        }
+        expectClear("gojek_i_f");
+        host_->seconds(11);
+        ASSERT_TRUE(host_->object("baloondelivery")->activeInHierarchy());
+        expectClear("baloondelivery");
+    }
+}

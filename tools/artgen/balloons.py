@@ -34,12 +34,21 @@ from style import (
 )
 
 
-def draw_baloon(p):
-    """The empty order balloon: the game puts the wanted food inside."""
-    d = balloon_d(10, 8, 130, 106, 40, 62, 30, 26, tail_lean=-6)
-    p.drop(d, dy=6)
-    p.shaded(d, CREAM, shift=(-4, -7), width=5)
-    p.add(el("path", d=rrect_d(30, 18, 44, 9, 4.5), fill=WHITE, opacity=0.9))
+def order_balloon(tail_x, lean):
+    """An empty order balloon whose tail leaves its bottom edge at tail_x and leans toward the
+    guest it belongs to: the game puts the wanted food inside."""
+    def draw(p):
+        d = balloon_d(10, 8, 130, 106, 40, tail_x, 30, 26, tail_lean=lean)
+        p.drop(d, dy=6)
+        p.shaded(d, CREAM, shift=(-4, -7), width=5)
+        p.add(el("path", d=rrect_d(30, 18, 44, 9, 4.5), fill=WHITE, opacity=0.9))
+
+    return draw
+
+
+# Over the guest's head, the tail down; beside the head on its left, the tail down to the right.
+draw_baloon = order_balloon(62, -6)
+draw_baloon_right = order_balloon(108, 16)
 
 
 def draw_coin(p):
@@ -192,6 +201,7 @@ def draw_banner_slim(p):
 def pictures():
     table = {
         "baloon": (150, 150, draw_baloon),
+        "baloon_right": (150, 150, draw_baloon_right),
         "coin": (110, 110, draw_coin),
         "conv": (110, 110, draw_conv),
         "plate": (140, 90, draw_plate),
