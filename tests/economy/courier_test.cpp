@@ -68,14 +68,17 @@ TEST(Courier, WalksInThroughTheDoorStandsAtTheCounterAndAsksTenSecondsLater) {
     EXPECT_TRUE(shown(h, "gojek_w_f"));
     EXPECT_EQ(h.object("door")->get<SlidingScript>()->state(), SlidingScript::State::Opening);
     h.frames(2 * kFramesPerSecond);
+    // 1.5 units per second, about 3 of them so far: the 2 down to the floor below the bar
+    // tables (2.4, 1.4), which keeps the foods on the bar in sight, and 1 on toward the counter.
     const engine::Vec3 halfway = h.object("gojek_w_f")->position();
-    EXPECT_LT(halfway.x, 4.07f - 2.8f);  // 1.5 units per second, about 3 of them so far
-    EXPECT_GT(halfway.x, 4.07f - 3.2f);
+    EXPECT_LT(halfway.x, 1.6f);
+    EXPECT_GT(halfway.x, 1.2f);
+    EXPECT_LT(halfway.y, 1.4f);
     int frames = 2 * kFramesPerSecond;
     while (courierOf(h).visit() == Visit::WalkingIn)
         h.frames(1), ++frames;
-    // 5.8 units at 1.5 units per second.
-    EXPECT_NEAR(frames / 60.0, 3.87, 0.1);
+    // 5.9 units at 1.5 units per second.
+    EXPECT_NEAR(frames / 60.0, 3.93, 0.1);
     EXPECT_FALSE(shown(h, "gojek_w_f"));
     ASSERT_TRUE(shown(h, "gojek_i_f"));
     EXPECT_EQ(h.object("gojek_i_f")->position(), (engine::Vec3{-1.42f, 0.64f, 0}));
