@@ -29,6 +29,10 @@ std::vector<engine::GameObject*> tagged(const engine::Scene& scene, std::string_
 void shopcontroller::readFields(engine::FieldReader& f) {
     f.object("wearer", wearer);
     f.component("premium", premium);
+    f.object("frontFigure", frontFigure);
+    f.field("frontPictures", frontPictures);
+    if (frontFigure && frontPictures.size() != static_cast<size_t>(kCostumes))
+        f.fail("frontPictures", "needs one picture per costume");
 }
 
 void shopcontroller::onCreate() {
@@ -154,6 +158,8 @@ void shopcontroller::useCostume(std::string name) {
         button->setActive(button->name() != name);
     if (prefs().getString(std::string(state::prefkey::kCostume)) != costume)
         prefs().setString(std::string(state::prefkey::kCostume), costume);
+    // The shop's front shows Ara in what she wears.
+    if (frontFigure) engine::setPicture(*frontFigure, frontPictures[costume.back() - '1']);
 }
 
 // The stored costume, if the shop still knows and the player still owns it; otherwise the

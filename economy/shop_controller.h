@@ -56,9 +56,11 @@ class shopcontroller : public engine::Component, public kitchen::BoughtItems {
     std::string activeAra = kFirstCostumeUse;
 
     engine::GameObject *frontshop = nullptr, *frontshopMain = nullptr, *itemShop = nullptr;
-    std::vector<engine::GameObject*> filters;  // "shopall", "shopreceipt", "shopcostume"
-    engine::Text* premium = nullptr;           // the premium label
-    engine::GameObject* wearer = nullptr;      // the field "wearer": Ara's figure at the counter
+    std::vector<engine::GameObject*> filters;   // "shopall", "shopreceipt", "shopcostume"
+    engine::Text* premium = nullptr;            // the premium label
+    engine::GameObject* wearer = nullptr;       // the field "wearer": Ara's figure at the counter
+    engine::GameObject* frontFigure = nullptr;  // "frontFigure": Ara on the shop's front page
+    std::vector<std::string> frontPictures;     // her picture there in each costume, in order
     std::vector<engine::GameObject*> receipts, costumes, useButtons, buyButtons;
 
   private:

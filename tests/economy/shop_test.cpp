@@ -163,7 +163,7 @@ TEST_F(Shop, TheStartingGemsBuyEverythingInAnyOrder) {
 }
 
 // The costume put on is kept: after a restart (as after a chapter, which reloads the café) Ara
-// wears it at the counter and the shop marks it as worn.
+// wears it at the counter and on the shop's front, and the shop marks it as worn.
 TEST_F(Shop, AraKeepsTheChosenCostumeAcrossARestart) {
     headless::Host& h = startCafe();
     openItems(h);
@@ -186,6 +186,7 @@ TEST_F(Shop, AraKeepsTheChosenCostumeAcrossARestart) {
     EXPECT_TRUE(again.object("costume1_use")->activeSelf());
     EXPECT_EQ(again.object("ara_hp_3")->get<AraCookScript>()->costumename, "costume2");
     EXPECT_EQ(engine::pictureOf(*again.object("ara_hp_3")), "ara_costume2_idle");
+    EXPECT_EQ(engine::pictureOf(*again.object("frontshop_ara")), "ara_costume2_idle");
     openItems(again);
 
     // Back in the apron, the apron is what the next café shows.
@@ -194,6 +195,7 @@ TEST_F(Shop, AraKeepsTheChosenCostumeAcrossARestart) {
     third.frames(1);
     EXPECT_EQ(shop(third).activeAra, "costume1_use");
     EXPECT_EQ(engine::pictureOf(*third.object("ara_hp_3")), "ara_opr_1");
+    EXPECT_EQ(engine::pictureOf(*third.object("frontshop_ara")), "ara_hp_1");
 }
 
 // A stored costume that is not owned (its purchase lost, or a name the shop does not sell)
