@@ -67,6 +67,7 @@ void DataFolder::finishLeftJournal(const std::string& root, Log& log) {
     const std::string aside = asideName(path, entryExists);
     std::error_code ec;
     fs::rename(path, aside, ec);
+    journalSetAside_ = true;
     std::string fate = "kept as " + aside;
     if (ec) fate = fs::remove(path, ec) ? "removed it" : "could not set it aside";
     log.line("Journal " + path + " cannot be read (" + problem + "); " + fate +
@@ -75,6 +76,13 @@ void DataFolder::finishLeftJournal(const std::string& root, Log& log) {
 
 DataFolder::~DataFolder() {
     flush();
+}
+
+bool DataFolder::untoldSetAside() {
+    const size_t setAside = saves_->setAsideCount() + prefs_->setAside() + journalSetAside_;
+    if (setAside == toldSetAside_) return false;
+    toldSetAside_ = setAside;
+    return true;
 }
 
 void DataFolder::poll() {

@@ -37,6 +37,7 @@ class DataFolder : public Storage {
     void poll() override;
     void flush() override;
     bool failing() const override { return keeper_.failing(); }
+    bool untoldSetAside() override;
 
   private:
     void finishLeftJournal(const std::string& root, Log& log);
@@ -46,6 +47,8 @@ class DataFolder : public Storage {
     WriteKeeper keeper_;
     std::unique_ptr<FilePreferenceStore> prefs_;
     std::unique_ptr<DiskSaveDirectory> saves_;
+    bool journalSetAside_ = false;
+    size_t toldSetAside_ = 0;
 };
 
 }  // namespace engine

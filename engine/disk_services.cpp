@@ -124,6 +124,7 @@ void FilePreferenceStore::load() {
     const std::string aside = asideName(path_, entryExists);
     std::error_code ec;
     fs::rename(path_, aside, ec);
+    setAside_ = true;
     log_.line("Preference store " + path_ + " cannot be read (" + problem + "); " +
               (ec ? "could not set it aside" : "kept as " + aside) + ", using defaults");
 }

@@ -65,6 +65,8 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     // only then (a clock that alone changed keeps waiting for its own slow write).
     bool unsavedBeyondSlowKeys() const { return unsaved_; }
     void writeSlowly(const std::string& key) override { slowKeys_.insert(key); }
+    // The file could not be read at start and was set aside.
+    bool setAside() const { return setAside_; }
     // The whole store as its file holds it, now counted as handed to the disk: a save
     // transaction carries it along.
     std::vector<uint8_t> takeUnsaved();
@@ -78,6 +80,7 @@ class FilePreferenceStore : public MemoryPreferenceStore {
     const RealTime& time_;
     Log& log_;
     bool unsaved_ = false;  // a change written kWriteBehindSeconds after it
+    bool setAside_ = false;
     double unsavedSince_ = 0;
     bool slowUnsaved_ = false;  // changes to slow keys only, written kSlowWriteSeconds after
     double slowSince_ = 0;
@@ -110,8 +113,11 @@ class DiskSaveDirectory : public SaveDirectory {
     bool remove(const std::string& name) override;
     bool rename(const std::string& from, const std::string& to) override;
     bool commit(const std::vector<SaveChange>& changes) override;
+    void markSetAside(const std::string& name) override { ++setAside_; }
     std::vector<std::string> list() const override;
     std::string path() const override { return folder_; }
+    // How many unreadable files this run has set aside.
+    size_t setAsideCount() const { return setAside_; }
     // Tests only: the next write stops after this many bytes, as if the game crashed.
     void crashNextWriteAfter(size_t bytes) { crashAfter_ = bytes; }
 
@@ -124,6 +130,7 @@ class DiskSaveDirectory : public SaveDirectory {
     const RealTime* time_;
     std::map<std::string, std::vector<uint8_t>> behind_;  // by path: the content not written yet
     double behindSince_ = 0;
+    size_t setAside_ = 0;
     std::optional<size_t> crashAfter_;
 };
 

@@ -70,6 +70,9 @@ class SaveDirectory {
     // unsaved changes, so a preference set before the commit lands with it. False when the
     // disk refused it; a disk directory keeps it all and tries again as one.
     virtual bool commit(const std::vector<SaveChange>& changes) = 0;
+    // A file that could not be read was set aside: that part of the progress starts anew, and
+    // the player is told once (Storage::untoldSetAside).
+    virtual void markSetAside(const std::string& name) {}
     // Every file directly in the directory, with its leading "/", in name order.
     virtual std::vector<std::string> list() const = 0;
     // The directory itself, which a full path of a file starts with.
@@ -87,6 +90,10 @@ class Storage {
     virtual void flush() {}
     // Some file's latest content is not on the disk: progress cannot be saved right now.
     virtual bool failing() const { return false; }
+    // True once after files were found unreadable and set aside (saves, the preference store,
+    // a damaged journal), so that the player is told once that a part of the progress was kept
+    // aside and starts anew.
+    virtual bool untoldSetAside() { return false; }
 };
 
 // The device clock, in local time.

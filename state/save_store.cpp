@@ -28,6 +28,7 @@ void SaveStore::setAside(const std::string& name, const std::string& error) {
     const std::string aside =
         engine::asideName(name, [this](const std::string& n) { return dir_.exists(n); });
     bool moved = dir_.rename(name, aside);
+    dir_.markSetAside(name);
     log_.line("Save file " + name + " is damaged (" + error + "); " +
               (moved ? "kept as " + aside : "could not set it aside") + ", using defaults");
     if (!moved) dir_.remove(name);

@@ -10,25 +10,39 @@ void SaveNotice::readFields(engine::FieldReader& f) {
     f.component("label", label_);
     f.field("english", english_);
     f.field("indonesian", indonesian_);
+    f.field("asideEnglish", asideEnglish_);
+    f.field("asideIndonesian", asideIndonesian_);
 }
 
 void SaveNotice::onCreate() {
-    show(services().storage.failing());
+    show(wanted());
 }
 
 void SaveNotice::onUpdate() {
-    const bool failing = services().storage.failing();
-    if (failing != shown_) show(failing);
+    if (services().storage.untoldSetAside()) {
+        telling_ = true;
+        after(kAsideSeconds, [this] { telling_ = false; });
+    }
+    if (wanted() != shown_) show(wanted());
 }
 
-void SaveNotice::show(bool on) {
-    shown_ = on;
-    if (on && label_) {
+// Not being able to save matters more: it is said while it lasts.
+SaveNotice::Message SaveNotice::wanted() const {
+    if (services().storage.failing()) return Message::cannotSave;
+    return telling_ ? Message::setAside : Message::none;
+}
+
+void SaveNotice::show(Message message) {
+    shown_ = message;
+    if (message != Message::none && label_) {
         // The language is read when the notice appears: it may have changed since the scene began.
         const bool english = state::loadSettings(*this, state::kQuietLoad).lang == state::kEnglish;
-        label_->text = english ? english_ : indonesian_;
+        if (message == Message::cannotSave)
+            label_->text = english ? english_ : indonesian_;
+        else
+            label_->text = english ? asideEnglish_ : asideIndonesian_;
     }
-    if (panel_) panel_->setActive(on);
+    if (panel_) panel_->setActive(message != Message::none);
 }
 
 MARUBEL_COMPONENT(SaveNotice);

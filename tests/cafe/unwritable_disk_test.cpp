@@ -59,8 +59,36 @@ TEST_P(SaveNoticeIn, ShowsWhileWritesFailAndGoesWhenTheyWorkAgain) {
 
 INSTANTIATE_TEST_SUITE_P(Scenes, SaveNoticeIn,
                          testing::Values(NoticeCase{"Menu", 1, "Progress cannot be saved"},
-                                         NoticeCase{"Level1", 0, "Progres tidak bisa disimpan"}),
+                                         NoticeCase{"Level1", 0, "Progres tidak bisa disimpan"},
+                                         NoticeCase{"tutorial", 1, "Progress cannot be saved"},
+                                         NoticeCase{"araIntroduced", 0, "Progres tidak bisa"},
+                                         NoticeCase{"evan_w_fConvEN", 1, "Progress cannot be"}),
                          [](const auto& p) { return p.param.scene; });
+
+// A part of the progress that cannot be read (here a coin save of another record's layout) is
+// set aside as before, and the player is told so once, in their language, for a few seconds.
+TEST(SetAsideNotice, TellsOnceInThePlayersLanguageWhenAPartOfTheProgressWasKeptAside) {
+    for (const auto& [lang, startsWith] : std::vector<std::pair<int, std::string>>{
+             {1, "Some progress could not be read"}, {0, "Sebagian progres tidak terbaca"}}) {
+        headless::Host host(cafetest::options());
+        cafetest::store(host).save(nrbf::MainSettingSave{.langSetting = lang});
+        host.saves().write("/coinsave.save", nrbf::encode(nrbf::SavePremCoin{.jumlahCoin = 7}));
+        ASSERT_TRUE(host.start("Level1"));
+        host.frames(2);
+        EXPECT_TRUE(noticeShown(host));
+        EXPECT_TRUE(noticeText(host).starts_with(startsWith)) << noticeText(host);
+        EXPECT_TRUE(host.saves().exists("/coinsave.save.damaged"));
+        host.seconds(ui::SaveNotice::kAsideSeconds);
+        EXPECT_FALSE(noticeShown(host));
+        host.game().loadScene("Menu");  // told once: not again in the next scene of the run
+        host.seconds(1);
+        EXPECT_FALSE(noticeShown(host));
+    }
+    headless::Host fresh(cafetest::options());  // nothing set aside: nothing told
+    ASSERT_TRUE(fresh.start("Level1"));
+    fresh.seconds(1);
+    EXPECT_FALSE(noticeShown(fresh));
+}
 
 TEST(WriteBehind, TheClockStampReachesTheDiskByRealTimeAndAtQuit) {
     FakeDisk disk;
