@@ -36,8 +36,11 @@ void FillBarExp::onCreate() {
 void FillBarExp::setCurrentValue(float value) {
     currentValue = value;
     if (slider) slider->setValue(value);
+    // The caption counts tenths of a full bar; a damaged fraction (huge, negative, not a number)
+    // shows as an empty or a full one.
+    const float shown = std::isfinite(value) ? std::clamp(value, 0.0f, 1.0f) : 0.0f;
     if (displayText)
-        displayText->text = std::to_string(static_cast<int>(std::ceil(value * 10))) + "/5";
+        displayText->text = std::to_string(static_cast<int>(std::ceil(shown * 10))) + "/5";
 }
 
 void FillBarExp::show() {

@@ -116,9 +116,10 @@ void FillBarStamina::Loadthetime() {
         return;
     }
     const double seconds = *away;
-    const int units = seconds > kLongAbsenceSeconds
-                          ? kUnitsForLongAbsence
-                          : static_cast<int>(seconds / kSecondsPerUnitAway);
+    const int units =
+        seconds > kLongAbsenceSeconds
+            ? kUnitsForLongAbsence
+            : economy::periodsAway(seconds, kSecondsPerUnitAway, kUnitsForLongAbsence);
     if (units < 1) return;
     const float before = currentValue;
     addStamina(static_cast<float>(units));

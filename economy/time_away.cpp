@@ -17,4 +17,10 @@ std::optional<double> secondsAway(const engine::Component& reader) {
     return (now - *then).totalSeconds();
 }
 
+int periodsAway(double seconds, double periodSeconds, int most) {
+    const double periods = seconds / periodSeconds;
+    if (!(periods >= 1)) return 0;
+    return periods >= most ? most : static_cast<int>(periods);
+}
+
 }  // namespace economy

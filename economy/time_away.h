@@ -13,4 +13,8 @@ namespace economy {
 // is missing or holds no date-time, or the clock reads a moment outside years 1 to 9999.
 std::optional<double> secondsAway(const engine::Component& reader);
 
+// The whole periods of `periodSeconds` in `seconds` away, held from 0 (no time, or the clock set
+// back) to `most`, so that any span converts to a count that fits.
+int periodsAway(double seconds, double periodSeconds, int most);
+
 }  // namespace economy

@@ -6,9 +6,12 @@
 namespace engine {
 
 int64_t Scheduler::framesFor(double seconds) {
-    // A hair below the exact product, so that 0.5 s is 30 frames and not 31.
-    int64_t frames = static_cast<int64_t>(std::ceil(seconds * 60.0 - 1e-6));
-    return std::max<int64_t>(frames, 1);
+    // A hair below the exact product, so that 0.5 s is 30 frames and not 31. Held between one
+    // frame and a wait no game outlives (NaN counts as the shortest), so the count always fits.
+    constexpr double kMostFrames = 1e15;
+    const double frames = std::ceil(seconds * 60.0 - 1e-6);
+    if (!(frames >= 1)) return 1;
+    return static_cast<int64_t>(std::min(frames, kMostFrames));
 }
 
 SequenceId Scheduler::afterFrames(const Component* owner, int64_t frames,

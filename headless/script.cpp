@@ -49,6 +49,9 @@ std::vector<std::string> words(const std::string& s) {
     return out;
 }
 
+// Ten years of play; a longer wait (or an infinite one) is a mistake in the script.
+constexpr double kLongestWait = 10.0 * 365 * 86400;
+
 class Runner {
   public:
     Runner(Host& host, ScriptIo& io) : host_(host), io_(io) {}
@@ -93,7 +96,9 @@ class Runner {
         std::string a = trim(arg);
         if (seconds) {
             auto s = engine::parseFloat(a);
-            if (!s || *s < 0) return "wait needs a number of seconds, not \"" + a + "\"";
+            if (!s || !(*s >= 0 && *s <= kLongestWait))
+                return "wait needs a number of seconds from 0 to " +
+                       std::to_string(static_cast<int64_t>(kLongestWait)) + ", not \"" + a + "\"";
             host_.seconds(*s);
         } else {
             auto n = engine::parseInt(a);

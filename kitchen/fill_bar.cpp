@@ -145,7 +145,7 @@ void FillBar::Loadthetime() {
     }
     const double seconds = *away;
     const int n =
-        seconds > kAllFinishedAfter ? 99 : static_cast<int>(seconds / kSecondsPerFastFood);
+        seconds > kAllFinishedAfter ? 99 : economy::periodsAway(seconds, kSecondsPerFastFood, 99);
     fastqueue = std::max(0, std::min(n, numberofqueue()));
     log().line("TOTAL FOOD CREATED " + std::to_string(n) + (n < numberofqueue() ? "<" : ">") +
                std::to_string(numberofqueue()));

@@ -19,12 +19,16 @@ struct Purchase {
     int price = 0;
 };
 
+// No upgrade costs anywhere near this; a larger base price (a damaged scene or a script) would
+// overflow the n-th table's price.
+constexpr int kMostBasePrice = 1'000'000;
+
 std::optional<Purchase> parsePurchase(const std::string& amount) {
     const size_t comma = amount.find(',');
     if (comma == std::string::npos) return std::nullopt;
     const auto object = engine::parseInt(std::string_view(amount).substr(0, comma));
     const auto price = engine::parseInt(std::string_view(amount).substr(comma + 1));
-    if (!object || !price || *price <= 0) return std::nullopt;
+    if (!object || !price || *price <= 0 || *price > kMostBasePrice) return std::nullopt;
     return Purchase{*object, *price};
 }
 
