@@ -78,7 +78,7 @@ void WriteKeeper::join(std::vector<FileChange> changes) {
 
 // Journal, files, journal removed; stops at the first step the disk refuses, keeping it all.
 bool WriteKeeper::settle() {
-    Together& t = *together_;
+    KeptTransaction& t = *together_;
     if (!t.journalWritten) {
         std::vector<JournalEntry> entries;
         for (const auto& [path, bytes] : t.files)
@@ -107,7 +107,7 @@ bool WriteKeeper::settle() {
 }
 
 bool WriteKeeper::settleFailed() {
-    Together& t = *together_;
+    KeptTransaction& t = *together_;
     std::set<std::string> untold;
     for (const auto& [path, bytes] : t.files)
         if (!t.told.count(path)) untold.insert(path);

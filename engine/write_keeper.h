@@ -32,6 +32,13 @@ struct FileChange {
     std::optional<std::vector<uint8_t>> bytes;
 };
 
+// A transaction the keeper holds until it is wholly on the disk.
+struct KeptTransaction {
+    std::map<std::string, std::optional<std::vector<uint8_t>>> files;
+    bool journalWritten = false;
+    std::set<std::string> told;  // files whose failed write has been logged
+};
+
 class WriteKeeper {
   public:
     static constexpr double kRetrySeconds = 3;
@@ -66,12 +73,6 @@ class WriteKeeper {
     const std::string& journalPath() const { return journal_; }
 
   private:
-    // A transaction not yet wholly on the disk.
-    struct Together {
-        std::map<std::string, std::optional<std::vector<uint8_t>>> files;
-        bool journalWritten = false;
-        std::set<std::string> told;  // files whose failed write has been logged
-    };
     bool inTransaction(const std::string& path) const;
     void join(std::vector<FileChange> changes);
     bool settle();
@@ -83,7 +84,7 @@ class WriteKeeper {
     std::string journal_;
     std::string root_;  // the journal's folder
     std::map<std::string, std::vector<uint8_t>> pending_;
-    std::optional<Together> together_;
+    std::optional<KeptTransaction> together_;
     double lastTry_ = 0;
 };
 

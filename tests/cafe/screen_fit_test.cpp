@@ -37,7 +37,8 @@ TEST_P(ScreenFit, CameraInsetsAndPanelScaleFollowTheScreen) {
     auto onScreen = [&](const std::string& button) {
         auto at = engine::tapPointFor(host.scene(), host.game().viewport(), *host.object(button));
         ASSERT_TRUE(at.point) << button << ": " << at.problem;
-        EXPECT_TRUE(engine::Rect(0, 0, s.width, s.height).contains(*at.point)) << button;
+        const engine::Rect screen{0, 0, float(s.width), float(s.height)};
+        EXPECT_TRUE(screen.contains(*at.point)) << button;
     };
     for (const char* button :
          {"btn_kitchen", "btn_upgrade", "btn_customer", "btn_shop", "btn_options1", "btn_gallery"})
@@ -122,7 +123,7 @@ class CafeArea : public testing::TestWithParam<std::pair<int, int>> {};
 // beside it show nothing of the room, its guests, the courier waiting beyond the door or the
 // HUD, and nothing there answers a tap.
 TEST_P(CafeArea, NothingOfTheCafeIsDrawnOrTappedOutsideItsStrip) {
-    const auto [width, height] = GetParam();
+    const int width = GetParam().first, height = GetParam().second;
     headless::Host host(cafetest::options(width, height));
     ASSERT_TRUE(host.start("Level1"));
     host.seconds(1);
