@@ -22,10 +22,19 @@ struct Shape {
     int width, height;
 };
 
+// A screenshot's pixels as RGBA, or null.
+SDL_Surface* loadRgba(const std::string& file) {
+    SDL_Surface* loaded = IMG_Load(file.c_str());
+    if (!loaded) return nullptr;
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    return rgba;
+}
+
 // Mean absolute difference of two screenshots of one size, sampled every 8 pixels.
 double difference(const std::string& a, const std::string& b) {
-    SDL_Surface* sa = SDL_ConvertSurfaceFormat(IMG_Load(a.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_Surface* sb = SDL_ConvertSurfaceFormat(IMG_Load(b.c_str()), SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_Surface* sa = loadRgba(a);
+    SDL_Surface* sb = loadRgba(b);
     double sum = 0;
     int n = 0;
     if (sa && sb && sa->w == sb->w && sa->h == sb->h)
