@@ -124,6 +124,7 @@ int runWindowed(const headless::Options& o) {
     });
     playInWindow(played->game(), played->window());
     played->leaveToTheSystem();
+    return 0;
 }
 
 int runScriptWindowed(const headless::Options& o) {

@@ -1,5 +1,7 @@
 #include "backend/played_game.h"
 
+#include <build_settings.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -62,6 +64,8 @@ PlayedGame::PlayedGame(const headless::Options& o, const PlaySetup& setup, engin
 
 void PlayedGame::leaveToTheSystem() {
     storage_.flush();
+    // The leak checker's build frees everything in order instead, and returns.
+    if (!build_settings::kLeaveToTheSystemAtQuit) return;
     std::cout.flush();
     std::fflush(nullptr);
     std::_Exit(0);

@@ -43,8 +43,9 @@ class PlayedGame {
     // Once the game has quit: writes what is left of its data and ends the process at once. The
     // scene, the pictures, the sound device and the window are left to the system: tearing them
     // down in order writes nothing and took 10 to 30 ms after the player's quit (the audio
-    // thread's next buffer, the renderer's and the graphics library's own ends).
-    [[noreturn]] void leaveToTheSystem();
+    // thread's next buffer, the renderer's and the graphics library's own ends). Only the leak
+    // checker's build returns, to free everything in order.
+    void leaveToTheSystem();
 
     engine::Game& game() { return *game_; }
     Window& window() { return *window_; }
