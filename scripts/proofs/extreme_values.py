@@ -25,7 +25,8 @@ PLAY = ("wait 1\npress \"btn_make_espresso\" MakeFoodButton.make\nwait 2\n"
 
 
 def run(game, data, script, *extra):
-    args = [game, "--headless", "--data-dir", data, "--scene", "Level1", "--script", "-"]
+    args = [game, "--headless", "--verbose", "--data-dir", data, "--scene", "Level1", "--script",
+            "-"]
     r = subprocess.run(args + list(extra), input=script, capture_output=True, text=True,
                        timeout=600)
     return r.returncode, r.stdout + r.stderr
