@@ -121,14 +121,12 @@ void deliveryscript::setMoney() {
     // walks pays nothing and takes nothing.
     if (!deliverybaloon || !deliverybaloon->activeSelf()) return;
     deliverybaloon->setActive(false);
-    engine::GameObject* image = deliverybaloon->child(0);
-    const std::string shown = image ? engine::pictureOf(*image) : "";
-    if (visit_ == Visit::CoinShown && shown == kCoin) {
+    if (visit_ == Visit::CoinShown) {
         cafe::modelOf(*this).wallet().credit(totalbayar);
         walkOut();
         return;
     }
-    if (visit_ == Visit::Ordered) handOver(shown);
+    if (visit_ == Visit::Ordered) handOver(indexfood);
 }
 
 bool deliveryscript::foodIsSpare(const std::string& food) const {

@@ -75,8 +75,7 @@ bool UpgradeScript::buyTable(int kind, int price, std::vector<engine::GameObject
     count = n + 1;
     charge(cost);
     const int item = customer ? kCustomerTableItem : kBarTableItem;
-    if (engine::Text* label = PriceActive[item])
-        label->text = std::to_string(std::int64_t{price} * (n + 2));
+    writeTablePrices();
     if (count == most) soldOut(item);
     return true;
 }

@@ -20,6 +20,8 @@ constexpr const char* kAllSoldNote = "upgrade_all_done";
 
 void UpgradeScript::readFields(engine::FieldReader& f) {
     f.component("totalCoin", totalCoin);
+    f.field("prices", prices);
+    if (prices.size() != kPriceList.size()) f.fail("prices", "needs one price per item");
 }
 
 // Creation rebuilds the room before anyone else looks at it: the save first, then the panel's
@@ -68,11 +70,17 @@ void UpgradeScript::findRoom() {
         ChairsUpgradable.push_back(find(name));
 }
 
+// The n-th table of its kind costs its base price × n; the other items cost their price once.
+std::int64_t UpgradeScript::priceOf(int item) const {
+    const std::int64_t base = prices[static_cast<size_t>(item)];
+    if (item == kBarTableItem) return base * (jumlahMejaDepan + 1);
+    if (item == kCustomerTableItem) return base * (jumlahMejaCust + 1);
+    return base;
+}
+
 void UpgradeScript::writeTablePrices() {
-    if (engine::Text* bar = PriceActive[kBarTableItem])
-        bar->text = std::to_string(kBarTablePrice * (jumlahMejaDepan + 1));
-    if (engine::Text* customer = PriceActive[kCustomerTableItem])
-        customer->text = std::to_string(kCustomerTablePrice * (jumlahMejaCust + 1));
+    for (int item : {kBarTableItem, kCustomerTableItem})
+        if (engine::Text* label = PriceActive[item]) label->text = std::to_string(priceOf(item));
 }
 
 void UpgradeScript::hideSoldOutItems() {
@@ -114,10 +122,8 @@ void UpgradeScript::hideGrinder() {
 void UpgradeScript::CheckPrice(int index) {
     if (index < 0 || index >= static_cast<int>(kButtonList.size())) return;
     engine::GameObject* button = ButtonActive[static_cast<size_t>(index)];
-    const engine::Text* price = PriceActive[static_cast<size_t>(index)];
-    if (!button || !price) return;
-    const auto amount = engine::parseInt(price->text);
-    button->setActive(amount && coins() >= *amount);
+    if (!button) return;
+    button->setActive(coins() >= priceOf(index));
 }
 
 void UpgradeScript::checkEveryPrice() {

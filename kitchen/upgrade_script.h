@@ -40,7 +40,6 @@ class UpgradeScript : public engine::Component {
     static constexpr int kBarTableItem = 2, kCustomerTableItem = 3, kBreadItem = 4;
     static constexpr int kBarTableObject = 2, kCustomerTableObject = 4, kBreadObject = 8;
     static constexpr int kMaxBarTables = 2, kMaxCustomerTables = 4;
-    static constexpr int kBarTablePrice = 4000, kCustomerTablePrice = 1500;
 
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
@@ -59,6 +58,9 @@ class UpgradeScript : public engine::Component {
     void DisableUpgradeMenu() {}
 
     engine::Text* totalCoin = nullptr;  // the coin label
+    // What each item costs, by item index (a table: the first one), as its buy button passes it
+    // (scene data).
+    std::vector<int> prices;
     int sound = 1;
     std::vector<std::string> activatedUpgrade;
     std::vector<int> disableUpgrade;
@@ -85,6 +87,7 @@ class UpgradeScript : public engine::Component {
     bool buySingle(int object, int price, std::vector<engine::GameObject*>& shown);
     void soldOut(int item);
     void charge(std::int64_t amount);
+    std::int64_t priceOf(int item) const;  // what the item's buy button asks for now
     int coins() const;
     void showCoins();
     void keepInRange();

@@ -15,16 +15,13 @@ void show(engine::GameObject* o, bool shown) {
     if (o) o->setActive(shown);
 }
 
-// A label that holds no number counts as none.
-int numberOn(const engine::Text* label) {
-    return label ? engine::parseInt(label->text).value_or(0) : 0;
-}
-
 }  // namespace
 
 void Gameplay1::readFields(engine::FieldReader& f) {
     f.component("jmlPasta", jmlPasta);
     f.component("totalCoin", totalCoin);
+    f.field("pastas", pastas);
+    f.field("coins", coins);
     f.field("firstPoint", firstPoint);
     f.field("seatPoint", seatPoint);
     f.field("exitPoint", exitPoint);
@@ -42,6 +39,7 @@ void Gameplay1::onCreate() {
     for (auto* o : {baloonCoin_, seated_, baloonPizza_, btnPasta_, readyPasta_, walkingOut_})
         show(o, false);
     show(walkingIn_, true);
+    showCounts();
 }
 
 void Gameplay1::onUpdate() {
@@ -85,6 +83,12 @@ void Gameplay1::setSeatedSpeed(float speed) {
         anim->speed = speed;
 }
 
+// The labels show the scene's own counts; they are never read back.
+void Gameplay1::showCounts() {
+    if (jmlPasta) jmlPasta->text = std::to_string(pastas);
+    if (totalCoin) totalCoin->text = std::to_string(coins);
+}
+
 void Gameplay1::MakePasta() {
     if (btnPasta_ && !btnPasta_->activeSelf()) btnPasta_->setActive(true);
 }
@@ -92,9 +96,9 @@ void Gameplay1::MakePasta() {
 void Gameplay1::MakanPasta() {
     show(baloonPizza_, false);
     setSeatedSpeed(1);
-    const int left = numberOn(jmlPasta) - 1;
-    if (jmlPasta) jmlPasta->text = std::to_string(left);
-    if (left <= 0) show(btnPasta_, false);
+    pastas -= 1;
+    showCounts();
+    if (pastas <= 0) show(btnPasta_, false);
     show(readyPasta_, true);
     after(kEatSeconds, [this] {
         setSeatedSpeed(0);
@@ -104,7 +108,8 @@ void Gameplay1::MakanPasta() {
 }
 
 void Gameplay1::bayar() {
-    if (totalCoin) totalCoin->text = std::to_string(numberOn(totalCoin) + kPayment);
+    coins += kPayment;
+    showCounts();
     show(baloonCoin_, false);
     show(seated_, false);
     show(walkingOut_, true);

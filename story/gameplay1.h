@@ -23,13 +23,16 @@ class Gameplay1 : public engine::Component {
     void MakanPasta();
     void bayar();
 
-    engine::Text* jmlPasta = nullptr;   // portions on the counter
-    engine::Text* totalCoin = nullptr;  // the coins taken
+    engine::Text* jmlPasta = nullptr;   // shows the portions on the counter
+    engine::Text* totalCoin = nullptr;  // shows the coins taken
+    int pastas = 2;                     // portions on the counter (set in the scene)
+    int coins = 0;                      // coins taken
     engine::Vec3 firstPoint{2.09f, 1.34f, 0};
     engine::Vec3 seatPoint{1.61f, -0.06f, 0};
     engine::Vec3 exitPoint{3.4f, 2.86f, 0};
 
   private:
+    void showCounts();
     void walkIn();
     void walkOut();
     void setSeatedSpeed(float speed);

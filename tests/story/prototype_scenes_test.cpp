@@ -3,6 +3,8 @@
 // that neither scene leaves anything in the game's saves or preferences.
 #include <gtest/gtest.h>
 
+#include "story/gameplay1.h"
+
 #include "tests/tutorial/tutorial_support.h"
 
 namespace {
@@ -68,7 +70,7 @@ TEST(ServingDemo, KirevaOrdersEatsPaysAndTheSceneStartsOverThreeSecondsAfterSheL
 TEST(ServingDemo, TheDishGoesWhenTheLastPortionIsServed) {
     headless::Host host(options());
     ASSERT_TRUE(host.start("SceneLevel1"));
-    host.object("jmlPasta")->get<engine::Text>()->text = "1";
+    host.object("Main Camera")->get<Gameplay1>()->pastas = 1;
     host.seconds(6.4);
     ASSERT_EQ(host.tap("btn_make_pasta"), "");
     ASSERT_EQ(host.tap("btn_make_pasta"), "");  // a dish already there stays the one dish
