@@ -70,9 +70,17 @@ void FillBarSound::setPosition(float position) {
 
 namespace audio {
 
-void playEffect(const engine::Scene& scene, const std::string& clip) {
+FillBarSound* effects(const engine::Scene& scene) {
     engine::GameObject* volume = scene.findAny("slidervolume");
-    if (auto* sounds = volume ? volume->get<FillBarSound>() : nullptr) sounds->playClip(clip);
+    return volume ? volume->get<FillBarSound>() : nullptr;
+}
+
+void playEffect(const engine::Scene& scene, const std::string& clip) {
+    if (FillBarSound* sounds = effects(scene)) sounds->playClip(clip);
+}
+
+void playClick(const engine::Scene& scene) {
+    if (FillBarSound* sounds = effects(scene)) sounds->playSound();
 }
 
 }  // namespace audio

@@ -38,7 +38,12 @@ class FillBarSound : public engine::Component {
 
 namespace audio {
 
-// Plays `clip` once on the effects player of the scene ("slidervolume"), if it has one.
+// The effects player of the scene (the slider "slidervolume" of the options panel), or null in a
+// scene without one: the one place that names it.
+FillBarSound* effects(const engine::Scene& scene);
+// Plays `clip` once on the effects player of the scene, if it has one.
 void playEffect(const engine::Scene& scene, const std::string& clip);
+// The click of a button, at the effects volume.
+void playClick(const engine::Scene& scene);
 
 }  // namespace audio

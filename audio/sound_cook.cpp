@@ -13,8 +13,7 @@ void SoundCook::onCreate() {
 }
 
 void SoundCook::playCookSound() {
-    if (auto* slider = scene().findAny("slidervolume"))
-        if (auto* effects = slider->get<FillBarSound>()) effects->playCookSound();
+    if (FillBarSound* effects = audio::effects(scene())) effects->playCookSound();
 }
 
 MARUBEL_COMPONENT(SoundCook, t.op("playCookSound", &SoundCook::playCookSound););

@@ -38,15 +38,8 @@ headless::HostOptions options(const std::string& dataDir, engine::FileWriter* wr
 
 FullCafe::FullCafe(engine::FileWriter* writer) : dataDir_(headless::makeTempDir("marubel-bench")) {
     open(nullptr, 0).seconds(1);  // a first start writes the starting saves
-    std::vector<std::optional<std::string>> bought;
-    for (std::string_view item : UpgradeScript::kUpgradeableItems)
-        bought.emplace_back(item);
-    for (std::string_view chair : UpgradeScript::kUpgradeableChairs)
-        bought.emplace_back(chair);
-    nrbf::SaveUpgrades upgrades;
-    upgrades.activatedUpgrade = bought;
     state::SaveStore store(host_->saves(), host_->log());
-    store.save(upgrades);
+    store.save(UpgradeScript::everythingBought());
     store.save(nrbf::SaveCoin{.jumlahCoin = 1'000'000});
     store.save(nrbf::ExpSave{.level = 3});  // both offers show from level 2
     CharacterScript* floor = host_->object("Main Camera")->get<CharacterScript>();

@@ -14,10 +14,6 @@ namespace {
 
 constexpr const char* kCoin = "coin";
 
-void showFigure(engine::GameObject* figure, bool shown) {
-    if (figure) figure->setActive(shown);
-}
-
 void setAnimationSpeed(engine::GameObject* figure, float speed) {
     if (!figure) return;
     if (auto* animation = figure->get<engine::SpriteAnimation>()) animation->speed = speed;
@@ -34,10 +30,10 @@ void deliveryscript::onCreate() {
     deliverybaloon = s.findAny("baloondelivery");
     for (engine::GameObject* figure : {deliverguy, deliverguyexit, deliverguyidle1}) {
         setAnimationSpeed(figure, kAnimationSpeed);
-        showFigure(figure, false);
+        engine::setShown(figure, false);
     }
-    showFigure(deliverguyidle2, false);
-    showFigure(deliverybaloon, false);
+    engine::setShown(deliverguyidle2, false);
+    engine::setShown(deliverybaloon, false);
     LoadDelivery();
     // A courier who stood at the counter when the café closed is back there, and asks anew.
     if (deliverystatus == 1) {
@@ -75,7 +71,7 @@ void deliveryscript::walkIn() {
 }
 
 void deliveryscript::arrive() {
-    showFigure(deliverguy, false);
+    engine::setShown(deliverguy, false);
     changetoidle();
     startOrderTimer();
     deliverystatus = 1;
@@ -159,7 +155,7 @@ void deliveryscript::walkOut() {
     deliverystatus = 0;
     startoderparam = 0;
     Savedelivery();
-    showFigure(deliverguyidle1, false);
+    engine::setShown(deliverguyidle1, false);
     if (!deliverguyexit) {
         visit_ = Visit::None;
         return;
@@ -171,7 +167,7 @@ void deliveryscript::walkOut() {
     tutorialwalk::walkStraight(*this, *deliverguyexit, akhir, lewat, kSpeed, [this] {
         tutorialwalk::walkStraight(*this, *deliverguyexit, lewat, awal, kSpeed, [this] {
             // Outside the courier is put away, so no part of it shows on a wide screen.
-            showFigure(deliverguyexit, false);
+            engine::setShown(deliverguyexit, false);
             if (visit_ == Visit::WalkingOut) visit_ = Visit::None;
         });
     });

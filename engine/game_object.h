@@ -131,4 +131,9 @@ class GameObject {
     mutable std::vector<FoundComponent> found_;
 };
 
+// Shows or hides an object the scene may lack.
+inline void setShown(GameObject* object, bool shown) {
+    if (object) object->setActive(shown);
+}
+
 }  // namespace engine

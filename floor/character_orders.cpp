@@ -38,10 +38,6 @@ int slotForOrdersLeft(int n) {
     return 2;
 }
 
-void setShown(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
 }  // namespace
 
 int CharacterScript::rowAtSeat(int seat) const {
@@ -72,22 +68,17 @@ void CharacterScript::showBaloon(int seat, const std::string& request) {
     balloon->setActive(true);
     if (engine::GameObject* image = balloon->child(0))
         engine::setPictureFrom(*this, *image, request, "baloon", "the roster save");
-    if (request != "coin" && request != "conv") playEffect("bubble");
+    if (request != "coin" && request != "conv") audio::playEffect(scene(), "bubble");
 }
 
 void CharacterScript::hideBaloon(int seat) {
     if (const int row = rowAtSeat(seat); row >= 0) guest(row).asking.clear();
-    setShown(baloonList[seat], false);
-}
-
-void CharacterScript::playEffect(const std::string& clip) {
-    engine::GameObject* volume = scene().findAny("slidervolume");
-    if (auto* sounds = volume ? volume->get<FillBarSound>() : nullptr) sounds->playClip(clip);
+    engine::setShown(baloonList[seat], false);
 }
 
 // The bill rises as "+N" from the customer's balloon, with the coin sound.
 void CharacterScript::showPayment(int seat, int bill) {
-    playEffect("coin");
+    audio::playEffect(scene(), "coin");
     engine::GameObject* popup = scene().findAny("coin_popup");
     auto* rise = popup ? popup->get<CoinPopup>() : nullptr;
     if (rise && baloonList[seat]) {
@@ -109,7 +100,7 @@ void CharacterScript::ActivatingOrderBaloon(int sitposition, int characterpositi
 void CharacterScript::orderNow(int seat, int row) {
     if (!seatedAt(row, seat)) return;
     setSeatedSpeed(row, 0);
-    setShown(foodEatList[seat], false);
+    engine::setShown(foodEatList[seat], false);
     cafe::Guest& g = guest(row);
     const int n = g.ordersLeft;
     if (n >= 1) {
@@ -157,7 +148,7 @@ void CharacterScript::GiveFood(int seat) {
 
 void CharacterScript::serve(int seat, int row, const std::string& food) {
     engine::GameObject* plate = foodEatList[seat];
-    setShown(plate, true);
+    engine::setShown(plate, true);
     const int n = guest(row).ordersLeft;
     if (n != 0) {
         guest(row).ordersLeft = n - 1;
@@ -187,7 +178,7 @@ void CharacterScript::ActivatingPayButton(int chairposition, int characterpositi
         const int row = rowAtSeat(chairposition);
         if (row < 0) return;
         setSeatedSpeed(row, 0);
-        setShown(foodEatList[chairposition], false);
+        engine::setShown(foodEatList[chairposition], false);
         showBaloon(chairposition, "coin");
     });
 }
@@ -257,7 +248,7 @@ void CharacterScript::activateReactBaloon(int i) {
 }
 
 void CharacterScript::hideReactBaloon(int i) {
-    if (i >= 0 && i < kSeats) setShown(baloonreact[i], false);
+    if (i >= 0 && i < kSeats) engine::setShown(baloonreact[i], false);
 }
 
 std::vector<engine::GameObject*> CharacterScript::getActiveBaloon() const {
@@ -265,6 +256,5 @@ std::vector<engine::GameObject*> CharacterScript::getActiveBaloon() const {
 }
 
 void CharacterScript::playSound() {
-    engine::GameObject* volume = scene().findAny("slidervolume");
-    if (auto* sounds = volume ? volume->get<FillBarSound>() : nullptr) sounds->playSound();
+    audio::playClick(scene());
 }

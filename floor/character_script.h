@@ -67,7 +67,6 @@ class CharacterScript : public engine::Component {
     void hideReactBaloon(int i);
     std::vector<engine::GameObject*> getActiveBaloon() const;
     void playSound();
-    void playEffect(const std::string& clip);
     void showPayment(int seat, int bill);
 
     // Story unlocks from service (character_story.cpp).

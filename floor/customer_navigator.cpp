@@ -32,8 +32,7 @@ void CustomerNavigator::LoadSetting() {
 }
 
 void CustomerNavigator::playSound() {
-    engine::GameObject* slider = scene().findAny("slidervolume");
-    if (auto* effects = slider ? slider->get<FillBarSound>() : nullptr) effects->playSound();
+    audio::playClick(scene());
 }
 
 void CustomerNavigator::activate() {

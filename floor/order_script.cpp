@@ -8,14 +8,6 @@
 #include "floor/startconvevan.h"
 #include "kitchen/tutorial_kitchen.h"
 
-namespace {
-
-void show(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-}  // namespace
-
 void orderScript::readFields(engine::FieldReader& f) {
     f.object("baloon", baloon);
     f.object("baloonImg", baloonImg);
@@ -31,15 +23,15 @@ void orderScript::readFields(engine::FieldReader& f) {
 }
 
 void orderScript::onCreate() {
-    show(baloon, false);
+    engine::setShown(baloon, false);
     for (auto* hint : {txt4, txt5, txt6, txt7})
-        show(hint, false);
+        engine::setShown(hint, false);
 }
 
 void orderScript::showRequest(const std::string& picture, engine::GameObject* hint) {
-    show(baloon, true);
-    show(imgtch, true);
-    show(hint, true);
+    engine::setShown(baloon, true);
+    engine::setShown(imgtch, true);
+    engine::setShown(hint, true);
     if (baloonImg) engine::setPicture(*baloonImg, picture);
     itemselected = picture;
 }
@@ -58,23 +50,23 @@ void orderScript::activateConvBaloon() {
 }
 
 void orderScript::activatetxt6() {
-    show(txt6, true);
+    engine::setShown(txt6, true);
 }
 
 void orderScript::closeBaloon() {
-    show(baloon, false);
-    show(imgtch, false);
+    engine::setShown(baloon, false);
+    engine::setShown(imgtch, false);
     auto* customer = canvasfoodeat ? canvasfoodeat->get<foodCustomer>() : nullptr;
     if (itemselected == "coin") {
-        show(txt5, false);
+        engine::setShown(txt5, false);
         if (customer) customer->activate("coin");
         if (auto* bar = explsider ? explsider->get<expController>() : nullptr) bar->increaseValue();
         if (auto* label = coin ? coin->get<coinController>() : nullptr) label->increaseCoin();
     } else if (itemselected == "conv") {
-        show(txt7, false);
+        engine::setShown(txt7, false);
         if (auto* conv = findComponent<startconvevan>("Main Camera")) conv->gotoscene();
     } else {
-        show(txt4, false);
+        engine::setShown(txt4, false);
         if (customer) customer->activate("food");
         if (auto* amount = foodAmount ? foodAmount->get<foodAmountController>() : nullptr)
             amount->decreaseamount();
@@ -90,8 +82,8 @@ void foodCustomer::readFields(engine::FieldReader& f) {
 }
 
 void foodCustomer::onCreate() {
-    show(foodserved, false);
-    show(evanout, false);
+    engine::setShown(foodserved, false);
+    engine::setShown(evanout, false);
 }
 
 void foodCustomer::setEvanSpeed(float speed) {
@@ -101,17 +93,17 @@ void foodCustomer::setEvanSpeed(float speed) {
 
 void foodCustomer::activate(std::string param) {
     if (param == "food") {
-        show(foodserved, true);
+        engine::setShown(foodserved, true);
         setEvanSpeed(0.5f);
         after(5, [this] {
             setEvanSpeed(0);
-            show(foodserved, false);
+            engine::setShown(foodserved, false);
             if (auto* order = ordercanvas ? ordercanvas->get<orderScript>() : nullptr)
                 order->activateConvBaloon();
         });
     } else if (param != "conv") {
-        show(evansit, false);
-        show(evanout, true);
+        engine::setShown(evansit, false);
+        engine::setShown(evanout, true);
         // The tutorial's door arrives with the tutorial scene; without it Evan just walks.
         engine::callOperation(door, "tutorialDoor.open");
         if (auto* walker = evanout ? evanout->get<evanGoOut>() : nullptr) walker->goout();

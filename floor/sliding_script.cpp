@@ -1,5 +1,6 @@
 #include "floor/sliding_script.h"
 
+#include "audio/fill_bar_sound.h"
 #include "engine/registry.h"
 #include "floor/character_script.h"
 #include "state/settings.h"
@@ -45,7 +46,7 @@ void SlidingScript::onUpdate() {
 }
 
 void SlidingScript::playSlideSound() {
-    engine::callOperation(find("slidervolume"), "FillBarSound.playSlideSound");
+    if (FillBarSound* effects = audio::effects(scene())) effects->playSlideSound();
 }
 
 MARUBEL_COMPONENT(SlidingScript, t.op("slide", &SlidingScript::slide);

@@ -1,5 +1,6 @@
 #include "kitchen/kitchen_script.h"
 
+#include "audio/fill_bar_sound.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "kitchen/food_availability.h"
@@ -91,7 +92,7 @@ void KitchenScript::translateFood() {
 }
 
 void KitchenScript::playSound() {
-    engine::callOperation(scene().findAny("slidervolume"), "FillBarSound.playSound");
+    audio::playClick(scene());
 }
 
 void KitchenScript::EnterKtichen() {

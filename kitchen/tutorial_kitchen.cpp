@@ -13,10 +13,6 @@ engine::Text* textOn(engine::GameObject* o) {
     return o ? o->get<engine::Text>() : nullptr;
 }
 
-void show(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
 }  // namespace
 
 void sliderFood::readFields(engine::FieldReader& f) {
@@ -33,8 +29,8 @@ void sliderFood::readFields(engine::FieldReader& f) {
 
 void sliderFood::onCreate() {
     slider = gameObject().get<engine::Slider>();
-    show(food1, false);
-    show(txt3, false);
+    engine::setShown(food1, false);
+    engine::setShown(txt3, false);
 }
 
 void sliderFood::startcooking() {
@@ -56,7 +52,7 @@ void sliderFood::onUpdate() {
 void sliderFood::cooked() {
     cooking_ = false;
     if (slider) slider->setValue(0);
-    show(food1, true);
+    engine::setShown(food1, true);
     if (foodimg1) engine::setPicture(*foodimg1, "espresso");
     if (foodtxt1) foodtxt1->text = "2";
     engine::callOperation(sliderexp, "expController.increaseValue");
@@ -64,9 +60,9 @@ void sliderFood::cooked() {
 }
 
 void sliderFood::activatetxt3() {
-    show(txt3, true);
+    engine::setShown(txt3, true);
     after(kHintSeconds, [this] {
-        show(txt3, false);
+        engine::setShown(txt3, false);
         engine::callOperation(foodserve, "baloonblinking.StopBlinking");
         engine::callOperation(scene().findAny("canvasorder"), "orderScript.activateBaloon");
     });
@@ -81,32 +77,32 @@ void buttonFoodClick::readFields(engine::FieldReader& f) {
 }
 
 void buttonFoodClick::onCreate() {
-    show(exitButton, false);
-    show(touchimg, false);
+    engine::setShown(exitButton, false);
+    engine::setShown(touchimg, false);
 }
 
 // Only while the tutorial is not finished.
 void buttonFoodClick::opencanvas() {
     if (prefs().hasKey(std::string(state::prefkey::kProgress))) return;
     if (Kitchencanvas) Kitchencanvas->setLayer("Convo");
-    show(touchimg, false);
+    engine::setShown(touchimg, false);
 }
 
 void buttonFoodClick::activatebaloonimg2() {
-    show(touchimg, true);
+    engine::setShown(touchimg, true);
 }
 
 void buttonFoodClick::closecanvas() {
     if (Kitchencanvas) Kitchencanvas->setLayer("Default");
-    show(touchimg2, false);
+    engine::setShown(touchimg2, false);
 }
 
 void buttonFoodClick::activateexit() {
-    show(exitButton, true);
+    engine::setShown(exitButton, true);
 }
 
 void buttonFoodClick::closetouchbuy() {
-    show(touchimg1, false);
+    engine::setShown(touchimg1, false);
 }
 
 void foodAmountController::readFields(engine::FieldReader& f) {
@@ -124,7 +120,7 @@ void espressoBuyButton::readFields(engine::FieldReader& f) {
 }
 
 void espressoBuyButton::disablebutton() {
-    show(buyButton, false);
+    engine::setShown(buyButton, false);
 }
 
 MARUBEL_COMPONENT(sliderFood, t.op("startcooking", &sliderFood::startcooking);

@@ -80,8 +80,7 @@ void UpgradeCelebration::play(const std::string& clip) {
     engine::AudioSource* source =
         audio::sourceAt(audio::cameraSources(*this), audio::kEffectsSource);
     if (!source) return;
-    const auto* slider = scene().findAny("slidervolume");
-    const auto* volume = slider ? slider->get<FillBarSound>() : nullptr;
+    const FillBarSound* volume = audio::effects(scene());
     source->setVolume(state::volumeForStep(volume ? volume->getVolume() : 1));
     source->playOneShot(clip);
 }

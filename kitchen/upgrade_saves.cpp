@@ -62,6 +62,17 @@ void UpgradeScript::LoadUpgrades() {
     log().line("Upgrade Item Data Loaded");
 }
 
+nrbf::SaveUpgrades UpgradeScript::everythingBought() {
+    std::vector<std::optional<std::string>> bought;
+    for (std::string_view item : kUpgradeableItems)
+        bought.emplace_back(item);
+    for (std::string_view chair : kUpgradeableChairs)
+        bought.emplace_back(chair);
+    nrbf::SaveUpgrades upgrades;
+    upgrades.activatedUpgrade = bought;
+    return upgrades;
+}
+
 nrbf::SaveUpgrades UpgradeScript::CreateSaveUpgradesObject() const {
     std::vector<std::optional<std::int32_t>> items(disableUpgrade.begin(), disableUpgrade.end());
     std::vector<std::optional<std::string>> names(activatedUpgrade.begin(), activatedUpgrade.end());

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/fill_bar_sound.h"
 #include "cafe/model_of.h"
 #include "engine/fields.h"
 #include "engine/registry.h"
@@ -156,7 +157,7 @@ void UpgradeScript::LoadSetting() {
 
 // The click at the effects volume the options panel has set.
 void UpgradeScript::playSound() {
-    engine::callOperation(scene().findAny("slidervolume"), "FillBarSound.playSound");
+    audio::playClick(scene());
 }
 
 MARUBEL_COMPONENT(UpgradeScript, t.op("CallCanvasUpgrade", &UpgradeScript::CallCanvasUpgrade);

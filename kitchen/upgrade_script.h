@@ -41,6 +41,9 @@ class UpgradeScript : public engine::Component {
     static constexpr int kBarTableObject = 2, kCustomerTableObject = 4, kBreadObject = 8;
     static constexpr int kMaxBarTables = 2, kMaxCustomerTables = 4;
 
+    // The upgrade record of a café with every upgrade bought.
+    static nrbf::SaveUpgrades everythingBought();
+
     void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void onUpdate() override;

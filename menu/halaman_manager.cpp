@@ -39,8 +39,7 @@ void HalamanManager::startMusic() {
 }
 
 void HalamanManager::playSound() {
-    if (auto* slider = scene().findAny("slidervolume"))
-        if (auto* effects = slider->get<FillBarSound>()) effects->playSound();
+    audio::playClick(scene());
 }
 
 void HalamanManager::showPanel(const char* name) {

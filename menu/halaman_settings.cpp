@@ -69,8 +69,7 @@ void HalamanManager::selectLang(int language) {
 }
 
 void HalamanManager::selectSound(int) {
-    if (auto* slider = scene().findAny("slidervolume"))
-        if (auto* effects = slider->get<FillBarSound>()) effects->playSound();
+    audio::playClick(scene());
 }
 
 void HalamanManager::selectBgm(int) {
@@ -86,8 +85,7 @@ int HalamanManager::getLang() {
 void HalamanManager::SaveSetting() {
     // The steps are the sliders' own; a scene without them keeps the loaded ones.
     nrbf::MainSettingSave record{.langSetting = lang, .soundSetting = sound, .bgmSetting = bgm};
-    if (auto* o = scene().findAny("slidervolume"))
-        if (auto* effects = o->get<FillBarSound>()) record.soundSetting = effects->sound;
+    if (FillBarSound* effects = audio::effects(scene())) record.soundSetting = effects->sound;
     if (auto* o = scene().findAny("sliderbgm"))
         if (auto* music = o->get<FillBarBGM>()) record.bgmSetting = music->bgm;
     if (state::SaveStore(*this).save(record)) log().line("Setting Saved");

@@ -11,8 +11,7 @@ void PlaceholderScreen::readFields(engine::FieldReader& f) {
 }
 
 void PlaceholderScreen::goNext() {
-    if (auto* slider = scene().findAny("slidervolume"))
-        if (auto* effects = slider->get<FillBarSound>()) effects->playSound();
+    audio::playClick(scene());
     menu::startLoadingSequence(*this, next);
 }
 

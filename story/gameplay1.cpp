@@ -9,14 +9,6 @@
 #include "story/prototype_walk.h"
 #include "story/prototype_walkers.h"
 
-namespace {
-
-void show(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
-}  // namespace
-
 void Gameplay1::readFields(engine::FieldReader& f) {
     f.component("jmlPasta", jmlPasta);
     f.component("totalCoin", totalCoin);
@@ -37,8 +29,8 @@ void Gameplay1::onCreate() {
     readyPasta_ = s.findAny("readyPasta");
     walkingOut_ = s.findAny("kireva_w_b_4");
     for (auto* o : {baloonCoin_, seated_, baloonPizza_, btnPasta_, readyPasta_, walkingOut_})
-        show(o, false);
-    show(walkingIn_, true);
+        engine::setShown(o, false);
+    engine::setShown(walkingIn_, true);
     showCounts();
 }
 
@@ -46,7 +38,7 @@ void Gameplay1::onUpdate() {
     walkIn();
     if (sat_ && !ordered_ && btnPasta_ && btnPasta_->activeSelf()) {
         ordered_ = true;
-        after(kOrderDelay, [this] { show(baloonPizza_, true); });
+        after(kOrderDelay, [this] { engine::setShown(baloonPizza_, true); });
     }
     walkOut();
 }
@@ -61,8 +53,8 @@ void Gameplay1::walkIn() {
         if (!pastFirst_) {
             pastFirst_ = prototype::stepTowards(*walkingIn_, firstPoint);
         } else if (prototype::stepTowards(*walkingIn_, seatPoint)) {
-            show(walkingIn_, false);
-            show(seated_, true);
+            engine::setShown(walkingIn_, false);
+            engine::setShown(seated_, true);
         }
     }
     if (seated_ && seated_->activeSelf()) {
@@ -94,25 +86,25 @@ void Gameplay1::MakePasta() {
 }
 
 void Gameplay1::MakanPasta() {
-    show(baloonPizza_, false);
+    engine::setShown(baloonPizza_, false);
     setSeatedSpeed(1);
     pastas -= 1;
     showCounts();
-    if (pastas <= 0) show(btnPasta_, false);
-    show(readyPasta_, true);
+    if (pastas <= 0) engine::setShown(btnPasta_, false);
+    engine::setShown(readyPasta_, true);
     after(kEatSeconds, [this] {
         setSeatedSpeed(0);
-        show(readyPasta_, false);
-        show(baloonCoin_, true);
+        engine::setShown(readyPasta_, false);
+        engine::setShown(baloonCoin_, true);
     });
 }
 
 void Gameplay1::bayar() {
     coins += kPayment;
     showCounts();
-    show(baloonCoin_, false);
-    show(seated_, false);
-    show(walkingOut_, true);
+    engine::setShown(baloonCoin_, false);
+    engine::setShown(seated_, false);
+    engine::setShown(walkingOut_, true);
     leaving_ = true;
 }
 

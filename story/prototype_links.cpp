@@ -16,8 +16,7 @@ void SceneLink::readFields(engine::FieldReader& f) {
 }
 
 void SceneLink::open() {
-    if (auto* slider = scene().findAny("slidervolume"))
-        if (auto* effects = slider->get<FillBarSound>()) effects->playSound();
+    audio::playClick(scene());
     game().loadScene(target);
 }
 

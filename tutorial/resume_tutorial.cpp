@@ -15,10 +15,6 @@
 
 namespace {
 
-void show(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
 bool shown(const engine::GameObject* o) {
     return o && o->activeSelf();
 }
@@ -49,24 +45,24 @@ void resumetutorial::readFields(engine::FieldReader& f) {
 
 void resumetutorial::onCreate() {
     for (auto* hint : {txt8, txt9, txt10, txt11, customerMarker})
-        show(hint, false);
+        engine::setShown(hint, false);
     const bool second = prefs().hasKey(std::string(state::prefkey::kProgress));
-    show(secondHalf, second);
+    engine::setShown(secondHalf, second);
     if (second) resume();
 }
 
 void resumetutorial::resume() {
-    show(txt1, false);
-    show(tutorialCanvas, false);
+    engine::setShown(txt1, false);
+    engine::setShown(tutorialCanvas, false);
     if (evansit) {
         evansit->setPosition(sitposition);
         if (auto* anim = evansit->get<engine::SpriteAnimation>()) anim->speed = 0;
     }
     if (auto* bar = uiexp ? uiexp->get<expController>() : nullptr) bar->increaseValue();
     if (auto* coin = uicoin ? uicoin->get<coinController>() : nullptr) coin->increaseCoin();
-    show(menuBlocker, false);
-    show(evanwalk, false);
-    show(txt2, false);
+    engine::setShown(menuBlocker, false);
+    engine::setShown(evanwalk, false);
+    engine::setShown(txt2, false);
     after(kPayDelay, [this] {
         if (auto* order = ordercanvas ? ordercanvas->get<orderScript>() : nullptr)
             order->activatePayBaloon();
@@ -75,22 +71,23 @@ void resumetutorial::resume() {
 
 void resumetutorial::showHintCustomer() {
     if (shown(customerMarker)) {
-        show(customerMarker, false);
-        show(txt8, false);
-        show(txt9, true);
+        engine::setShown(customerMarker, false);
+        engine::setShown(txt8, false);
+        engine::setShown(txt9, true);
     } else {
-        show(customerMarker, true);
+        engine::setShown(customerMarker, true);
     }
 }
 
 void resumetutorial::activatetxt8() {
-    show(txt6, false);  // the words said while Evan walked out make way for the next step
-    show(txt8, true);
+    engine::setShown(txt6,
+                     false);  // the words said while Evan walked out make way for the next step
+    engine::setShown(txt8, true);
 }
 
 void resumetutorial::activatetxt10() {
-    show(txt9, false);
-    show(txt10, true);
+    engine::setShown(txt9, false);
+    engine::setShown(txt10, true);
     if (customercanvas) customercanvas->setLayer(std::string(menu::kPanelHidden));
     after(kHintSeconds, [this] { closingWords(); });
 }
@@ -98,9 +95,9 @@ void resumetutorial::activatetxt10() {
 // The closing words would sit behind Evan's profile page: the page closes first, so that they
 // are read before the café loads.
 void resumetutorial::closingWords() {
-    show(txt10, false);
+    engine::setShown(txt10, false);
     if (canvasEvan) canvasEvan->setLayer(std::string(menu::kPanelHidden));
-    show(txt11, true);
+    engine::setShown(txt11, true);
     closing_ = after(kHintSeconds, [this] { leaveForCafe(); });
 }
 
@@ -111,7 +108,7 @@ void resumetutorial::leaveNow() {
 }
 
 void resumetutorial::blockeractive() {
-    show(menuBlocker, false);
+    engine::setShown(menuBlocker, false);
 }
 
 void resumetutorial::leaveForCafe() {

@@ -44,10 +44,6 @@ nrbf::Texts statesOf(const std::array<reddotscript::Row, N>& rows) {
     return out;
 }
 
-void showIf(engine::GameObject* o, bool shown) {
-    if (o) o->setActive(shown);
-}
-
 }  // namespace
 
 reddotscript::reddotscript() {
@@ -61,20 +57,20 @@ void reddotscript::onCreate() {
     // Dots may sit on hidden panels, so they are looked up shown or hidden.
     CharNotifMain = scene().findAny("dot_btnCustomer");
     findDots(scene(), notifchar, notifCharList, charcount);
-    showIf(CharNotifMain, charcount != 0);
+    engine::setShown(CharNotifMain, charcount != 0);
     FoodNotifMain = scene().findAny("dot_btnFood");
     findDots(scene(), notiffood, notifFoodList, foodcount);
-    showIf(FoodNotifMain, foodcount != 0);
+    engine::setShown(FoodNotifMain, foodcount != 0);
     LoadDot();
 }
 
 void reddotscript::onUpdate() {
-    showIf(CharNotifMain, charcount != 0);
-    showIf(FoodNotifMain, foodcount != 0);
+    engine::setShown(CharNotifMain, charcount != 0);
+    engine::setShown(FoodNotifMain, foodcount != 0);
     for (size_t i = 0; i < notifCharList.size(); ++i)
-        showIf(notifCharList[i], notifchar[i].state != "0");
+        engine::setShown(notifCharList[i], notifchar[i].state != "0");
     for (size_t i = 0; i < notifFoodList.size(); ++i)
-        showIf(notifFoodList[i], notiffood[i].state != "0");
+        engine::setShown(notifFoodList[i], notiffood[i].state != "0");
 }
 
 void reddotscript::activate(std::string item) {

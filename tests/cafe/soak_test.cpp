@@ -499,14 +499,7 @@ TEST_F(Soak, LongPlayKeepsEverythingConsistent) {
 
 TEST_F(Soak, AFullyBuiltCafeKeepsEverythingConsistentOverThirtyMinutes) {
     open(0);
-    std::vector<std::optional<std::string>> bought;
-    for (std::string_view item : UpgradeScript::kUpgradeableItems)
-        bought.emplace_back(item);
-    for (std::string_view chair : UpgradeScript::kUpgradeableChairs)
-        bought.emplace_back(chair);
-    nrbf::SaveUpgrades upgrades;
-    upgrades.activatedUpgrade = bought;
-    ASSERT_TRUE(cafetest::store(h()).save(upgrades));
+    ASSERT_TRUE(cafetest::store(h()).save(UpgradeScript::everythingBought()));
     open(1);
     ASSERT_NE(h().object("chair_1_12"), nullptr);
     ASSERT_EQ(kitchenOf(h()).checkActiveTable(), 6);
