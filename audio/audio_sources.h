@@ -17,7 +17,7 @@ inline constexpr size_t kCookSource = 3;     // its clip is the cooking sound
 
 // The sources of "Main Camera" in order, or none when the scene has no such object.
 inline std::vector<engine::AudioSource*> cameraSources(const engine::Component& c) {
-    engine::GameObject* camera = c.scene().findAny("Main Camera");
+    engine::GameObject* camera = c.named("Main Camera");
     return camera ? camera->getAll<engine::AudioSource>() : std::vector<engine::AudioSource*>{};
 }
 

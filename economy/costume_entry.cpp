@@ -28,7 +28,7 @@ void CostumeEntry::readFields(engine::FieldReader& f) {
 }
 
 void CostumeEntry::onCreate() {
-    if (engine::GameObject* o = scene().findAny(labelName_)) label = o->get<engine::Text>();
+    if (engine::GameObject* o = named(labelName_)) label = o->get<engine::Text>();
     retranslate();
 }
 

@@ -22,12 +22,11 @@ void setAnimationSpeed(engine::GameObject* figure, float speed) {
 }  // namespace
 
 void deliveryscript::onCreate() {
-    engine::Scene& s = scene();
-    deliverguy = s.findAny("gojek_w_f");
-    deliverguyexit = s.findAny("gojek_w_b");
-    deliverguyidle1 = s.findAny("gojek_i_f");
-    deliverguyidle2 = s.findAny("gojek_i_b");
-    deliverybaloon = s.findAny("baloondelivery");
+    deliverguy = named("gojek_w_f");
+    deliverguyexit = named("gojek_w_b");
+    deliverguyidle1 = named("gojek_i_f");
+    deliverguyidle2 = named("gojek_i_b");
+    deliverybaloon = named("baloondelivery");
     for (engine::GameObject* figure : {deliverguy, deliverguyexit, deliverguyidle1}) {
         setAnimationSpeed(figure, kAnimationSpeed);
         engine::setShown(figure, false);
@@ -144,7 +143,7 @@ void deliveryscript::handOver(const std::string& food) {
 }
 
 void deliveryscript::showCoin() {
-    engine::GameObject* canvas = scene().findAny("kitchencanvas");
+    engine::GameObject* canvas = named("kitchencanvas");
     auto* prices = canvas ? canvas->get<foodprice>() : nullptr;
     totalbayar = prices ? prices->getPrice(indexfood) : 0;
     visit_ = Visit::CoinShown;

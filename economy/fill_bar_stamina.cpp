@@ -29,7 +29,7 @@ void FillBarStamina::onCreate() {
 }
 
 staminatimer* FillBarStamina::timer() const {
-    engine::GameObject* o = scene().findAny("uienergytxt");
+    engine::GameObject* o = named("uienergytxt");
     return o ? o->get<staminatimer>() : nullptr;
 }
 

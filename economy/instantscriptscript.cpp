@@ -5,7 +5,7 @@
 #include "engine/scene.h"
 
 void instantscriptscript::onCreate() {
-    button = scene().findAny("btninstantfinish");
+    button = named("btninstantfinish");
     slide_.attach(*this, button);
     slide_.place(economy::OfferSlide::kHidden);
     amount = 5;

@@ -12,7 +12,7 @@
 namespace {
 
 engine::Text* bonusLabel(const engine::Component& from) {
-    engine::GameObject* o = from.scene().findAny("txtBonusCoin");
+    engine::GameObject* o = from.named("txtBonusCoin");
     return o ? o->get<engine::Text>() : nullptr;
 }
 
@@ -24,7 +24,7 @@ void rushhourscript::readFields(engine::FieldReader& f) {
 
 void rushhourscript::onCreate() {
     phrases_ = state::findPhraseBook(*this);
-    button = scene().findAny("btn_rush_hour");
+    button = named("btn_rush_hour");
     slide_.attach(*this, button);
     slide_.place(economy::OfferSlide::kHidden);
     if (rushhournotif) rushhournotif->setActive(false);

@@ -51,10 +51,10 @@ void shopcontroller::showPremium() {
 // The entries and buttons are found shown or hidden: a filter may hide some at any time.
 void shopcontroller::findObjects() {
     frontshop = &gameObject();
-    frontshopMain = scene().findAny("frontshop_main");
-    itemShop = scene().findAny("shopitemcanvas");
+    frontshopMain = named("frontshop_main");
+    itemShop = named("shopitemcanvas");
     for (const char* name : kFilters)
-        filters.push_back(scene().findAny(name));
+        filters.push_back(named(name));
     receipts = tagged(scene(), "receipe");
     costumes = tagged(scene(), "costume");
     useButtons = tagged(scene(), "use_costume");
@@ -138,11 +138,10 @@ void shopcontroller::buyItems(std::string name) {
 
 // The café writes its roster at once and again a second later, as the purchase asks.
 void shopcontroller::saveRosterNowAndLater() {
-    engine::GameObject* camera = scene().findAny("Main Camera");
+    engine::GameObject* camera = named("Main Camera");
     engine::callOperation(camera, "CharacterScript.SaveChara");
-    after(kRosterAgainSeconds, [this] {
-        engine::callOperation(scene().findAny("Main Camera"), "CharacterScript.SaveChara");
-    });
+    after(kRosterAgainSeconds,
+          [this] { engine::callOperation(named("Main Camera"), "CharacterScript.SaveChara"); });
 }
 
 // A costume is named by its use button ("costume2_use"); what is stored and what dresses the

@@ -17,9 +17,8 @@ constexpr int kFastRegenLevel = 6;
 }  // namespace
 
 void staminatimer::onCreate() {
-    if (engine::GameObject* o = scene().findAny("uienergytxt")) caption = o->get<engine::Text>();
-    if (engine::GameObject* o = scene().findAny("staminaslider"))
-        stamina = o->get<FillBarStamina>();
+    if (engine::GameObject* o = named("uienergytxt")) caption = o->get<engine::Text>();
+    if (engine::GameObject* o = named("staminaslider")) stamina = o->get<FillBarStamina>();
     // Kept every second, the countdown reaches the disk with the clock, at most every ten
     // seconds of play.
     services().prefs.writeSlowly(std::string(state::prefkey::kSysSecond));

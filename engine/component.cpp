@@ -15,6 +15,12 @@ const Input& Component::input() const {
     return game().input();
 }
 
+GameObject* Component::named(std::string_view name) const {
+    GameObject* o = scene().findAny(name);
+    if (!o) scene().noteMissing(name, typeName());
+    return o;
+}
+
 GameObject* Component::find(std::string_view name) const {
     return scene().find(name);
 }

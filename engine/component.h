@@ -60,6 +60,16 @@ class Component {
         hasFixedUpdate_ = fixedUpdate;
     }
 
+    // The one strict look-up of an object that the component's code names (shown or hidden),
+    // for the parts a scene's fields do not carry. A name the scene lacks answers null, is logged
+    // once and is listed in scene().missingNames(), which the scene tests require to be empty.
+    GameObject* named(std::string_view name) const;
+    template <class T>
+    T* namedComponent(std::string_view name) const {
+        GameObject* o = named(name);
+        return o ? o->get<T>() : nullptr;
+    }
+
     // Finding objects: by name or tag among the active objects of the scene.
     GameObject* find(std::string_view name) const;
     std::vector<GameObject*> findWithTag(std::string_view tag) const;

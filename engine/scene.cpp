@@ -40,6 +40,15 @@ GameObject* Scene::findAny(std::string_view name) const {
     return it == byName_.end() || it->second.empty() ? nullptr : it->second.front();
 }
 
+void Scene::noteMissing(std::string_view name, std::string_view by) {
+    const std::string entry = std::string(by) + " names '" + std::string(name) + "'";
+    for (const std::string& m : missing_)
+        if (m == entry) return;
+    missing_.push_back(entry);
+    services().log.line("Scene " + name_ + " has no object '" + std::string(name) + "' that " +
+                        std::string(by) + " looks for");
+}
+
 GameObject* Scene::findPath(std::string_view path) const {
     // Object names may hold '/', so try the longest name first and read indexes after it.
     for (size_t cut = path.size(); cut != std::string_view::npos && cut > 0;

@@ -38,6 +38,10 @@ class Scene {
     std::vector<GameObject*> findWithTag(std::string_view tag) const;
     // Shown or hidden: the first object of that name in scene order.
     GameObject* findAny(std::string_view name) const;
+    // A name the code of component type `by` looked for and the scene lacks: logged once, and
+    // listed for the tests.
+    void noteMissing(std::string_view name, std::string_view by);
+    const std::vector<std::string>& missingNames() const { return missing_; }
     // A name followed by child indexes: "espresso/2" is the third child of "espresso".
     GameObject* findPath(std::string_view path) const;
 
@@ -89,6 +93,7 @@ class Scene {
     Camera* camera_ = nullptr;               // the first camera added
     std::vector<Box2D*> boxes_;              // every contact box, checked each fixed step
     Scheduler scheduler_;
+    std::vector<std::string> missing_;
     int64_t frames_ = 0;
     int64_t fixedSteps_ = 0;
     int fixedAccumulator_ = 0;  // in 1/300 s: a frame adds 5, a fixed step takes 6

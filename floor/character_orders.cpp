@@ -79,7 +79,7 @@ void CharacterScript::hideBaloon(int seat) {
 // The bill rises as "+N" from the customer's balloon, with the coin sound.
 void CharacterScript::showPayment(int seat, int bill) {
     audio::playEffect(scene(), "coin");
-    engine::GameObject* popup = scene().findAny("coin_popup");
+    engine::GameObject* popup = named("coin_popup");
     auto* rise = popup ? popup->get<CoinPopup>() : nullptr;
     if (rise && baloonList[seat]) {
         const engine::Vec3 at = baloonList[seat]->position();
@@ -186,7 +186,7 @@ void CharacterScript::ActivatingPayButton(int chairposition, int characterpositi
 // Adds what the visit's foods are worth to the customer's satisfaction, unless a cap stands in
 // the way: then the whole visit's gain is kept out, not only the part above the cap.
 void CharacterScript::addSatisfaction(int row) {
-    auto* prices = scene().findAny("kitchencanvas");
+    auto* prices = named("kitchencanvas");
     const foodprice* lookup = prices ? prices->get<foodprice>() : nullptr;
     cafe::Guest& g = guest(row);
     int s = g.satisfaction;
@@ -199,7 +199,7 @@ void CharacterScript::addSatisfaction(int row) {
 }
 
 int CharacterScript::billOf(int row) const {
-    auto* prices = scene().findAny("kitchencanvas");
+    auto* prices = named("kitchencanvas");
     const foodprice* lookup = prices ? prices->get<foodprice>() : nullptr;
     int bill = 0;
     for (const std::string& order : guest(row).orders)
@@ -223,7 +223,7 @@ void CharacterScript::pay(int seat, int row) {
     g.bill = bill;
     cafe::modelOf(*this).wallet().credit(bill);
     showPayment(seat, bill);
-    engine::GameObject* bar = scene().findAny("uiexp");
+    engine::GameObject* bar = named("uiexp");
     if (auto* exp = bar && bar->child(0) ? bar->child(0)->get<FillBarExp>() : nullptr)
         exp->addExp();
     addingCharacterOut(g.seatedFront, g.seatedBack, row, seat);

@@ -9,11 +9,10 @@ using cafe::kGuests;
 using cafe::kSeats;
 
 void CharacterScript::onCreate() {
-    mainCamera = scene().findAny("Main Camera");
-    notifCanvas = scene().findAny("notifCanvas");
+    mainCamera = named("Main Camera");
+    notifCanvas = named("notifCanvas");
     findPictures();
-    if (engine::GameObject* label = scene().findAny("debugtext"))
-        debugtext = label->get<engine::Text>();
+    if (engine::GameObject* label = named("debugtext")) debugtext = label->get<engine::Text>();
     speed = speedout = 1.5f;
     maximalchar = kGuests;
     findSeatObjects();
@@ -39,7 +38,7 @@ void CharacterScript::findPictures() {
         const std::array<const std::string*, kPictures> names = {&g.walkFront, &g.walkBack,
                                                                  &g.seatedFront, &g.seatedBack};
         for (int c = 0; c < kPictures; ++c) {
-            engine::GameObject* o = scene().findAny(*names[c]);
+            engine::GameObject* o = named(*names[c]);
             characterGO[r][c] = o;
             if (o) o->setActive(false);
         }
@@ -54,9 +53,9 @@ void CharacterScript::findSeatObjects() {
     for (int s = 0; s < kSeats; ++s) {
         chairList[s] = cafe::kSeatTable[s].object;
         const std::string number = std::to_string(s + 1);
-        baloonList[s] = scene().findAny("baloon" + number);
-        foodEatList[s] = scene().findAny("foodeat" + number);
-        baloonreact[s] = scene().findAny("baloonreact" + number);
+        baloonList[s] = named("baloon" + number);
+        foodEatList[s] = named("foodeat" + number);
+        baloonreact[s] = named("baloonreact" + number);
         for (engine::GameObject* o : {baloonList[s], foodEatList[s], baloonreact[s]})
             if (o) o->setActive(false);
     }

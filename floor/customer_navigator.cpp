@@ -20,7 +20,7 @@ constexpr const char* kPrototypeChat = "SceneConversation1";
 
 void CustomerNavigator::onCreate() {
     LoadSetting();
-    if (engine::GameObject* camera = scene().findAny("Main Camera"))
+    if (engine::GameObject* camera = named("Main Camera"))
         if (auto* first = camera->get<engine::AudioSource>()) {
             source = first;
             clipSound = first->clip;
@@ -37,19 +37,19 @@ void CustomerNavigator::playSound() {
 
 void CustomerNavigator::activate() {
     playSound();
-    engine::GameObject* panel = scene().findAny(kPanel);
+    engine::GameObject* panel = named(kPanel);
     const bool opening = panel && panel->layer() == menu::kPanelHidden;
     if (opening) LangLabel::translateAll(*this, *panel);
     menu::setPanelLayer(scene(), kPanel, opening ? menu::kPanelShown : menu::kPanelHidden);
     for (const char* other :
          {"kitchencanvas", "upgradecanvas", "frontshop", "Options", "shopitemcanvas"})
         menu::setPanelLayer(scene(), other, menu::kPanelHidden);
-    if (engine::GameObject* shop = scene().findAny("frontshop")) shop->setOrder(0);
+    if (engine::GameObject* shop = named("frontshop")) shop->setOrder(0);
     LoadChara();
 }
 
 void CustomerNavigator::detailed(std::string view) {
-    engine::GameObject* panel = scene().findAny(kPanel);
+    engine::GameObject* panel = named(kPanel);
     if (!panel || panel->layer() != menu::kPanelShown) return;
     playSound();
     menu::setPanelLayer(scene(), view, menu::kPanelShown);
@@ -95,15 +95,14 @@ void CustomerNavigator::showBars() {
     for (int row = cafe::kFirstStoryGuest; row < cafe::kGuests; ++row) {
         const std::string tag(cafe::kGuestPrefixes[row]);
         for (const std::string& name : {"slider_" + tag, tag + "_slider_2"}) {
-            engine::GameObject* o = scene().findAny(name);
+            engine::GameObject* o = named(name);
             if (auto* slider = o ? o->get<engine::Slider>() : nullptr) slider->setValue(barOf(tag));
         }
     }
 }
 
 engine::GameObject* CustomerNavigator::earlyLock(const char* tag, int k) {
-    engine::GameObject* entry =
-        scene().findAny(std::string(tag) + "_satisfaction_" + std::to_string(k));
+    engine::GameObject* entry = named(std::string(tag) + "_satisfaction_" + std::to_string(k));
     return entry ? entry->child(1) : nullptr;
 }
 

@@ -17,7 +17,7 @@ void arabar::readFields(engine::FieldReader& f) {
 }
 
 void arabar::follow() {
-    engine::GameObject* bar = scene().findAny("sliderkitchen");
+    engine::GameObject* bar = named("sliderkitchen");
     const FillBar* production = bar ? bar->get<FillBar>() : nullptr;
     currentValue = production ? production->CurrentValue() : 0;
     if (slider) slider->setValue(currentValue);

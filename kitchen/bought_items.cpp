@@ -5,7 +5,7 @@
 namespace kitchen {
 
 bool isBought(const engine::Component& asker, std::string_view item) {
-    engine::GameObject* shop = asker.scene().findAny("frontshop");
+    engine::GameObject* shop = asker.named("frontshop");
     if (!shop) return false;
     const BoughtItems* items = shop->get<BoughtItems>();
     return items && items->owns(item);

@@ -68,8 +68,8 @@ void FillBar::onUpdate() {
     // The first frame of a coffee drink with the machine, the second at normal speed; a food
     // finished with a fast credit never gets here.
     if (currentValue == kCoffeeMachineSpeed) {
-        engine::callOperation(scene().findAny("kitchencanvas"), "SoundCook.playCookSound");
-        engine::callOperation(scene().findAny("ara_hp_3"), "AraCookScript.startCooking");
+        engine::callOperation(named("kitchencanvas"), "SoundCook.playCookSound");
+        engine::callOperation(named("ara_hp_3"), "AraCookScript.startCooking");
     }
 }
 
@@ -81,10 +81,10 @@ float FillBar::speedFor(const std::string& food) const {
 void FillBar::progressStart(std::string getfood) {
     if (numberofqueue() >= kOfferInstantFinishAt)
         engine::callOperation(find("instantfinish"), "instantscriptscript.callbox");
-    engine::callOperation(scene().findAny("Main Camera"), "SoudScript.playSound");
+    engine::callOperation(named("Main Camera"), "SoudScript.playSound");
     KitchenScript* k = kitchen();
     if (!k || k->checkActiveServe(getfood) != 1) {
-        engine::callOperation(scene().findAny("cannot_make"), "FullBarTable.notifactive");
+        engine::callOperation(named("cannot_make"), "FullBarTable.notifactive");
         return;
     }
     k->receiveOrder(getfood);
@@ -108,14 +108,14 @@ void FillBar::OnProgressComplete() {
         queue().pop();
     }
     if (queued().empty()) {
-        engine::callOperation(scene().findAny("ara_hp_3"), "AraCookScript.stopCooking");
+        engine::callOperation(named("ara_hp_3"), "AraCookScript.stopCooking");
     } else if (fastqueue > 0) {
         increasedValue = kFastSpeed;
         --fastqueue;
     } else {
         increasedValue = speedFor(queued().front());
     }
-    if (engine::GameObject* exp = scene().findAny("uiexp"))
+    if (engine::GameObject* exp = named("uiexp"))
         engine::callOperation(exp->child(0), "FillBarExp.addExp");
     SaveQueueFood();
 }

@@ -23,12 +23,10 @@ Shortfall shortfallOf(const cafe::FoodInfo& food, int coins, int energyUnits) {
 
 void FoodAvailability::onCreate() {
     // The starting foods announce nothing; espresso keeps the message banner as its banner.
-    banner_ = scene().findAny(food().unlock == cafe::UnlockRule::FromStart ? "notifCanvas"
-                                                                           : "unlockCanvas");
-    mainCamera_ = scene().findAny("Main Camera");
+    banner_ = named(food().unlock == cafe::UnlockRule::FromStart ? "notifCanvas" : "unlockCanvas");
+    mainCamera_ = named("Main Camera");
     kitchen_ = mainCamera_ ? mainCamera_->get<KitchenScript>() : nullptr;
-    if (engine::GameObject* caption = scene().findAny("uienergytxt"))
-        energy_ = caption->get<staminatimer>();
+    if (engine::GameObject* caption = named("uienergytxt")) energy_ = caption->get<staminatimer>();
     buttonbuy = gameObject().child(kMakeButton);
     prerequisite_ = cafe::foodIndex(food().prerequisite);
 }

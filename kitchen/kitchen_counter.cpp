@@ -22,8 +22,8 @@ cafe::Counter& KitchenScript::counter() const {
 void KitchenScript::findCounter() {
     for (int i = 0; i < kSlots; ++i) {
         const std::string n = std::to_string(i + 1);
-        ObjFoodServe[i] = scene().findAny("foodserve" + n);
-        engine::GameObject* label = scene().findAny("countFoodServe" + n);
+        ObjFoodServe[i] = named("foodserve" + n);
+        engine::GameObject* label = named("countFoodServe" + n);
         ObjTxtFoodServe[i] = label ? label->get<engine::Text>() : nullptr;
     }
 }
@@ -77,7 +77,7 @@ void KitchenScript::setStoryFlag(const std::string& food) {
     if (food == "brown sugar tea") log().line("BROWN SUGAR TEA LOCK");
     const std::string call =
         f->storyFlag == 1 ? "CharacterScript.setUnlock1" : "CharacterScript.setUnlock2";
-    engine::callOperation(scene().findAny("Main Camera"), call, std::string(f->storyCharacter));
+    engine::callOperation(named("Main Camera"), call, std::string(f->storyCharacter));
 }
 
 std::vector<std::string> KitchenScript::checkavailableFood() const {

@@ -4,7 +4,7 @@
 #include "engine/scene.h"
 
 void EnableKitchen::onCreate() {
-    kitchen = scene().findAny("kitchencanvas");
+    kitchen = named("kitchencanvas");
     if (kitchen) kitchen->setActive(false);
 }
 
@@ -13,7 +13,7 @@ void EnableKitchen::EnterKtichen() {
 }
 
 void KitchenExit::onCreate() {
-    kitchen = scene().findAny("kitchencanvas");
+    kitchen = named("kitchencanvas");
 }
 
 void KitchenExit::ExitKitchen() {

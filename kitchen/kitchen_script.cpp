@@ -31,18 +31,18 @@ bool isLocked(const engine::GameObject& entry) {
 
 void KitchenScript::onCreate() {
     phrases_ = state::findPhraseBook(*this);
-    if (engine::GameObject* camera = scene().findAny("Main Camera"))
+    if (engine::GameObject* camera = named("Main Camera"))
         audioSources = camera->getAll<engine::AudioSource>();
-    thepanel = scene().findAny("FoodPanel");
-    canvasnotif = scene().findAny("notifCanvas");
+    thepanel = named("FoodPanel");
+    canvasnotif = named("notifCanvas");
     for (size_t i = 0; i < kitchen::kFilterButtons.size(); ++i)
-        ObjectsFilter[i] = scene().findAny(kitchen::kFilterButtons[i]);
+        ObjectsFilter[i] = named(kitchen::kFilterButtons[i]);
     applyFilter(kAllFilter);
     findCounter();
     LoadFoodExp();
     LoadSetting();
     translateFood();
-    sendBehind(scene().findAny(kKitchenPanel), true);
+    sendBehind(named(kKitchenPanel), true);
     counter().setUsableSlots(checkActiveTable());
     counter().watch([this] { showCounter(); });
     showCounter();
@@ -97,20 +97,20 @@ void KitchenScript::playSound() {
 
 void KitchenScript::EnterKtichen() {
     playSound();
-    if (engine::GameObject* kitchen = scene().findAny(kKitchenPanel)) {
+    if (engine::GameObject* kitchen = named(kKitchenPanel)) {
         kitchen->setLayer(kitchen->effectiveLayer() == "Default" ? "Convo" : "Default");
         kitchen->setOrder(0);
     }
     for (const char* name : {"upgradecanvas", "customercanvas", "frontshop"})
-        sendBehind(scene().findAny(name), true);
+        sendBehind(named(name), true);
     for (const char* name : {"Options", "shopitemcanvas"})
-        sendBehind(scene().findAny(name), false);
+        sendBehind(named(name), false);
     checkallorder();
 }
 
 void KitchenScript::ExitKitchen() {
     playSound();
-    sendBehind(scene().findAny(kKitchenPanel), true);
+    sendBehind(named(kKitchenPanel), true);
 }
 
 void KitchenScript::selectedFilter(std::string filter) {

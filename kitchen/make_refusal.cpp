@@ -30,7 +30,7 @@ void MakeRefusal::explain(std::string food) {
     const cafe::FoodInfo* info = cafe::findFood(food);
     if (!info) return;
     const int coins = cafe::modelOf(*this).wallet().coins();
-    engine::GameObject* caption = scene().findAny("uienergytxt");
+    engine::GameObject* caption = named("uienergytxt");
     auto* energy = caption ? caption->get<staminatimer>() : nullptr;
     const int units = energy ? energy->checkstamina() : 0;
     const kitchen::Shortfall why = kitchen::shortfallOf(*info, coins, units);

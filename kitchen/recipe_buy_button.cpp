@@ -15,7 +15,7 @@ constexpr int kPremiumAbove = 2;
 }  // namespace
 
 void RecipeBuyButton::onCreate() {
-    shop = scene().findAny("frontshop");
+    shop = named("frontshop");
 }
 
 void RecipeBuyButton::onUpdate() {

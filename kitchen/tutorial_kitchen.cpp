@@ -64,7 +64,7 @@ void sliderFood::activatetxt3() {
     after(kHintSeconds, [this] {
         engine::setShown(txt3, false);
         engine::callOperation(foodserve, "baloonblinking.StopBlinking");
-        engine::callOperation(scene().findAny("canvasorder"), "orderScript.activateBaloon");
+        engine::callOperation(named("canvasorder"), "orderScript.activateBaloon");
     });
 }
 

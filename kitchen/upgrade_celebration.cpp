@@ -31,7 +31,7 @@ void UpgradeCelebration::celebrate(const std::vector<engine::GameObject*>& objec
 }
 
 bool UpgradeCelebration::panelInFront() const {
-    engine::GameObject* panel = scene().findAny("upgradecanvas");
+    engine::GameObject* panel = named("upgradecanvas");
     return panel && panel->layer() != menu::kPanelHidden;
 }
 

@@ -117,6 +117,6 @@ int UpgradeScript::coins() const {
 }
 
 UpgradeCelebration* UpgradeScript::celebration() const {
-    engine::GameObject* o = scene().findAny(UpgradeCelebration::kObject);
+    engine::GameObject* o = named(UpgradeCelebration::kObject);
     return o ? o->get<UpgradeCelebration>() : nullptr;
 }

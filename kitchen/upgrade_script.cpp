@@ -29,7 +29,7 @@ void UpgradeScript::readFields(engine::FieldReader& f) {
 // prices and sold-out items, then the room itself, then the coin label, which follows the
 // wallet from then on.
 void UpgradeScript::onCreate() {
-    upgradeCanvas = scene().findAny(kPanel);
+    upgradeCanvas = named(kPanel);
     LoadSetting();
     LoadUpgrades();
     findPanel();
@@ -54,13 +54,13 @@ void UpgradeScript::onUpdate() {
 
 void UpgradeScript::findPanel() {
     for (std::string_view name : kButtonList)
-        ButtonActive.push_back(scene().findAny(name));
+        ButtonActive.push_back(named(name));
     for (std::string_view name : kPriceList) {
-        engine::GameObject* o = scene().findAny(name);
+        engine::GameObject* o = named(name);
         PriceActive.push_back(o ? o->get<engine::Text>() : nullptr);
     }
     for (std::string_view name : kDisableItems)
-        ItemSold.push_back(scene().findAny(name));
+        ItemSold.push_back(named(name));
 }
 
 // The upgrade objects and chairs are all shown in the scene, so that they can be found here.
@@ -96,7 +96,7 @@ void UpgradeScript::hideSoldOutItems() {
 
 // The panel's note that the café has everything, once every item is sold out.
 void UpgradeScript::showWhenAllSold() {
-    if (engine::GameObject* note = scene().findAny(kAllSoldNote))
+    if (engine::GameObject* note = named(kAllSoldNote))
         note->setActive(disableUpgrade.size() == kDisableItems.size());
 }
 
@@ -138,7 +138,7 @@ void UpgradeScript::CallCanvasUpgrade() {
     menu::setPanelLayer(scene(), kPanel, hidden ? menu::kPanelShown : menu::kPanelHidden);
     for (const char* other : {"customercanvas", "kitchencanvas", "Options", "shopitemcanvas"})
         menu::setPanelLayer(scene(), other, menu::kPanelHidden);
-    if (engine::GameObject* shop = scene().findAny("frontshop")) {
+    if (engine::GameObject* shop = named("frontshop")) {
         shop->setLayer(std::string(menu::kPanelHidden));
         shop->setOrder(0);
     }

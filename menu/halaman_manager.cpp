@@ -15,7 +15,7 @@ void HalamanManager::onCreate() {
     initializeSetting();
     LoadSetting();
     startMusic();
-    mainCamera = scene().findAny("Main Camera");
+    mainCamera = named("Main Camera");
     findCafePanels();
 }
 
@@ -34,7 +34,7 @@ void HalamanManager::findCafePanels() {
 }
 
 void HalamanManager::startMusic() {
-    if (auto* slider = scene().findAny("sliderbgm"))
+    if (auto* slider = named("sliderbgm"))
         if (auto* music = slider->get<FillBarBGM>()) music->playBgm();
 }
 

@@ -73,7 +73,7 @@ void HalamanManager::selectSound(int) {
 }
 
 void HalamanManager::selectBgm(int) {
-    if (auto* slider = scene().findAny("sliderbgm"))
+    if (auto* slider = named("sliderbgm"))
         if (auto* music = slider->get<FillBarBGM>()) music->playBgm();
 }
 
@@ -86,7 +86,7 @@ void HalamanManager::SaveSetting() {
     // The steps are the sliders' own; a scene without them keeps the loaded ones.
     nrbf::MainSettingSave record{.langSetting = lang, .soundSetting = sound, .bgmSetting = bgm};
     if (FillBarSound* effects = audio::effects(scene())) record.soundSetting = effects->sound;
-    if (auto* o = scene().findAny("sliderbgm"))
+    if (auto* o = named("sliderbgm"))
         if (auto* music = o->get<FillBarBGM>()) record.bgmSetting = music->bgm;
     if (state::SaveStore(*this).save(record)) log().line("Setting Saved");
     // Every fixed label of the scene follows the language just saved.

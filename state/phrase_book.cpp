@@ -61,7 +61,7 @@ std::string PhraseBook::word(std::string_view key, int lang) const {
 namespace state {
 
 const PhraseBook* findPhraseBook(const engine::Component& asker) {
-    if (engine::GameObject* o = asker.scene().findAny(kPhraseBookObject))
+    if (engine::GameObject* o = asker.named(kPhraseBookObject))
         if (auto* book = o->get<PhraseBook>()) return book;
     asker.log().line("\"" + asker.gameObject().name() +
                      "\": the scene has no phrase book (include common/phrases.json); food ids "

@@ -30,7 +30,7 @@ int catara::waitingChapter() const {
 }
 
 void catara::onCreate() {
-    mainCamera = scene().findAny("Main Camera");
+    mainCamera = named("Main Camera");
     if (!waitingChapter()) {
         if (services().prefs.hasKey(kAraKey))
             log().line("No Ara chapter for \"" + services().prefs.getString(kAraKey) + "\"");
@@ -48,7 +48,7 @@ void catara::offer() {
     const int chapter = waitingChapter();
     if (!chapter) return;
     stories = chapter + 1;
-    if (engine::GameObject* content = scene().findAny("content_cat"))
+    if (engine::GameObject* content = named("content_cat"))
         engine::setPicture(*content, "conv");
     gameObject().setLayer("Character");
     if (cat) cat->setActive(true);

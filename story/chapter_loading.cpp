@@ -15,7 +15,7 @@ namespace {
 
 void keepLoadingInFront(engine::Component* owner, std::shared_ptr<engine::AsyncLoad> load) {
     if (load->isDone()) return;
-    engine::callOperation(owner->scene().findAny("Main Camera"), "AdsManager.destoybanner");
+    engine::callOperation(owner->named("Main Camera"), "AdsManager.destoybanner");
     menu::setPanelLayer(owner->scene(), menu::kLoadingPicture, menu::kPanelShown);
     menu::setPanelLayer(owner->scene(), menu::kLoadingPanel, menu::kPanelShown);
     owner->nextFrame([owner, load] { keepLoadingInFront(owner, load); });

@@ -4,8 +4,8 @@
 #include "engine/scene.h"
 
 engine::GameObject* IntroPlayer::chooseChapter() {
-    engine::GameObject* en = scene().findAny(english_);
-    engine::GameObject* id = scene().findAny(indonesian_);
+    engine::GameObject* en = named(english_);
+    engine::GameObject* id = named(indonesian_);
     engine::GameObject* shown = lang == 1 ? en : id;
     engine::GameObject* other = lang == 1 ? id : en;
     if (other) other->setActive(false);

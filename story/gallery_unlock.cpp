@@ -34,8 +34,7 @@ void galleryunlock::onCreate() {
         hideGallery();
         return;
     }
-    if (engine::GameObject* image = scene().findAny("gallery_unlock"))
-        engine::setPicture(*image, picture);
+    if (engine::GameObject* image = named("gallery_unlock")) engine::setPicture(*image, picture);
     LangLabel::translateAll(*this, gameObject());
     after(kShownFor, [this] { hideGallery(); });
 }

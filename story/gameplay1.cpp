@@ -20,14 +20,13 @@ void Gameplay1::readFields(engine::FieldReader& f) {
 }
 
 void Gameplay1::onCreate() {
-    engine::Scene& s = scene();
-    baloonCoin_ = s.findAny("baloonCoin");
-    seated_ = s.findAny("kireva_e_1");
-    walkingIn_ = s.findAny("kireva_w_1");
-    baloonPizza_ = s.findAny("baloonPizza");
-    btnPasta_ = s.findAny("btnPasta");
-    readyPasta_ = s.findAny("readyPasta");
-    walkingOut_ = s.findAny("kireva_w_b_4");
+    baloonCoin_ = named("baloonCoin");
+    seated_ = named("kireva_e_1");
+    walkingIn_ = named("kireva_w_1");
+    baloonPizza_ = named("baloonPizza");
+    btnPasta_ = named("btnPasta");
+    readyPasta_ = named("readyPasta");
+    walkingOut_ = named("kireva_w_b_4");
     for (auto* o : {baloonCoin_, seated_, baloonPizza_, btnPasta_, readyPasta_, walkingOut_})
         engine::setShown(o, false);
     engine::setShown(walkingIn_, true);

@@ -33,14 +33,13 @@ void ScriptMomo::onUpdate() {
     stepTowards(gameObject(), target);
     const engine::Vec3 at = gameObject().position();
     if (at == pointA) {
-        if (engine::GameObject* speaker = scene().findAny("speaker"))
-            speaker->setLocalScale({1.5f, 1.5f, 1});
+        if (engine::GameObject* speaker = named("speaker")) speaker->setLocalScale({1.5f, 1.5f, 1});
         if (auto* anim = gameObject().get<engine::SpriteAnimation>()) anim->speed = 0;
     } else if (at == pointB) {
         target = pointA;
         resetTurn(gameObject());
     } else if (at == pointC) {
-        if (engine::GameObject* door = scene().findAny("door")) door->setPosition({2.57f, 2.5f, 0});
+        if (engine::GameObject* door = named("door")) door->setPosition({2.57f, 2.5f, 0});
     }
 }
 

@@ -19,7 +19,7 @@ void StoryPage::readFields(engine::FieldReader& f) {
 }
 
 void StoryPage::onCreate() {
-    mainCamera = scene().findAny("Main Camera");
+    mainCamera = named("Main Camera");
     initializegameobject();
     translatechapter();
 }
@@ -28,7 +28,7 @@ void StoryPage::initializegameobject() {
     unlockable.clear();
     for (int n = 1; n <= chapters_; ++n)
         unlockable.push_back(
-            scene().findAny(std::string(character_.prefix) + "_satisfaction_" + std::to_string(n)));
+            named(std::string(character_.prefix) + "_satisfaction_" + std::to_string(n)));
 }
 
 void StoryPage::translatechapter() {

@@ -55,10 +55,10 @@ reddotscript::reddotscript() {
 
 void reddotscript::onCreate() {
     // Dots may sit on hidden panels, so they are looked up shown or hidden.
-    CharNotifMain = scene().findAny("dot_btnCustomer");
+    CharNotifMain = named("dot_btnCustomer");
     findDots(scene(), notifchar, notifCharList, charcount);
     engine::setShown(CharNotifMain, charcount != 0);
-    FoodNotifMain = scene().findAny("dot_btnFood");
+    FoodNotifMain = named("dot_btnFood");
     findDots(scene(), notiffood, notifFoodList, foodcount);
     engine::setShown(FoodNotifMain, foodcount != 0);
     LoadDot();

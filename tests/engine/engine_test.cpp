@@ -67,7 +67,7 @@ TEST(Objects, ComponentLookupSeesComponentsAddedLater) {
 
 // A call by name tells a part the scene lacks (the game does without it) from a name that no
 // component type has, which is a mistake in the code; a type registered twice is one as well.
-TEST(Operations, AnAbsentTargetIsAnAnswerAndAMisspeltNameAnError) {
+TEST(Operations, AnAbsentPartIsAnAnswerAndAMisspeltNameAnError) {
     headless::Host host(testOptions());
     ASSERT_TRUE(host.start("Basic"));
     engine::GameObject* camera = host.object("Main Camera");
@@ -79,6 +79,19 @@ TEST(Operations, AnAbsentTargetIsAnAnswerAndAMisspeltNameAnError) {
     for (const char* misspelt : {"Probe.hti", "Prob.hit", "Probehit", ""})
         EXPECT_THROW(engine::callOperation(camera, misspelt), engine::RegistryError) << misspelt;
     EXPECT_EQ(probe(host).hits, std::vector<std::string>{"a"});
+
+    // The strict look-up of a name the code writes: a missing one is logged once and listed.
+    EXPECT_EQ(probe(host).named("Main Camera"), camera);
+    EXPECT_EQ(probe(host).named("no such object"), nullptr);
+    EXPECT_EQ(probe(host).named("no such object"), nullptr);
+    EXPECT_EQ(host.scene().missingNames(),
+              std::vector<std::string>{"Probe names 'no such object'"});
+    EXPECT_EQ(host.log().lines.size() -
+                  std::count_if(host.log().lines.begin(), host.log().lines.end(),
+                                [](const std::string& l) {
+                                    return l.find("no such object") == std::string::npos;
+                                }),
+              1u);
 
     engine::ComponentRegistry registry;
     registry.add({"Twice", [] { return std::make_unique<Probe>(); }, {}});
