@@ -209,7 +209,7 @@ void AdsManager::grantReward() {
 
 // In the café there is no conversation to leave; the call finds nothing and does nothing.
 void AdsManager::backToCafe() {
-    engine::callOperation(find("Main Camera"), "ConvScript.backtomaingame");
+    engine::callOperation(named("Main Camera"), "ConvScript.backtomaingame");
 }
 
 MARUBEL_COMPONENT(AdsManager, t.op("RequestBanner", &AdsManager::RequestBanner);

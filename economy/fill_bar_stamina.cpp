@@ -79,7 +79,7 @@ void FillBarStamina::staminareset() {
 void FillBarStamina::changed() {
     SaveStamina();
     if (staminatimer* t = timer()) t->restart();
-    engine::callOperation(find("Main Camera"), "KitchenScript.enableMakeButton");
+    engine::callOperation(named("Main Camera"), "KitchenScript.enableMakeButton");
 }
 
 float FillBarStamina::getCurrentStamina() {

@@ -67,7 +67,7 @@ int rushhourscript::bonusFor(int r) {
 void rushhourscript::reward(int r) {
     const int coins = bonusFor(r);
     if (coins == 0) {
-        engine::callOperation(find("Main Camera"), "CharacterScript.activaterushhour");
+        engine::callOperation(named("Main Camera"), "CharacterScript.activaterushhour");
         if (!rushhournotif) return;
         rushhournotif->setActive(true);
         after(kNoticeSeconds, [this] { rushhournotif->setActive(false); });

@@ -14,7 +14,7 @@ void evanGoOut::goout() {
 }
 
 void evanGoOut::arrive() {
-    engine::GameObject* camera = find("Main Camera");
+    engine::GameObject* camera = named("Main Camera");
     engine::callOperation(camera, "resumetutorial.showHintCustomer");
     engine::callOperation(camera, "resumetutorial.activatetxt8");
     gameObject().setActive(false);

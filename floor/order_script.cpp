@@ -64,7 +64,7 @@ void orderScript::closeBaloon() {
         if (auto* label = coin ? coin->get<coinController>() : nullptr) label->increaseCoin();
     } else if (itemselected == "conv") {
         engine::setShown(txt7, false);
-        if (auto* conv = findComponent<startconvevan>("Main Camera")) conv->gotoscene();
+        if (auto* conv = namedComponent<startconvevan>("Main Camera")) conv->gotoscene();
     } else {
         engine::setShown(txt4, false);
         if (customer) customer->activate("food");

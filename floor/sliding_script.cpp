@@ -28,7 +28,7 @@ void SlidingScript::open(double wait) {
 }
 
 void SlidingScript::closingCheck(double wait) {
-    auto* floor = findComponent<CharacterScript>("Main Camera");
+    auto* floor = namedComponent<CharacterScript>("Main Camera");
     if (!floor || floor->checkcustomercondition() <= 0) {
         check_ = 0;
         state_ = State::Closing;

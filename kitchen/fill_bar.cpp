@@ -40,7 +40,7 @@ void FillBar::onCreate() {
 }
 
 KitchenScript* FillBar::kitchen() const {
-    return findComponent<KitchenScript>("Main Camera");
+    return namedComponent<KitchenScript>("Main Camera");
 }
 
 cafe::CookingQueue& FillBar::queue() const {

@@ -8,16 +8,6 @@
 #include "kitchen/fill_bar.h"
 #include "kitchen/kitchen_script.h"
 
-namespace {
-
-template <class T>
-T* componentOn(engine::Scene& scene, std::string_view name) {
-    engine::GameObject* o = scene.findAny(name);
-    return o ? o->get<T>() : nullptr;
-}
-
-}  // namespace
-
 void MakeFoodButton::readFields(engine::FieldReader& f) {
     f.field("food", food);
     f.field("energy", energy);
@@ -28,12 +18,12 @@ void MakeFoodButton::readFields(engine::FieldReader& f) {
 // change together.
 void MakeFoodButton::make() {
     cafe::Transaction cooking(cafe::modelOf(*this).saves());
-    auto* kitchen = componentOn<KitchenScript>(scene(), "Main Camera");
+    auto* kitchen = namedComponent<KitchenScript>("Main Camera");
     const bool room = kitchen && kitchen->checkActiveServe(food) == 1;
-    if (auto* stamina = componentOn<FillBarStamina>(scene(), "staminaslider"))
+    if (auto* stamina = namedComponent<FillBarStamina>("staminaslider"))
         stamina->useStamina(std::to_string(energy) + "," + food);
     if (room) cafe::modelOf(*this).wallet().charge(coins);
-    if (auto* bar = componentOn<FillBar>(scene(), "sliderkitchen")) bar->progressStart(food);
+    if (auto* bar = namedComponent<FillBar>("sliderkitchen")) bar->progressStart(food);
 }
 
 MARUBEL_COMPONENT(MakeFoodButton, t.op("make", &MakeFoodButton::make););

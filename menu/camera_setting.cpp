@@ -63,7 +63,7 @@ void CameraSetting::shrinkPanelsOnNarrowScreens() {
 
 // The advertising component may be absent from the scene; the café works without it.
 void CameraSetting::requestAdverts() {
-    engine::GameObject* camera = find("Main Camera");
+    engine::GameObject* camera = named("Main Camera");
     engine::callOperation(camera, "AdsManager.RequestBanner");
     engine::callOperation(camera, "AdsManager.CreateAndLoadRewardedAd");
 }

@@ -89,7 +89,7 @@ void HalamanManager::Option1() {
     hidePanel("kitchencanvas");
     playSound();
     engine::Scene& s = scene();
-    mainCamera = s.findAny("Main Camera");
+    mainCamera = named("Main Camera");
     kitchen_canvas = s.findAny("kitchencanvas");
     canvas_evan = s.findAny("canvas_evan");
     canvas_momo = s.findAny("canvas_momo");

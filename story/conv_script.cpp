@@ -25,7 +25,7 @@ bool contains(const std::string& s, const std::string& part) {
 engine::GameObject* ConvScript::chooseChapter() {
     namespace key = state::prefkey;
     canvases = findWithTag("canvas1");
-    engine::callOperation(find("Main Camera"), "AdsManager.RequestInterstitial");
+    engine::callOperation(named("Main Camera"), "AdsManager.RequestInterstitial");
     convname = prefs().getString(std::string(key::kConvoChar), "");
     convlist = prefs().getInt(std::string(key::kConvoStory), 0);
     log().line("AT CONVO " + convname + " " + std::to_string(lang) + " " +
@@ -75,7 +75,7 @@ void ConvScript::findTag() {
 
 void ConvScript::exitScene() {
     playSound();
-    if (engine::callOperation(find("Main Camera"), "AdsManager.ShowInterstitial") ==
+    if (engine::callOperation(named("Main Camera"), "AdsManager.ShowInterstitial") ==
         engine::CallResult::Done)
         return;
     log().line("Interstitial is not ready yet");

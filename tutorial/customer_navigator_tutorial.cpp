@@ -17,7 +17,7 @@ void customernavigatortutorial::opencanvas() {
     if (!customercanvas || !prefs().hasKey(std::string(state::prefkey::kProgress))) return;
     if (customercanvas->layer() == menu::kPanelHidden) {
         customercanvas->setLayer(std::string(menu::kPanelShown));
-        auto* resume = findComponent<resumetutorial>("Main Camera");
+        auto* resume = namedComponent<resumetutorial>("Main Camera");
         if (resume) {
             resume->blockeractive();
             resume->showHintCustomer();
