@@ -32,6 +32,7 @@ void readWords(engine::FieldReader& f, const char* suffix, NextChapterHint::Word
     f.field(("foodAtLevel" + s).c_str(), w.foodAtLevel);
     f.field(("foodRecipe" + s).c_str(), w.foodRecipe);
     f.field(("foodBreadGlass" + s).c_str(), w.foodBreadGlass);
+    f.field(("foodFromStart" + s).c_str(), w.foodFromStart);
     f.field(("allOpen" + s).c_str(), w.allOpen);
 }
 
@@ -69,8 +70,10 @@ std::string NextChapterHint::text(const cafe::NextChapter& next) const {
     if (next.ready || !story) return out;
     using cafe::UnlockRule;
     const cafe::FoodInfo& food = *story;
+    // A food on the menu from the start holds a chapter back only until it is cooked once.
     std::string why = food.unlock == UnlockRule::Recipe       ? w.foodRecipe
                       : food.unlock == UnlockRule::BreadGlass ? w.foodBreadGlass
+                      : food.unlock == UnlockRule::FromStart  ? w.foodFromStart
                                                               : w.foodAtLevel;
     why = filled(why, "{food}", state::foodName(phrases_, food.id, lang_));
     if (food.unlock == UnlockRule::FoodLevel)
