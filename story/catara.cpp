@@ -48,8 +48,7 @@ void catara::offer() {
     const int chapter = waitingChapter();
     if (!chapter) return;
     stories = chapter + 1;
-    if (engine::GameObject* content = named("content_cat"))
-        engine::setPicture(*content, "conv");
+    if (engine::GameObject* content = named("content_cat")) engine::setPicture(*content, "conv");
     gameObject().setLayer("Character");
     if (cat) cat->setActive(true);
 }

@@ -23,7 +23,8 @@ class NextChapterHint : public engine::Component, public state::Retranslatable {
     // The words, English and Indonesian, with {n} the chapter, {have} and {need} the
     // satisfaction, {name} the guest, {food} the story food, {prereq} and {level} what opens it.
     struct Words {
-        std::string progress, ready, foodAtLevel, foodRecipe, foodBreadGlass, foodFromStart, allOpen;
+        std::string progress, ready, foodAtLevel, foodRecipe, foodBreadGlass, foodFromStart,
+            allOpen;
     };
     int row = 0;  // the guest's roster row
     std::string name;
