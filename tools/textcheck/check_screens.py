@@ -149,6 +149,11 @@ SCREENS = {
                                                 "tap btn_kitchen", "wait 0.5", "tap espresso_waiting", "wait 0.2"],
                               changes=True),
     "kitchen_desserts": Screen("Level1", CAFE + ["tap btn_kitchen", "wait 0.5", "tap kitchendessert_a", "wait 0.3"]),
+    # The other tabs, whose locked foods each name what opens them.
+    "kitchen_coffee": Screen("Level1", CAFE + ["tap btn_kitchen", "wait 0.5", "tap kitchencoffee_a", "wait 0.3"]),
+    "kitchen_cakes": Screen("Level1", CAFE + ["tap btn_kitchen", "wait 0.5", "tap kitchencake_a", "wait 0.3"]),
+    "kitchen_food": Screen("Level1", CAFE + ["tap btn_kitchen", "wait 0.5", "tap kitchenfood_a", "wait 0.3"]),
+    "kitchen_drinks": Screen("Level1", CAFE + ["tap btn_kitchen", "wait 0.5", "tap kitchennoncoffee_a", "wait 0.3"]),
     # The tutorial's kitchen: the espresso with its hint and touch marker, then, once it is
     # cooked, the way back to the café.
     "tutorial_kitchen": Screen("tutorial", TUTORIAL_KITCHEN, changes=True),
