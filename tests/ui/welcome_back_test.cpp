@@ -101,7 +101,7 @@ TEST_F(WelcomeBack, NothingToTellSaysTheCafeWaitedAndEveryLineInIndonesian) {
     EXPECT_EQ(text(h, "welcome_back_title"), "Selamat datang kembali!");
     EXPECT_EQ(text(h, "welcome_back_away"), "Selama kamu pergi (45 menit):");
     EXPECT_EQ(text(h, "welcome_back_quiet_text"), "Kafe menunggumu dengan tenang.");
-    EXPECT_EQ(text(h, "welcome_back_tap"), "Tap untuk lanjut");
+    EXPECT_EQ(text(h, "welcome_back_tap"), "Ketuk untuk lanjut");
     EXPECT_TRUE(rowShown(h, "quiet"));
     EXPECT_FALSE(rowShown(h, "guests") || rowShown(h, "foods") || rowShown(h, "energy"));
     ASSERT_EQ(h.tap("welcome_back_dim"), "");

@@ -6,7 +6,7 @@ greets the returning player; the café full of guests
 with their order balloons, a payment's "+N" rising from a guest, the kitchen with foods
 waiting to cook, the café with that queue, the café's options panel and the exit dialog.
 
-A first run in the café cooks a few foods and leaves; the second run starts ten minutes
+A first run in the café cooks a few foods and leaves; the second run starts eleven minutes
 later, so the guests who came meanwhile are seated and the counter is stocked.
 
 Run: python3 tools/shots/take_shots.py [--screens 1080x1920,...] [--langs en,id] [--out DIR]
@@ -27,7 +27,9 @@ import play_journey as journey  # noqa: E402  (needs the path above)
 
 SCREENS = ("1080x1920", "1080x2340", "1536x2048", "720x1280")
 SEATS = 12
-AWAY_SECONDS = 600
+# Eleven minutes: the welcome-back card needs ten away, and the first run's own waits (its
+# clock runs on while it plays) must not bring the time away under them.
+AWAY_SECONDS = 660
 FIRST_FOODS = ("espresso", "espresso", "iced tea", "iced tea")
 
 
@@ -125,7 +127,7 @@ def photograph(binary, data, screen, lang, out):
     g.send("tap btn_play")
     g.wait_for("Level1")
     g.wait(0.5)
-    shots.shot("welcome_back")  # ten minutes away: the card says what happened meanwhile
+    shots.shot("welcome_back")  # eleven minutes away: the card says what happened meanwhile
     g.send("tap welcome_back_dim")
     g.wait(8.5)  # the seated guests order
     shots.shot("cafe_orders")
