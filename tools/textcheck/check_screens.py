@@ -116,6 +116,9 @@ SCREENS = {
     "banner_unlock": Screen("Level1", CAFE + ["press unlockCanvas NotifUnlck.receiveNotification americano",
                                               "wait 1"], changes=True),
     "banner_level": Screen("Level1", CAFE + ["press expslider FillBarExp.addExp"] * 5 + ["wait 1"], changes=True),
+    # Six figures of coins, as a long game gathers: the number keeps clear of its coin.
+    "cafe_many_coins": Screen("Level1", CAFE + ["press kitchencanvas money_controller.addCoin 987600", "wait 0.5"],
+                              changes=True),
     "upgrades": Screen("Level1", CAFE + ["tap btn_upgrade", "wait 0.5"]),
     "shop_front": Screen("Level1", CAFE + ["tap btn_shop", "wait 0.5"]),
     "shop_all": Screen("Level1", CAFE + ["tap btn_shop", "wait 0.3", "tap btn_shop_all", "wait 0.5"]),
