@@ -2,6 +2,7 @@
 
 #include "audio/audio_sources.h"
 #include "engine/registry.h"
+#include "engine/scene.h"
 #include "state/settings.h"
 
 void FillBarSound::onCreate() {
@@ -71,8 +72,9 @@ void FillBarSound::setPosition(float position) {
 namespace audio {
 
 FillBarSound* effects(const engine::Scene& scene) {
-    engine::GameObject* volume = scene.findAny("slidervolume");
-    return volume ? volume->get<FillBarSound>() : nullptr;
+    for (engine::Component* c : scene.components())
+        if (auto* sounds = dynamic_cast<FillBarSound*>(c)) return sounds;
+    return nullptr;
 }
 
 void playEffect(const engine::Scene& scene, const std::string& clip) {

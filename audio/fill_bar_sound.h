@@ -1,4 +1,4 @@
-// The effects slider of the options panel ("slidervolume") and the player of every effect of
+// The effects slider of the options panel and the player of every effect of
 // its scene: the click, the slide and the cooking sound all play once on the effects source at
 // the effects volume, step × 0.25. Its plus and minus buttons move the step by one.
 #pragma once
@@ -38,8 +38,9 @@ class FillBarSound : public engine::Component {
 
 namespace audio {
 
-// The effects player of the scene (the slider "slidervolume" of the options panel), or null in a
-// scene without one: the one place that names it.
+// The effects player of the scene (the effects slider of its options panel, the scene's one
+// FillBarSound), or null in a scene without one: the one place that finds it, by its type, so
+// the slider's name is the scene's own.
 FillBarSound* effects(const engine::Scene& scene);
 // Plays `clip` once on the effects player of the scene, if it has one.
 void playEffect(const engine::Scene& scene, const std::string& clip);

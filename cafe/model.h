@@ -13,6 +13,7 @@
 #include "cafe/counter.h"
 #include "cafe/food_experience.h"
 #include "cafe/player_experience.h"
+#include "cafe/room_upgrades.h"
 #include "cafe/roster.h"
 #include "cafe/saves.h"
 #include "cafe/wallet.h"
@@ -35,6 +36,8 @@ class Model {
     CookingQueue& cookingQueue();
     PlayerExperience& experience();
     FoodExperience& foodExperience();
+    // Filled by the upgrade controller, which keeps the upgrade save.
+    RoomUpgrades& roomUpgrades() { return roomUpgrades_; }
 
     // The foods a new order may name: those ready on the counter with more portions than the
     // guests' balloons already ask for.
@@ -49,6 +52,7 @@ class Model {
     std::optional<CookingQueue> queue_;
     std::optional<PlayerExperience> experience_;
     std::optional<FoodExperience> foodExperience_;
+    RoomUpgrades roomUpgrades_;
 };
 
 }  // namespace cafe

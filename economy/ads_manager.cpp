@@ -26,6 +26,9 @@ AdsManager::~AdsManager() {
 void AdsManager::readFields(engine::FieldReader& f) {
     f.field("english", english);
     f.field("indonesian", indonesian);
+    // The parts a rewarded video pays; a chapter has neither.
+    f.object("rushHour", rushHour_);
+    f.object("kitchenQueue", kitchenQueue_);
 }
 
 void AdsManager::onCreate() {
@@ -198,9 +201,9 @@ void AdsManager::grantReward() {
         return;
     }
     if (rewardtype == kRushHourBonus)
-        engine::callOperation(find("rush_hour"), "rushhourscript.callbonus");
+        engine::callOperation(rushHour_, "rushhourscript.callbonus");
     else if (rewardtype == kInstantFinish)
-        engine::callOperation(find("sliderkitchen"), "FillBar.setFastqueue");
+        engine::callOperation(kitchenQueue_, "FillBar.setFastqueue");
     else
         log().line("unknown reward");
     rewarded = 0;

@@ -52,4 +52,6 @@ class AdsManager : public engine::Component, public state::Retranslatable {
     std::shared_ptr<AdsManager*> self_;
     // The service that shows this café's banner, kept so the banner can go with the scene.
     engine::Ads* bannerService_ = nullptr;
+    engine::GameObject* rushHour_ = nullptr;      // its offer pays the bonus
+    engine::GameObject* kitchenQueue_ = nullptr;  // its queue finishes at once
 };

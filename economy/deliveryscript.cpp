@@ -3,9 +3,11 @@
 #include <algorithm>
 
 #include "cafe/model_of.h"
+#include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "engine/widgets.h"
+#include "floor/sliding_script.h"
 #include "floor/straight_walk.h"
 #include "kitchen/food_price.h"
 #include "state/save_store.h"
@@ -20,6 +22,10 @@ void setAnimationSpeed(engine::GameObject* figure, float speed) {
 }
 
 }  // namespace
+
+void deliveryscript::readFields(engine::FieldReader& f) {
+    f.component("door", door_);
+}
 
 void deliveryscript::onCreate() {
     deliverguy = named("gojek_w_f");
@@ -61,7 +67,7 @@ void deliveryscript::walkIn() {
     // A courier on the way in, waiting or being paid is never joined by a second one.
     if (!deliverguy || (visit_ != Visit::None && visit_ != Visit::WalkingOut)) return;
     visit_ = Visit::WalkingIn;
-    engine::callOperation(find("door"), "SlidingScript.slide");
+    if (door_) door_->slide();
     deliverguy->setPosition(awal);
     deliverguy->setActive(true);
     tutorialwalk::walkStraight(*this, *deliverguy, awal, lewat, kSpeed, [this] {
@@ -162,7 +168,7 @@ void deliveryscript::walkOut() {
     visit_ = Visit::WalkingOut;
     deliverguyexit->setPosition(akhir);
     deliverguyexit->setActive(true);
-    engine::callOperation(find("door"), "SlidingScript.slideLonger");
+    if (door_) door_->slideLonger();
     tutorialwalk::walkStraight(*this, *deliverguyexit, akhir, lewat, kSpeed, [this] {
         tutorialwalk::walkStraight(*this, *deliverguyexit, lewat, awal, kSpeed, [this] {
             // Outside the courier is put away, so no part of it shows on a wide screen.

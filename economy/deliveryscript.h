@@ -10,11 +10,14 @@
 #include "engine/component.h"
 #include "engine/math.h"
 
+class SlidingScript;
+
 class deliveryscript : public engine::Component {
   public:
     // Where one visit stands; only a courier in None may be sent.
     enum class Visit { None, WalkingIn, Waiting, Ordered, HandingOver, CoinShown, WalkingOut };
 
+    void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void startdelivery();
     void startdelivery(int ignored);
@@ -57,4 +60,5 @@ class deliveryscript : public engine::Component {
     void showBalloon(const std::string& picture);
     bool foodIsSpare(const std::string& food) const;
     Visit visit_ = Visit::None;
+    SlidingScript* door_ = nullptr;  // opened for the courier both ways
 };

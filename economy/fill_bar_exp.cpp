@@ -23,14 +23,14 @@ void FillBarExp::readFields(engine::FieldReader& f) {
     f.component("lvlText", lvlText);
     f.component("expText", expText);
     f.component("displayText", displayText);
+    f.component("notifCanvas", notif_);
+    f.component("staminaSlider", energy_);
 }
 
 void FillBarExp::onCreate() {
     if (!slider) slider = gameObject().get<engine::Slider>();
     phrases_ = state::findPhraseBook(*this);
     show();
-    notifCanvas_ = find("notifCanvas");
-    staminaSlider_ = find("staminaslider");
 }
 
 void FillBarExp::setCurrentValue(float value) {
@@ -65,15 +65,14 @@ void FillBarExp::addExp() {
 
 void FillBarExp::announceLevelUp() {
     const std::string level = std::to_string(cafe::modelOf(*this).experience().level());
-    if (auto* notif = notifCanvas_ ? notifCanvas_->get<NotifScript>() : nullptr) {
+    if (NotifScript* notif = notif_) {
         auto words = [&](int language) -> ui::BannerWords {
             return {notif->phrase("player_level_title", language),
                     notif->phrase("player_level_content", language) + level};
         };
         notif->announce(words(state::kEnglish), words(state::kIndonesian), "ara_notif");
     }
-    if (auto* energy = staminaSlider_ ? staminaSlider_->get<FillBarStamina>() : nullptr)
-        energy->staminareset();
+    if (energy_) energy_->staminareset();
 }
 
 void expController::readFields(engine::FieldReader& f) {

@@ -7,6 +7,7 @@
 #include "engine/widgets.h"
 #include "state/label_words.h"
 
+class FillBarStamina;
 class NotifScript;
 class PhraseBook;
 
@@ -30,8 +31,8 @@ class FillBarExp : public engine::Component, public state::Retranslatable {
   private:
     void show();
     void announceLevelUp();
-    engine::GameObject* notifCanvas_ = nullptr;
-    engine::GameObject* staminaSlider_ = nullptr;
+    NotifScript* notif_ = nullptr;         // the level-up banner
+    FillBarStamina* energy_ = nullptr;     // refilled at a level-up
     const PhraseBook* phrases_ = nullptr;  // the word shown at the highest level
 };
 

@@ -140,7 +140,7 @@ int CharacterScript::chooseArrival(bool offline) {
         return -1;
     }
     if (!offline)
-        if (auto* door = findComponent<SlidingScript>("door")) door->slide();
+        if (door_) door_->slide();
     guest(row).inside = true;
     guest(row).seat = free[services().random.range(0, static_cast<int>(free.size()))];
     return row;

@@ -91,7 +91,8 @@ void CharacterScript::ActivatingOrderBaloon(int sitposition, int characterpositi
                                             int repetition) {
     if (sitposition < 0 || sitposition >= kSeats) return;
     double wait = kShortWait;
-    if (repetition == 0) wait = find("wall menu") ? delayorder1 : delayorder;
+    const bool menuBoard = cafe::modelOf(*this).roomUpgrades().has(cafe::kMenuBoard);
+    if (repetition == 0) wait = menuBoard ? delayorder1 : delayorder;
     afterForSeat(sitposition, wait, [this, sitposition, characterposition] {
         orderNow(sitposition, characterposition);
     });

@@ -1,12 +1,18 @@
 #include "floor/character_script.h"
 
 #include "audio/audio_sources.h"
+#include "engine/fields.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
+#include "floor/sliding_script.h"
 #include "state/settings.h"
 
 using cafe::kGuests;
 using cafe::kSeats;
+
+void CharacterScript::readFields(engine::FieldReader& f) {
+    f.component("door", door_);
+}
 
 void CharacterScript::onCreate() {
     mainCamera = named("Main Camera");

@@ -21,12 +21,15 @@
 #include "engine/component.h"
 #include "engine/widgets.h"
 
+class SlidingScript;
+
 class CharacterScript : public engine::Component {
   public:
     // A guest's pictures, by their place in characterGO.
     enum Picture : int { kWalkFront = 0, kWalkBack = 1, kSeatedFront = 2, kSeatedBack = 3 };
     static constexpr int kPictures = 4;
 
+    void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void onUpdate() override;
 
@@ -113,6 +116,7 @@ class CharacterScript : public engine::Component {
     int lang = 1;
 
   private:
+    SlidingScript* door_ = nullptr;  // opened for every guest who walks in or out
     void findPictures();
     void findSeatObjects();
     void takeSlideSound();

@@ -187,7 +187,7 @@ void CharacterScript::startLeaver() {
         sortingorderout = walker->order();
         setAnimation(*walker, charactergoingout);
     }
-    if (auto* door = findComponent<SlidingScript>("door")) door->slideLonger();
+    if (door_) door_->slideLonger();
 }
 
 void CharacterScript::walkOut() {

@@ -14,6 +14,7 @@ void evanGoIn::readFields(engine::FieldReader& f) {
     f.object("door", door);
     f.object("txt2", txt2);
     f.object("tchimg", tchimg);
+    f.object("menuBlocker", menuBlocker);
 }
 
 void evanGoIn::onCreate() {
@@ -25,7 +26,7 @@ void evanGoIn::goin() {
 }
 
 void evanGoIn::arrive() {
-    if (engine::GameObject* blocker = find("menu_blocker")) blocker->setActive(false);
+    if (menuBlocker) menuBlocker->setActive(false);
     if (txt2) txt2->setActive(true);
     if (tchimg) tchimg->setActive(true);
     gameObject().setActive(false);

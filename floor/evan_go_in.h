@@ -17,8 +17,9 @@ class evanGoIn : public engine::Component {
     engine::GameObject* evansit = nullptr;      // the seated Evan
     engine::GameObject* ordercanvas = nullptr;  // the order balloon panel
     engine::GameObject* door = nullptr;
-    engine::GameObject* txt2 = nullptr;    // the first-customer hint box
-    engine::GameObject* tchimg = nullptr;  // a touch marker
+    engine::GameObject* txt2 = nullptr;         // the first-customer hint box
+    engine::GameObject* tchimg = nullptr;       // a touch marker
+    engine::GameObject* menuBlocker = nullptr;  // lifted when Evan sits
 
   private:
     void arrive();

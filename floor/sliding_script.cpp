@@ -7,7 +7,7 @@
 
 void SlidingScript::onCreate() {
     state_ = State::Idle;
-    door = find("door");
+    door = &gameObject();
     sound = state::loadSettings(*this, {.shown = state::SettingShown::Sound}).sound;
 }
 

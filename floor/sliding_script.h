@@ -19,7 +19,7 @@ class SlidingScript : public engine::Component {
     static constexpr float kSpeed = 2.5f;  // world units per second
 
     State state() const { return state_; }
-    engine::GameObject* door = nullptr;
+    engine::GameObject* door = nullptr;  // its own object, which it slides
     int sound = 1;
 
   private:

@@ -31,6 +31,7 @@ void FillBar::readFields(engine::FieldReader& f) {
     engine::GameObject* label = nullptr;
     f.object("displayText", label);
     if (label) displayText = label->get<engine::Text>();
+    f.object("instantFinish", instantFinish_);
 }
 
 void FillBar::onCreate() {
@@ -80,7 +81,7 @@ float FillBar::speedFor(const std::string& food) const {
 
 void FillBar::progressStart(std::string getfood) {
     if (numberofqueue() >= kOfferInstantFinishAt)
-        engine::callOperation(find("instantfinish"), "instantscriptscript.callbox");
+        engine::callOperation(instantFinish_, "instantscriptscript.callbox");
     engine::callOperation(named("Main Camera"), "SoudScript.playSound");
     KitchenScript* k = kitchen();
     if (!k || k->checkActiveServe(getfood) != 1) {
@@ -89,7 +90,7 @@ void FillBar::progressStart(std::string getfood) {
     }
     k->receiveOrder(getfood);
     k->updateFoodExp(getfood);
-    if (find("mesin kopi")) coffeeMachineDetector = 1;
+    if (cafe::modelOf(*this).roomUpgrades().has(cafe::kCoffeeMachine)) coffeeMachineDetector = 1;
     queue().push(getfood);
     increasedValue = speedFor(queued().front());
     SaveQueueFood();

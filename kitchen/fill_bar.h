@@ -51,4 +51,5 @@ class FillBar : public engine::Component {
     void Loadthetime();
     KitchenScript* kitchen() const;
     bool completing_ = false;
+    engine::GameObject* instantFinish_ = nullptr;  // offered when the queue grows long
 };

@@ -44,7 +44,7 @@ bool FoodAvailability::conditionHolds() const {
             return kitchen_ && prerequisite_ &&
                    kitchen_->levelOfFood(*prerequisite_) >= food().requiredLevel;
         case cafe::UnlockRule::BreadGlass:
-            return find("bread_glass") != nullptr;
+            return cafe::modelOf(*this).roomUpgrades().has(cafe::kBreadGlass);
         case cafe::UnlockRule::Recipe:
             return isBought(*this, food().prerequisite);
     }

@@ -51,8 +51,9 @@ void KitchenScript::showCounter() {
 }
 
 int KitchenScript::checkActiveTable() const {
-    if (find("table update 1")) return 6;
-    if (find("table update")) return 4;
+    const cafe::RoomUpgrades& room = cafe::modelOf(*this).roomUpgrades();
+    if (room.has(cafe::kSecondBarTable)) return 6;
+    if (room.has(cafe::kBarTable)) return 4;
     return 2;
 }
 

@@ -88,7 +88,7 @@ void KitchenScript::translateFood() {
         if (text) text->text = state::foodName(phrases_, cafe::kFoods[i].id, lang);
         writeLevelLabels(i);  // their words follow the language too
     }
-    kitchen::translatePanelWords(scene());
+    kitchen::translatePanelWords(scene(), {named(kKitchenPanel), named("unlockCanvas")});
 }
 
 void KitchenScript::playSound() {

@@ -14,9 +14,8 @@ bool under(const engine::GameObject* o, const engine::GameObject* root) {
 
 }  // namespace
 
-void translatePanelWords(const engine::Scene& scene) {
-    const engine::GameObject* roots[] = {scene.findAny("kitchencanvas"),
-                                         scene.findAny("unlockCanvas")};
+void translatePanelWords(const engine::Scene& scene,
+                         std::initializer_list<const engine::GameObject*> roots) {
     for (engine::Component* c : scene.components()) {
         auto* words = dynamic_cast<state::Retranslatable*>(c);
         if (!words) continue;

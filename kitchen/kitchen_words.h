@@ -3,10 +3,14 @@
 // whenever it translates its food names.
 #pragma once
 
+#include <initializer_list>
+
 #include "engine/scene.h"
 
 namespace kitchen {
 
-void translatePanelWords(const engine::Scene& scene);
+// The words of every label under the given panels (a missing one is skipped).
+void translatePanelWords(const engine::Scene& scene,
+                         std::initializer_list<const engine::GameObject*> roots);
 
 }  // namespace kitchen

@@ -95,7 +95,7 @@ bool UpgradeScript::buySingle(int object, int price, std::vector<engine::GameObj
 
 void UpgradeScript::activate(engine::GameObject* object, std::string_view name,
                              std::vector<engine::GameObject*>& shown) {
-    activatedUpgrade.emplace_back(name);
+    roomUpgrades().add(name);
     if (!object) return;
     object->setActive(true);
     shown.push_back(object);

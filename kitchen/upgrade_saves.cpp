@@ -44,7 +44,7 @@ void UpgradeScript::LoadUpgrades() {
     if (record->activatedUpgrade)
         for (const auto& name : *record->activatedUpgrade) {
             const bool valid = name && known(*name);
-            if (valid) activatedUpgrade.push_back(*name);
+            if (valid) roomUpgrades().add(*name);
             repaired |= !valid;
         }
     jumlahMejaDepan = heldWithin(record->jumlahMejaDepan, kMaxBarTables);
@@ -75,7 +75,8 @@ nrbf::SaveUpgrades UpgradeScript::everythingBought() {
 
 nrbf::SaveUpgrades UpgradeScript::CreateSaveUpgradesObject() const {
     std::vector<std::optional<std::int32_t>> items(disableUpgrade.begin(), disableUpgrade.end());
-    std::vector<std::optional<std::string>> names(activatedUpgrade.begin(), activatedUpgrade.end());
+    const std::vector<std::string>& bought = roomUpgrades().bought();
+    std::vector<std::optional<std::string>> names(bought.begin(), bought.end());
     return {.disableUpgrade = std::move(items),
             .activatedUpgrade = std::move(names),
             .jumlahMejaDepan = jumlahMejaDepan,

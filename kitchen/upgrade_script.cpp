@@ -13,7 +13,6 @@
 namespace {
 
 constexpr const char* kPanel = "upgradecanvas";
-constexpr const char* kCoffeeMachine = "mesin kopi";
 constexpr const char* kGrinder = "grinderset";
 constexpr const char* kAllSoldNote = "upgrade_all_done";
 
@@ -100,9 +99,12 @@ void UpgradeScript::showWhenAllSold() {
         note->setActive(disableUpgrade.size() == kDisableItems.size());
 }
 
+cafe::RoomUpgrades& UpgradeScript::roomUpgrades() const {
+    return cafe::modelOf(*this).roomUpgrades();
+}
+
 bool UpgradeScript::bought(std::string_view name) const {
-    return std::find(activatedUpgrade.begin(), activatedUpgrade.end(), name) !=
-           activatedUpgrade.end();
+    return roomUpgrades().has(name);
 }
 
 void UpgradeScript::hideWhatIsNotBought() {
@@ -116,7 +118,7 @@ void UpgradeScript::hideWhatIsNotBought() {
 
 // The coffee machine stands where the hand grinder stood.
 void UpgradeScript::hideGrinder() {
-    if (!find(kCoffeeMachine)) return;
+    if (!bought(cafe::kCoffeeMachine)) return;
     if (engine::GameObject* grinder = find(kGrinder)) grinder->setActive(false);
 }
 

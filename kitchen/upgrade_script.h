@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cafe/room_upgrades.h"
 #include "engine/component.h"
 #include "engine/widgets.h"
 #include "state/nrbf/records.h"
@@ -65,7 +66,6 @@ class UpgradeScript : public engine::Component {
     // (scene data).
     std::vector<int> prices;
     int sound = 1;
-    std::vector<std::string> activatedUpgrade;
     std::vector<int> disableUpgrade;
     int jumlahMejaDepan = 0;
     int jumlahMejaCust = 0;
@@ -75,6 +75,8 @@ class UpgradeScript : public engine::Component {
     std::vector<engine::Text*> PriceActive;
 
   private:
+    // What was bought, kept in the café model for the rest of the café to ask.
+    cafe::RoomUpgrades& roomUpgrades() const;
     void findPanel();
     void findRoom();
     void hideWhatIsNotBought();

@@ -1,13 +1,14 @@
 #include "menu/back_button_script.h"
 
 #include "engine/back_closes.h"
+#include "engine/fields.h"
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "floor/time_stamp.h"
 #include "menu/panels.h"
 
-void BackButtonScript::onCreate() {
-    exit = find("exitCanvas");
+void BackButtonScript::readFields(engine::FieldReader& f) {
+    f.object("exit", exit);
 }
 
 void BackButtonScript::onUpdate() {

@@ -8,12 +8,12 @@
 
 class BackButtonScript : public engine::Component {
   public:
-    void onCreate() override;
+    void readFields(engine::FieldReader& f) override;
     void onUpdate() override;
     void yesclicked();
     void noClicked();
 
-    engine::GameObject* exit = nullptr;  // "exitCanvas"
+    engine::GameObject* exit = nullptr;  // the exit dialog
     int click = 0;                       // 1 during the half-second lock
 
   private:

@@ -4,6 +4,7 @@
 
 #include "audio/fill_bar_bgm.h"
 #include "audio/fill_bar_sound.h"
+#include "engine/fields.h"
 #include "engine/game.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
@@ -11,26 +12,30 @@
 #include "menu/scene_loading.h"
 #include "state/save_store.h"
 
+// The language buttons of the options (and, in the menu, of the first-language panel); the café's
+// panels, which the language follows when the options close, which the menu has none of.
+void HalamanManager::readFields(engine::FieldReader& f) {
+    f.component("btnIdn", btnIdn);
+    f.component("btnEng", btnEng);
+    f.component("btnFirstIdn", btnFirstIdn);
+    f.component("btnFirstEng", btnFirstEng);
+    f.object("kitchen_canvas", kitchen_canvas);
+    f.object("canvas_evan", canvas_evan);
+    f.object("canvas_momo", canvas_momo);
+    f.object("canvas_yuko", canvas_yuko);
+    f.object("canvas_udin", canvas_udin);
+    f.object("canvas_dona", canvas_dona);
+    f.object("canvas_stefan", canvas_stefan);
+    f.object("canvas_tania", canvas_tania);
+    f.object("canvas_alan", canvas_alan);
+    f.object("frontshop", frontshop);
+}
+
 void HalamanManager::onCreate() {
     initializeSetting();
     LoadSetting();
     startMusic();
     mainCamera = named("Main Camera");
-    findCafePanels();
-}
-
-// The café's panels; in the menu they do not exist and the fields stay empty.
-void HalamanManager::findCafePanels() {
-    engine::Scene& s = scene();
-    kitchen_canvas = s.findAny("kitchencanvas");
-    canvas_evan = s.findAny("canvas_evan");
-    canvas_momo = s.findAny("canvas_momo");
-    canvas_yuko = s.findAny("canvas_yuko");
-    canvas_udin = s.findAny("canvas_udin");
-    canvas_dona = s.findAny("canvas_dona");
-    canvas_stefan = s.findAny("canvas_stefan");
-    canvas_tania = s.findAny("canvas_tania");
-    canvas_alan = s.findAny("canvas_alan");
 }
 
 void HalamanManager::startMusic() {
@@ -88,14 +93,9 @@ void HalamanManager::Option1() {
     hidePanel("upgradecanvas");
     hidePanel("kitchencanvas");
     playSound();
-    engine::Scene& s = scene();
-    mainCamera = named("Main Camera");
-    kitchen_canvas = s.findAny("kitchencanvas");
-    canvas_evan = s.findAny("canvas_evan");
-    canvas_momo = s.findAny("canvas_momo");
-    if (auto* shop = s.findAny("frontshop")) {
-        shop->setLayer(std::string(menu::kPanelHidden));
-        shop->setOrder(0);
+    if (frontshop) {
+        frontshop->setLayer(std::string(menu::kPanelHidden));
+        frontshop->setOrder(0);
     }
     hidePanel("shopitemcanvas");
 }

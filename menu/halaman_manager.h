@@ -12,6 +12,7 @@
 
 class HalamanManager : public engine::Component {
   public:
+    void readFields(engine::FieldReader& f) override;
     void onCreate() override;
 
     // Menu and scene flow.
@@ -61,9 +62,9 @@ class HalamanManager : public engine::Component {
     engine::GameObject* canvas_stefan = nullptr;
     engine::GameObject* canvas_tania = nullptr;
     engine::GameObject* canvas_alan = nullptr;
+    engine::GameObject* frontshop = nullptr;
 
   private:
-    void findCafePanels();
     void paintLanguageButtons(bool english);
     void translator();
     void playSound();

@@ -20,11 +20,6 @@ namespace {
 constexpr engine::Color kUnselected{0.5f, 0.5f, 0.5f, 1};
 constexpr engine::Color kSelected{1, 0, 0, 1};
 
-engine::Button* buttonNamed(engine::Scene& scene, const char* name) {
-    engine::GameObject* o = scene.findAny(name);
-    return o ? o->get<engine::Button>() : nullptr;
-}
-
 // The colours tint the button's ring; a button with a child "chosen" (the filled face with a
 // tick) shows it only while its language is the chosen one, so the other reads as a choice.
 void paint(engine::Button* button, engine::ColorBlock& working, bool selected) {
@@ -39,10 +34,6 @@ void paint(engine::Button* button, engine::ColorBlock& working, bool selected) {
 }  // namespace
 
 void HalamanManager::initializeSetting() {
-    btnIdn = buttonNamed(scene(), "btn_idn");
-    btnEng = buttonNamed(scene(), "btn_eng");
-    btnFirstIdn = buttonNamed(scene(), "btn_firstlang_idn");
-    btnFirstEng = buttonNamed(scene(), "btn_firstlang_eng");
     paintLanguageButtons(true);
 }
 

@@ -39,6 +39,8 @@ void ConversationPlayer::readFields(engine::FieldReader& f) {
     f.component("titleCard", titleCard_);
     f.component("backlog", backlog_);
     f.component("leave", leave_);
+    f.object("exitButton", exitButton_);
+    f.object("blocker", blocker_);
 }
 
 void ConversationPlayer::onCreate() {
@@ -56,7 +58,7 @@ void ConversationPlayer::onCreate() {
         disableButton(b);
         disableButton(b->child(0));
     }
-    if (auto* exit = find("btnexit")) exit->setLocalScale({0, 0, 0});
+    if (exitButton_) exitButton_->setLocalScale({0, 0, 0});
     if (titleCard_) {
         const auto* info = shown_ ? shown_->get<ChapterInfo>() : nullptr;
         if (info) titleCard_->open(*info, lang);
@@ -144,8 +146,8 @@ void ConversationPlayer::finish() {
     finished_ = true;
     slide_ = 0;
     placePanel();
-    if (auto* exit = find("btnexit")) exit->setLocalScale(kExitShown);
-    if (auto* blocker = find("chatblocker")) blocker->setActive(false);
+    if (exitButton_) exitButton_->setLocalScale(kExitShown);
+    if (blocker_) blocker_->setActive(false);
 }
 
 // The back key closes the front-most panel that takes it (the leave dialog's "keep reading");

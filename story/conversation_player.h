@@ -82,6 +82,8 @@ class ConversationPlayer : public engine::Component {
     TitleCard* titleCard_ = nullptr;
     BacklogScroll* backlog_ = nullptr;
     ChapterLeave* leave_ = nullptr;
+    engine::GameObject* exitButton_ = nullptr;  // shown once the chapter is over
+    engine::GameObject* blocker_ = nullptr;     // holds taps off the café until then
     engine::GameObject* shown_ = nullptr;
     float restX_ = 0, restY_ = 0;  // where the panel's bottom edge rests
     float slide_ = 0;              // below the rest while a bubble slides in, canvas units

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/fields.h"
 #include "engine/registry.h"
 #include "ui/blink.h"
 
@@ -10,10 +11,12 @@ namespace {
 constexpr int kFadeSteps = 25;
 }  // namespace
 
+void BlinkingScript::readFields(engine::FieldReader& f) {
+    f.object("tts", tts);
+    f.component("canvasGroup", canvasGroup);
+}
+
 void BlinkingScript::onCreate() {
-    tts = find("tts");
-    if (engine::GameObject* group = find("canvas_bumper"))
-        canvasGroup = group->get<engine::CanvasGroup>();
     stopAllSequences();
     blinkOnce();
 }

@@ -1,5 +1,5 @@
-// Blinks the picture of "tts" for as long as it lives, and fades the group "canvas_bumper" in
-// or out in half a second, hiding its own object when the fade is done.
+// Blinks the picture of its "tts" object for as long as it lives, and fades its canvas group in
+// or out in half a second, hiding its own object when the fade is done. Either may be left out.
 #pragma once
 
 #include "engine/component.h"
@@ -7,6 +7,7 @@
 
 class BlinkingScript : public engine::Component {
   public:
+    void readFields(engine::FieldReader& f) override;
     void onCreate() override;
     void FadeIn();
     void FadeOut();

@@ -131,7 +131,7 @@ TEST(Orders, TheFirstOrderComesAfterTheOrderWait) {
         headless::Host h(cafetest::options());
         started(h);
         cook(h, "espresso");
-        h.object("wall menu")->setActive(c.menuBoard);
+        if (c.menuBoard) kitchentest::model(h).roomUpgrades().add(cafe::kMenuBoard);
         if (c.rushHour) {
             ASSERT_EQ(h.press("Main Camera", "CharacterScript.activaterushhour"), "");
         }

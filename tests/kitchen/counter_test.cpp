@@ -126,9 +126,9 @@ TEST(Counter, AFullCounterRefusesANewFoodAndChargesNothing) {
 TEST(Counter, BarTablesRaiseTheCapacity) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
-    h.object("table update")->setActive(true);
+    model(h).roomUpgrades().add(cafe::kBarTable);
     EXPECT_EQ(kitchenOf(h).checkActiveTable(), 4);
-    h.object("table update 1")->setActive(true);
+    model(h).roomUpgrades().add(cafe::kSecondBarTable);
     EXPECT_EQ(kitchenOf(h).checkActiveTable(), 6);
     for (const char* food : {"espresso", "iced tea", "donut", "sandwich", "v60", "samosa"})
         ASSERT_EQ(request(h, food), "");
@@ -218,7 +218,7 @@ TEST_F(CafeTest, ASlotEmptiedWhileItsFoodIsOnTheWayIsStillItsSlotAfterARestart) 
 TEST(Counter, TheCoffeeMachineCooksCoffeeTwiceAsFast) {
     headless::Host h(options());
     ASSERT_TRUE(h.start("Level1"));
-    h.object("mesin kopi")->setActive(true);
+    model(h).roomUpgrades().add(cafe::kCoffeeMachine);
     ASSERT_EQ(request(h, "donut"), "");
     ASSERT_EQ(request(h, "espresso"), "");
     h.frames(kCookFrames);

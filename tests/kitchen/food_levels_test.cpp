@@ -176,7 +176,7 @@ TEST_F(Unlocks, TheBreadGlassUnlocksDonutInTheNextFrame) {
     headless::Host& h = startCafe();
     h.frames(2);
     EXPECT_TRUE(covered(h, "donut"));
-    h.object("bread_glass")->setActive(true);
+    model(h).roomUpgrades().add(cafe::kBreadGlass);
     h.frames(1);
     EXPECT_FALSE(covered(h, "donut"));
     EXPECT_EQ(h.prefs().getInt("donut", 0), 1);

@@ -179,6 +179,31 @@ TEST_F(Upgrades, TheBreadGlassMakesDonutAvailableInTheNextFrame) {
               nrbf::BoxedInts(std::vector<std::optional<int32_t>>{4}));
 }
 
+// The café's rules follow what was bought, as the upgrade save keeps it, never what the room
+// happens to show: an upgrade shown without a purchase grants nothing, and a bought one hidden
+// keeps what it gives.
+TEST_F(Upgrades, TheRulesFollowWhatWasBoughtNotWhatTheRoomShows) {
+    const char* room[] = {"table update", "table update 1", "mesin kopi", "bread_glass"};
+    headless::Host& h = startCafe();
+    for (const char* name : room)
+        h.object(name)->setActive(true);
+    h.frames(1);
+    EXPECT_EQ(kitchenOf(h).checkActiveTable(), 2);
+    EXPECT_TRUE(covered(h, "donut"));
+
+    giveCoins(h, 4000 + 5000 + 800);
+    for (const char* button : {"upgrButtonFrontTable", "upgrButtonCoffee", "upgrButtonBread"})
+        ASSERT_EQ(buy(h, button), "") << button;
+    closePanel(h);
+    for (const char* name : room)
+        h.object(name)->setActive(false);
+    h.frames(1);
+    EXPECT_EQ(kitchenOf(h).checkActiveTable(), 4);
+    EXPECT_FALSE(covered(h, "donut"));
+    ASSERT_EQ(request(h, "espresso"), "");
+    EXPECT_FLOAT_EQ(bar(h).increasedValue, 0.0056f);
+}
+
 TEST_F(Upgrades, TheRoomComesBackAfterARestartWithSoldOutItemsHidden) {
     headless::Host& h = startCafe();
     giveCoins(h, 2500 + 1500 + 4000);

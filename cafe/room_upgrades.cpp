@@ -1,0 +1,15 @@
+#include "cafe/room_upgrades.h"
+
+#include <algorithm>
+
+namespace cafe {
+
+bool RoomUpgrades::has(std::string_view item) const {
+    return std::find(bought_.begin(), bought_.end(), item) != bought_.end();
+}
+
+void RoomUpgrades::add(std::string_view item) {
+    bought_.emplace_back(item);
+}
+
+}  // namespace cafe
