@@ -52,9 +52,9 @@ TEST(Coins, TheNextCafeStartsWithTheLastSavedBalance) {
     std::filesystem::remove_all(data, ec);
 }
 
-// The coin label is named in the scenes only: renamed there, it still shows the balance that
-// the coin save holds, through every kind of earning.
-TEST(Coins, ALabelRenamedInTheScenesStillShowsTheSavedBalance) {
+// A copy of the game's resources whose scene files have the coin label "txtCoin" renamed to
+// "txtCoins": in every file, or in the one file given (a rename half done).
+std::filesystem::path scenesWithTheCoinLabelRenamed(const std::string& onlyIn = "") {
     namespace fs = std::filesystem;
     const fs::path res = headless::makeTempDir("marubel-renamed");
     for (const auto& entry : fs::directory_iterator(MARUBEL_TEST_RES))
@@ -63,6 +63,7 @@ TEST(Coins, ALabelRenamedInTheScenesStillShowsTheSavedBalance) {
     fs::copy(fs::path(MARUBEL_TEST_RES) / "scenes", res / "scenes", fs::copy_options::recursive);
     for (const auto& entry : fs::recursive_directory_iterator(res / "scenes")) {
         if (entry.path().extension() != ".json") continue;
+        if (!onlyIn.empty() && fs::relative(entry.path(), res / "scenes") != onlyIn) continue;
         std::ifstream in(entry.path());
         std::string json((std::istreambuf_iterator<char>(in)), {});
         for (size_t at = json.find("\"txtCoin\""); at != std::string::npos;
@@ -70,6 +71,13 @@ TEST(Coins, ALabelRenamedInTheScenesStillShowsTheSavedBalance) {
             json.replace(at, 9, "\"txtCoins\"");
         std::ofstream(entry.path()) << json;
     }
+    return res;
+}
+
+// The coin label is named in the scenes only: renamed there, it still shows the balance that
+// the coin save holds, through every kind of earning.
+TEST(Coins, ALabelRenamedInTheScenesStillShowsTheSavedBalance) {
+    const std::filesystem::path res = scenesWithTheCoinLabelRenamed();
     headless::HostOptions o = options();
     o.resourceDir = res;
     headless::Host h(o);
@@ -82,7 +90,23 @@ TEST(Coins, ALabelRenamedInTheScenesStillShowsTheSavedBalance) {
     EXPECT_EQ(saved, 200 + 3 * 700 - 20);
     EXPECT_EQ(text(h, "txtCoins"), std::to_string(saved));
     std::error_code ec;
-    fs::remove_all(res, ec);
+    std::filesystem::remove_all(res, ec);
+}
+
+// Renamed on the label alone, the fields that name it no longer find it: the café does not
+// open, and the error names the scene file, the object and the field.
+TEST(Coins, ALabelRenamedWhereItsFieldsStillNameItStopsTheLoad) {
+    const std::filesystem::path res = scenesWithTheCoinLabelRenamed("level1/hud.json");
+    headless::HostOptions o = options();
+    o.resourceDir = res;
+    headless::Host h(o);
+    EXPECT_FALSE(h.start("Level1"));
+    EXPECT_TRUE(
+        h.log().contains("scene error: level1.json: object 'Main Camera': UpgradeScript: "
+                         "field 'totalCoin': no object named \"txtCoin\""))
+        << h.log().lines.back();
+    std::error_code ec;
+    std::filesystem::remove_all(res, ec);
 }
 
 }  // namespace
