@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "cafe/away_report.h"
+#include "cafe/model_of.h"
 #include "engine/registry.h"
 #include "engine/scene.h"
 #include "floor/character_script.h"
@@ -77,17 +78,20 @@ void CharacterScript::MaxiCustomer() {
     });
 }
 
+// The seats whose chair stands in the café: the first ones and those bought with their tables.
 int CharacterScript::seatsPresent() const {
+    const cafe::RoomUpgrades& room = cafe::modelOf(*this).roomUpgrades();
     int present = 0;
     for (const std::string& name : chairList)
-        present += find(name) != nullptr;
+        present += room.chairStands(name);
     return present;
 }
 
 std::vector<int> CharacterScript::freeSeats() const {
+    const cafe::RoomUpgrades& room = cafe::modelOf(*this).roomUpgrades();
     std::vector<int> free;
     for (int s = 0; s < kSeats; ++s) {
-        if (!find(chairList[s])) continue;
+        if (!room.chairStands(chairList[s])) continue;
         if (roster().rowAtSeat(s) < 0) free.push_back(s);
     }
     return free;

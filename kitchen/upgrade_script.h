@@ -24,9 +24,7 @@ class UpgradeScript : public engine::Component {
     static constexpr std::array<std::string_view, 9> kUpgradeableItems = {
         "wall menu", "mesin kopi", "table update", "table update 1", "meja_1_3",
         "meja_1_4",  "meja_1_5",   "meja_1_6",     "bread_glass"};
-    static constexpr std::array<std::string_view, 8> kUpgradeableChairs = {
-        "chair_1_3", "chair_1_6",  "chair_1_7",  "chair_1_8",
-        "chair_1_9", "chair_1_10", "chair_1_11", "chair_1_12"};
+    static constexpr std::array<std::string_view, 8> kUpgradeableChairs = cafe::kTableChairs;
     // Item index: the position in these three lists.
     static constexpr std::array<std::string_view, 5> kDisableItems = {
         "UpgradeMenuMakan", "UpgradeCoffe", "UpgradeFrontTable1", "UpgradeCustomerTable1",
