@@ -9,11 +9,12 @@ ROOT=$(cd "$HERE/../.." && pwd)
 FORM=${1:-short}
 BUILD=${2:-$ROOT/build/test}
 if [ "$FORM" = long ]; then
-    KILLS=1000 FUZZ=3600 HEADLESS_HOURS=24 BACKEND_HOURS=2 PAIRS=20
+    KILLS=1000 PURCHASE_KILLS=400 FUZZ=3600 HEADLESS_HOURS=24 BACKEND_HOURS=2 PAIRS=20
 else
-    KILLS=50 FUZZ=60 HEADLESS_HOURS=0.1 BACKEND_HOURS=0.05 PAIRS=3
+    KILLS=50 PURCHASE_KILLS=20 FUZZ=60 HEADLESS_HOURS=0.1 BACKEND_HOURS=0.05 PAIRS=3
 fi
 python3 "$HERE/kill_test.py" --kills "$KILLS" --build "$BUILD"
+python3 "$HERE/purchase_kills.py" --kills "$PURCHASE_KILLS" --build "$BUILD"
 python3 "$HERE/damage_matrix.py" --build "$BUILD"
 python3 "$HERE/two_copies.py" --pairs "$PAIRS" --build "$BUILD"
 python3 "$HERE/picture_cases.py" --build "$BUILD"

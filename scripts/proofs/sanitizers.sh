@@ -19,6 +19,6 @@ for lib in /usr/lib/*/libEGL_mesa.so.0 /usr/lib/*/dri/swrast_dri.so; do
     [ -e "$lib" ] && preload="$preload $lib"
 done
 # Memory figures under the sanitizer's allocator are not the game's: ./test measures them.
-(cd "$BUILD" && LD_PRELOAD="${preload# }" ctest --output-on-failure -j"$(nproc)" -E '^FrameMemory\.')
+(cd "$BUILD" && LD_PRELOAD="${preload# }" ctest --output-on-failure -j"${MARUBEL_JOBS:-$(nproc)}" -E '^FrameMemory\.')
 python3 "$HERE/damage_matrix.py" --build "$BUILD"
 python3 "$HERE/extreme_values.py" --build "$BUILD"
