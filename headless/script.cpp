@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <istream>
+#include <optional>
 #include <ostream>
 #include <sstream>
 #include <vector>
@@ -52,6 +53,18 @@ std::vector<std::string> words(const std::string& s) {
 // Ten years of play; a longer wait (or an infinite one) is a mistake in the script.
 constexpr double kLongestWait = 10.0 * 365 * 86400;
 
+// A number of seconds a script may wait or play for, or nothing.
+std::optional<double> scriptSeconds(const std::string& word) {
+    auto s = engine::parseFloat(word);
+    if (!s || !(*s >= 0 && *s <= kLongestWait)) return std::nullopt;
+    return s;
+}
+
+std::string secondsNeeded(const std::string& command, const std::string& word) {
+    return command + " needs a number of seconds from 0 to " +
+           std::to_string(static_cast<int64_t>(kLongestWait)) + ", not \"" + word + "\"";
+}
+
 class Runner {
   public:
     Runner(Host& host, ScriptIo& io) : host_(host), io_(io) {}
@@ -95,10 +108,8 @@ class Runner {
     std::string advance(const std::string& arg, bool seconds) {
         std::string a = trim(arg);
         if (seconds) {
-            auto s = engine::parseFloat(a);
-            if (!s || !(*s >= 0 && *s <= kLongestWait))
-                return "wait needs a number of seconds from 0 to " +
-                       std::to_string(static_cast<int64_t>(kLongestWait)) + ", not \"" + a + "\"";
+            auto s = scriptSeconds(a);
+            if (!s) return secondsNeeded("wait", a);
             host_.seconds(*s);
         } else {
             auto n = engine::parseInt(a);
@@ -110,8 +121,8 @@ class Runner {
     }
 
     std::string play(const std::string& arg) {
-        auto s = engine::parseFloat(arg);
-        if (!s || *s < 0) return "play needs a number of seconds, not \"" + arg + "\"";
+        auto s = scriptSeconds(arg);
+        if (!s) return secondsNeeded("play", arg);
         if (!io_.play)
             return "play needs a window (run without --headless; SDL_VIDEODRIVER=offscreen works "
                    "without a display)";

@@ -136,12 +136,15 @@ TEST(ScriptNumbers, ABadNumberIsRefusedWithItsLine) {
         const char* script;
         const char* said;
     };
-    for (const Case& c : std::vector<Case>{{"wait 1\nwait inf\n", "script line 2: wait needs"},
-                                           {"wait nan\n", "script line 1: wait needs"},
-                                           {"frames 2\nwait 1e30\n", "script line 2: wait needs"},
-                                           {"wait -1\n", "script line 1: wait needs"},
-                                           {"frames 99999999999\n", "script line 1: frames needs"},
-                                           {"frames -3\n", "script line 1: frames needs"}}) {
+    for (const Case& c :
+         std::vector<Case>{{"wait 1\nwait inf\n", "script line 2: wait needs"},
+                           {"wait nan\n", "script line 1: wait needs"},
+                           {"frames 2\nwait 1e30\n", "script line 2: wait needs"},
+                           {"wait -1\n", "script line 1: wait needs"},
+                           {"frames 99999999999\n", "script line 1: frames needs"},
+                           {"frames -3\n", "script line 1: frames needs"},
+                           {"play nan\n", "script line 1: play needs a number"},
+                           {"wait 1\nplay inf\n", "script line 2: play needs a number"}}) {
         headless::Host host(cafetest::options());
         ASSERT_TRUE(host.start("Level1"));
         const ScriptResult r = runScript(host, c.script);
