@@ -2,8 +2,9 @@
 # Builds the browser version of the game into a static site.
 #   scripts/web/build.sh NATIVE_BUILD WEB_BUILD SITE [Release|Debug]
 # NATIVE_BUILD is a native build folder whose resource step (pictures, sounds, scenes, font,
-# icons) is brought up to date first; WEB_BUILD is the browser build's own CMake folder; SITE
-# receives the site (page, script, wasm, data package, manifest, service worker, icons).
+# icons, and the browser's own pictures and sounds) is brought up to date first; WEB_BUILD is
+# the browser build's own CMake folder; SITE receives the site (page, script, wasm, data
+# package, manifest, service worker, icons).
 set -euo pipefail
 MARUBEL_ROOT=$(cd "$(dirname "$0")/../.." && pwd)
 source "$MARUBEL_ROOT/scripts/web/env.sh"
@@ -20,7 +21,8 @@ if [ ! -f "$NATIVE/CMakeCache.txt" ] &&
     exit 1
 fi
 echo "Making the resources in $NATIVE ..."
-if ! cmake --build "$NATIVE" --target marubel_resources marubel_web_pictures -j"$JOBS" \
+if ! cmake --build "$NATIVE" --target marubel_resources marubel_web_pictures \
+    marubel_web_sounds -j"$JOBS" \
     >"$NATIVE/resources.log" 2>&1; then
     tail -30 "$NATIVE/resources.log"
     exit 1

@@ -141,12 +141,14 @@ class Report {
     int failures_ = 0;
 };
 
-// The file the game plays: deterministic, exactly as long as the sound (so music loops without a
-// gap) and as loud.
-void checkOgg(const Recipe& recipe, const Sound& made, Report& report) {
-    const std::string name(recipe.name);
-    const std::vector<std::uint8_t> ogg = encodeOgg(made, oggQuality(recipe.kind));
-    report.expect(!ogg.empty() && encodeOgg(made, oggQuality(recipe.kind)) == ogg, name,
+// The files the game plays, the desktop's and the browser's: deterministic, exactly as long as
+// the sound (so music loops without a gap) and as loud.
+void checkOgg(const Recipe& recipe, const Sound& made, Destination destination, Report& report) {
+    const std::string name =
+        std::string(recipe.name) + (destination == Destination::Browser ? " (browser)" : "");
+    const float quality = oggQuality(recipe.kind, destination);
+    const std::vector<std::uint8_t> ogg = encodeOgg(made, quality);
+    report.expect(!ogg.empty() && encodeOgg(made, quality) == ogg, name,
                   "two Ogg encodings differ");
     const Sound decoded = decodeOgg(ogg);
     report.expect(decoded.channels == made.channels && decoded.frames() == made.frames(), name,
@@ -162,7 +164,8 @@ void checkRecipe(const Recipe& recipe, Report& report, std::ostream& out) {
     const auto end = std::chrono::steady_clock::now();
     const std::vector<std::uint8_t> bytes = encodeWav(made);
     report.expect(encodeWav(recipe.render()) == bytes, name, "two renders differ");
-    checkOgg(recipe, made, report);
+    checkOgg(recipe, made, Destination::Desktop, report);
+    checkOgg(recipe, made, Destination::Browser, report);
 
     const Decoded sound = decode(bytes);
     const bool music = recipe.kind == SoundKind::Music;

@@ -24,10 +24,17 @@ struct Recipe {
 
 std::vector<Recipe> allRecipes();
 
-// The Vorbis quality each kind is encoded at: transparent for these sounds at a tenth of the
-// size of the samples (music about 130 kbit/s stereo, effects about 90 kbit/s mono).
-inline float oggQuality(SoundKind kind) {
-    return kind == SoundKind::Music ? 0.4f : 0.5f;
+// Which build the files are for. The browser build downloads every sound before the game
+// starts, so its music is encoded smaller; the desktop keeps the transparent files.
+enum class Destination { Desktop, Browser };
+
+// The Vorbis quality each kind is encoded at. For the desktop: transparent for these sounds at a
+// tenth of the size of the samples (music about 130 kbit/s stereo, effects about 90 kbit/s
+// mono). For the browser the music drops to about 64 kbit/s stereo: soft synthesised loops under
+// the game keep their sound on a phone's speaker or earphones at half the bytes.
+inline float oggQuality(SoundKind kind, Destination destination) {
+    if (kind == SoundKind::Effect) return 0.5f;
+    return destination == Destination::Browser ? 0.0f : 0.4f;
 }
 
 // Effects (effect_recipes.cpp): mono one-shots, faded at both ends.
