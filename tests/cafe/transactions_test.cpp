@@ -3,10 +3,12 @@
 // the action is written before the journal or outside it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <set>
 
 #include "engine/file_io.h"
+#include "engine/real_time.h"
 #include "tests/floor/visit_support.h"
 
 namespace {
@@ -138,6 +140,41 @@ TEST_F(Transactions, PurchasesCookingServingPayingAndTheCourierAreOneEach) {
     SCOPED_TRACE("the courier paid");
     expectOne(after([](headless::Host& h) { ASSERT_EQ(h.tap("baloondelivery"), ""); }),
               {"coinsave.save", "deliverysave.save"});
+}
+
+// Energy that comes back in play is not money: written behind, the refills of a second merged
+// into one write that comes a second after the first of them (or with the next transaction).
+TEST(WrittenBehind, EnergyThatComesBackReachesTheDiskOnceASecond) {
+    const std::string dir = headless::makeTempDir("marubel-behind");
+    RecordingDisk disk;
+    engine::ManualRealTime time;
+    headless::HostOptions o = cafetest::options();
+    o.dataDir = dir;
+    o.fileWriter = &disk;
+    o.realTime = &time;
+    auto staminaWrites = [&] {
+        return std::count(disk.changes.begin(), disk.changes.end(), "staminasave.save");
+    };
+    {
+        headless::Host host(o);
+        ASSERT_TRUE(host.start("Level1"));
+        stopArrivals(host);
+        host.frames(1);
+        time.advance(2);
+        host.frames(1);
+        const auto before = staminaWrites();
+        for (int refill = 0; refill < 5; ++refill) {
+            ASSERT_EQ(host.press("staminaslider", "FillBarStamina.addStamina", "1"), "");
+            time.advance(0.15);
+            host.frames(1);
+        }
+        EXPECT_EQ(staminaWrites(), before);
+        time.advance(0.3);
+        host.frames(1);
+        EXPECT_EQ(staminaWrites(), before + 1);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(dir, ec);
 }
 
 TEST_F(Transactions, DeletingTheDataRemovesEveryFileAndThePreferencesAsOne) {
