@@ -3,11 +3,13 @@
 #include <iostream>
 
 #include "backend/app.h"
+#include "backend/freed_memory.h"
 #include "engine/stop_signals.h"
 #include "headless/options.h"
 #include "headless/run_headless.h"
 
 int main(int argc, char** argv) {
+    backend::mapLargeBlocksApart();
     engine::catchStopSignals();
     std::string error;
     auto options = headless::parseOptions(argc, argv, &error);

@@ -32,19 +32,35 @@ PictureFile refused(std::string problem) {
     return PictureFile{nullptr, std::move(problem)};
 }
 
+// The file's bytes and stated size when it passes the checks before decoding; else why not.
+std::string checkedPicture(const std::string& folder, const std::string& name,
+                           engine::FileRead* file, uint32_t* w, uint32_t* h) {
+    if (!engine::isPictureName(name)) return "not a picture name";
+    *file = engine::readRegularFile(folder + "/" + name + ".png", kMaxPictureFileBytes);
+    if (file->status == engine::ReadStatus::missing) return "no such file";
+    if (file->status != engine::ReadStatus::ok) return file->problem;
+    if (!pngSize(file->bytes, w, h)) return "not a PNG";
+    if (*w == 0 || *h == 0 || *w > kMaxPictureSide || *h > kMaxPictureSide)
+        return std::to_string(*w) + "x" + std::to_string(*h) + " pixels, more than " +
+               std::to_string(kMaxPictureSide) + " a side";
+    return "";
+}
+
 }  // namespace
 
-PictureFile loadPictureFile(const std::string& folder, const std::string& name) {
-    if (!engine::isPictureName(name)) return refused("not a picture name");
-    engine::FileRead file =
-        engine::readRegularFile(folder + "/" + name + ".png", kMaxPictureFileBytes);
-    if (file.status == engine::ReadStatus::missing) return refused("no such file");
-    if (file.status != engine::ReadStatus::ok) return refused(file.problem);
+PictureHeader readPictureHeader(const std::string& folder, const std::string& name) {
+    engine::FileRead file;
     uint32_t w = 0, h = 0;
-    if (!pngSize(file.bytes, &w, &h)) return refused("not a PNG");
-    if (w == 0 || h == 0 || w > kMaxPictureSide || h > kMaxPictureSide)
-        return refused(std::to_string(w) + "x" + std::to_string(h) + " pixels, more than " +
-                       std::to_string(kMaxPictureSide) + " a side");
+    std::string problem = checkedPicture(folder, name, &file, &w, &h);
+    if (!problem.empty()) return PictureHeader{0, 0, std::move(problem)};
+    return PictureHeader{static_cast<int>(w), static_cast<int>(h), ""};
+}
+
+PictureFile loadPictureFile(const std::string& folder, const std::string& name) {
+    engine::FileRead file;
+    uint32_t w = 0, h = 0;
+    if (std::string problem = checkedPicture(folder, name, &file, &w, &h); !problem.empty())
+        return refused(std::move(problem));
     SDL_RWops* in = SDL_RWFromConstMem(file.bytes.data(), static_cast<int>(file.bytes.size()));
     SDL_Surface* surface = in ? IMG_LoadPNG_RW(in) : nullptr;
     if (in) SDL_RWclose(in);

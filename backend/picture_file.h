@@ -20,7 +20,16 @@ struct PictureFile {
     std::string problem;             // why it was refused
 };
 
-// Decodes FOLDER/NAME.png, or says why not.
+// Decodes FOLDER/NAME.png, or says why not. The surface is in the format the PNG decodes to.
 PictureFile loadPictureFile(const std::string& folder, const std::string& name);
+
+struct PictureHeader {
+    int w = 0, h = 0;     // 0 when refused
+    std::string problem;  // why it was refused
+};
+
+// The size FOLDER/NAME.png states, after the same checks as loading it, without decoding it:
+// where a picture is drawn is known before its pixels are needed.
+PictureHeader readPictureHeader(const std::string& folder, const std::string& name);
 
 }  // namespace backend

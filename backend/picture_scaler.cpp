@@ -38,18 +38,36 @@ std::vector<Taps> tapsFor(int from, int to) {
     return taps;
 }
 
-// Premultiplied pixels of ARGB8888 surfaces, as floats (b, g, r, a) with a in 0..255.
+// The rows of a surface, and its pixels read as ARGB8888 values.
 struct Plane {
     SDL_Surface* s;
-    const Uint32* row(int y) const {
-        return reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
-    }
+    const Uint8* bytes(int y) const { return static_cast<const Uint8*>(s->pixels) + y * s->pitch; }
+    const Uint32* row(int y) const { return reinterpret_cast<const Uint32*>(bytes(y)); }
     Uint32* row(int y) {
         return reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
     }
 };
 
-// Scales the source rectangle `from` into the rectangle `to` of `out`.
+// Pixel readers for the formats a PNG decodes to, so that the decoded picture is scaled where
+// it lies instead of being copied into ARGB8888 first (a backdrop's copy is 13 MB).
+struct ReadArgb {
+    static Uint32 at(const Uint8* row, int x) { return reinterpret_cast<const Uint32*>(row)[x]; }
+};
+struct ReadAbgr {  // bytes r, g, b, a
+    static Uint32 at(const Uint8* row, int x) {
+        const Uint8* p = row + x * 4;
+        return Uint32{p[3]} << 24 | Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2];
+    }
+};
+struct ReadRgb {  // bytes r, g, b; opaque
+    static Uint32 at(const Uint8* row, int x) {
+        const Uint8* p = row + x * 3;
+        return 0xff000000u | Uint32{p[0]} << 16 | Uint32{p[1]} << 8 | p[2];
+    }
+};
+
+// Scales the source rectangle `from` into the rectangle `to` of `out`, in premultiplied alpha.
+template <class Read>
 void scaleRegion(const Plane& in, const SDL_Rect& from, Plane& out, const SDL_Rect& to) {
     if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
     const std::vector<Taps> across = tapsFor(from.w, to.w), down = tapsFor(from.h, to.h);
@@ -59,10 +77,10 @@ void scaleRegion(const Plane& in, const SDL_Rect& from, Plane& out, const SDL_Re
         std::fill(line.begin(), line.end(), 0.0f);
         const Taps& v = down[static_cast<size_t>(y)];
         for (size_t k = 0; k < v.weights.size(); ++k) {
-            const Uint32* src = in.row(from.y + v.first + static_cast<int>(k)) + from.x;
+            const Uint8* src = in.bytes(from.y + v.first + static_cast<int>(k));
             const float wv = v.weights[k];
             for (int x = 0; x < from.w; ++x) {
-                const Uint32 p = src[x];
+                const Uint32 p = Read::at(src, from.x + x);
                 const float a = static_cast<float>(p >> 24);
                 const float pa = wv * a / 255.0f;
                 float* l = &line[static_cast<size_t>(x) * 4];
@@ -99,21 +117,37 @@ void mirror(SDL_Surface* s) {
         std::reverse(p.row(y), p.row(y) + s->w);
 }
 
+// The reader for a source's format, or null when it must be converted first.
+using ScaleFn = void (*)(const Plane&, const SDL_Rect&, Plane&, const SDL_Rect&);
+ScaleFn scalerFor(Uint32 format) {
+    switch (format) {
+        case SDL_PIXELFORMAT_ARGB8888:
+            return scaleRegion<ReadArgb>;
+        case SDL_PIXELFORMAT_ABGR8888:
+            return scaleRegion<ReadAbgr>;
+        case SDL_PIXELFORMAT_RGB24:
+            return scaleRegion<ReadRgb>;
+        default:
+            return nullptr;
+    }
+}
+
 }  // namespace
 
 SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice, int border, bool flipX) {
     if (!source || w <= 0 || h <= 0) return nullptr;
     const bool same = w == source->w && h == source->h && (slice <= 0 || border == slice);
-    // A source already in the pixels' format is read where it is (a full-screen picture is
+    // A source in a format the scaler reads is read where it is (a full-screen picture is
     // 8 MB: a copy of it would count in the peak).
-    const bool ready = source->format->format == SDL_PIXELFORMAT_ARGB8888;
+    ScaleFn scale = scalerFor(source->format->format);
     SDL_Surface* in =
-        ready && !same ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
+        scale && !same ? source : SDL_ConvertSurfaceFormat(source, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!in) return nullptr;
     if (same) {
         if (flipX) mirror(in);
         return in;
     }
+    if (!scale) scale = scaleRegion<ReadArgb>;
     auto release = [&] {
         if (in != source) SDL_FreeSurface(in);
     };
@@ -128,14 +162,14 @@ SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice, int bord
     const int s = std::min({slice, sw / 2, sh / 2});
     const int b = s > 0 ? std::min({border, w / 2, h / 2}) : 0;
     if (s <= 0 || b <= 0) {
-        scaleRegion(src, {0, 0, sw, sh}, dst, {0, 0, w, h});
+        scale(src, {0, 0, sw, sh}, dst, {0, 0, w, h});
     } else {
         const int sx[4] = {0, s, sw - s, sw}, sy[4] = {0, s, sh - s, sh};
         const int dx[4] = {0, b, w - b, w}, dy[4] = {0, b, h - b, h};
         for (int i = 0; i < 3; ++i)
             for (int j = 0; j < 3; ++j)
-                scaleRegion(src, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, dst,
-                            {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
+                scale(src, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, dst,
+                      {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
     }
     release();
     if (flipX) mirror(out);

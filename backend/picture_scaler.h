@@ -12,7 +12,8 @@ namespace backend {
 // A new ARGB8888 surface of `w` x `h` from `source` (null when it cannot be made), mirrored
 // left to right when `flipX`. `slice` is the border of a nine-sliced picture in source pixels
 // and `border` its width in the new surface (0: not sliced). At the source's own size the
-// pixels are copied as they are.
+// pixels are copied as they are. The source may be in any format; ARGB8888, ABGR8888 and RGB24
+// (what PNGs decode to) are read without a copy.
 SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice = 0, int border = 0,
                           bool flipX = false);
 

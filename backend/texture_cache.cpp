@@ -113,40 +113,47 @@ size_t PictureCache::textures() const {
     return n;
 }
 
-// The picture's entry; the first time, its PNG is decoded (and kept for the sizes asked next).
+// The picture's entry; the first time, its PNG's header is read for its size (its pixels are
+// decoded when a size of it is made).
 PictureCache::Picture& PictureCache::find(const std::string& name) {
     auto it = pictures_.find(name);
     if (it != pictures_.end()) return it->second;
     Picture& p = pictures_[name];
-    if (!sourceOf(name, p)) p.missing = true;
+    // Only a name the game's catalogue allows, and only a bounded regular PNG file.
+    PictureHeader header = allows && !allows(name)
+                               ? PictureHeader{0, 0, "not a picture of the game"}
+                               : readPictureHeader(folder_, name);
+    if (header.problem.empty()) {
+        p.w = header.w;
+        p.h = header.h;
+    } else {
+        missing(name, p, header.problem);
+    }
     return p;
 }
 
+void PictureCache::missing(const std::string& name, Picture& p, const std::string& problem) {
+    p.missing = true;
+    const std::string path = folder_ + "/" + name + ".png";
+    if (reportMissing)
+        reportMissing(name, path + ": " + problem);
+    else
+        log_.line("missing picture '" + name + "' (" + path + ": " + problem + ")");
+}
+
+// The decoded PNG, in the format it decodes to (the scaler reads it as it is).
 SDL_Surface* PictureCache::sourceOf(const std::string& name, Picture& p) {
     if (p.source) {
         p.sourceUsed = frame_;
         return p.source;
     }
     if (p.missing) return nullptr;
-    std::string path = folder_ + "/" + name + ".png";
-    // Only a name the game's catalogue allows, and only a bounded regular PNG file.
-    PictureFile file = allows && !allows(name) ? PictureFile{nullptr, "not a picture of the game"}
-                                               : loadPictureFile(folder_, name);
-    SDL_Surface* loaded = file.surface;
-    if (!loaded) {
-        if (reportMissing)
-            reportMissing(name, path + ": " + file.problem);
-        else
-            log_.line("missing picture '" + name + "' (" + path + ": " + file.problem + ")");
+    PictureFile file = loadPictureFile(folder_, name);
+    if (!file.surface) {
+        missing(name, p, file.problem);
         return nullptr;
     }
-    if (loaded->format->format == SDL_PIXELFORMAT_ARGB8888) {
-        p.source = loaded;
-    } else {
-        p.source = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-        SDL_FreeSurface(loaded);
-    }
-    if (!p.source) return nullptr;
+    p.source = file.surface;
     p.w = p.source->w;
     p.h = p.source->h;
     p.sourceUsed = frame_;
@@ -186,6 +193,10 @@ SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size, 
     SDL_Surface* source = sourceOf(name, p);
     if (!source) return nullptr;
     SDL_Surface* made = scalePicture(source, size.w, size.h, size.slice, size.border, size.flipX);
+    // Most pictures are drawn at one size: their decoded PNG goes at once, so that a frame that
+    // makes many pictures holds one at a time. One asked at a second size keeps it for the
+    // next sizes (a chewing guest, a filling bar), within the decoded pictures' budget.
+    if (p.sizes.empty()) dropSource(p);
     if (!made) return nullptr;
     const SDL_Rect solidRect = solidPart(made);
     if (solid) *solid = solidRect;

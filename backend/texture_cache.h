@@ -43,7 +43,8 @@ struct PictureSize {
 // Pictures made at the size they are drawn in this window, scaled once from their PNG with a
 // good filter (backend/picture_scaler.h) and kept at that size, so drawing one is a plain copy.
 // A picture drawn at several sizes (a chewing guest, a filling bar) keeps a texture per size, at
-// most kMostSizesPerPicture of them; its decoded PNG is kept while new sizes keep coming.
+// most kMostSizesPerPicture of them; its decoded PNG is kept while new sizes keep coming (the
+// PNG of a picture drawn at one size goes as soon as that size is made).
 class PictureCache {
   public:
     static constexpr size_t kBudgetBytes = 48u << 20;
@@ -89,6 +90,7 @@ class PictureCache {
         uint64_t sourceUsed = 0;
     };
     Picture& find(const std::string& name);
+    void missing(const std::string& name, Picture& p, const std::string& problem);
     SDL_Surface* sourceOf(const std::string& name, Picture& p);
     void dropSource(Picture& p);
     void dropSized(Picture& p, size_t index);

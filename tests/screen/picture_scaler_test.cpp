@@ -5,6 +5,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <tuple>
+
 #include "backend/texture_cache.h"
 #include "engine/basic_services.h"
 #include "headless/host.h"
@@ -46,6 +48,43 @@ TEST(PictureScaler, ShrinksByAveragingAndKeepsTheColourOfTransparentEdges) {
 
     Surface mirrored(backend::scalePicture(edge.s, 2, 1, 0, 0, true));
     EXPECT_EQ(mirrored.at(1, 0), 0xffff0000u) << "at its own size, mirrored, the pixels move";
+}
+
+// A PNG decodes to RGB24 or ABGR8888; the scaler reads those where they lie, and must give the
+// pixels it gives for the same picture in ARGB8888, plain, nine-sliced and mirrored.
+TEST(PictureScaler, EveryDecodedFormatScalesToTheSamePixels) {
+    Surface argb = picture(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            argb.at(x, y) = (y == 2 ? 0xff000000u : 0x40000000u * static_cast<Uint32>(x % 4)) |
+                            static_cast<Uint32>(x * 37) << 16 | static_cast<Uint32>(y * 51) << 8 |
+                            static_cast<Uint32>(x * y * 9);
+    Surface opaque = picture(7, 5);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 7; ++x)
+            opaque.at(x, y) = argb.at(x, y) | 0xff000000u;
+    struct Case {
+        Surface* picture;
+        Uint32 format;
+    };
+    for (const Case& c :
+         {Case{&argb, SDL_PIXELFORMAT_ABGR8888}, Case{&opaque, SDL_PIXELFORMAT_RGB24}}) {
+        Surface other(SDL_ConvertSurfaceFormat(c.picture->s, c.format, 0));
+        ASSERT_NE(other.s, nullptr);
+        for (auto [w, h, slice, border, flip] :
+             {std::tuple{3, 2, 0, 0, false}, std::tuple{16, 11, 0, 0, true},
+              std::tuple{20, 12, 2, 5, false}}) {
+            Surface want(backend::scalePicture(c.picture->s, w, h, slice, border, flip));
+            Surface got(backend::scalePicture(other.s, w, h, slice, border, flip));
+            ASSERT_NE(got.s, nullptr);
+            ASSERT_EQ(got.s->format->format, SDL_PIXELFORMAT_ARGB8888);
+            for (int y = 0; y < h; ++y)
+                for (int x = 0; x < w; ++x)
+                    ASSERT_EQ(got.at(x, y), want.at(x, y))
+                        << SDL_GetPixelFormatName(c.format) << " at " << w << "x" << h << ", pixel "
+                        << x << "," << y;
+        }
+    }
 }
 
 TEST(PictureScaler, APictureDrawnAtEverNewSizesKeepsABoundedNumberOfThem) {
