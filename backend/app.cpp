@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <fstream>
 #include <iostream>
@@ -74,13 +75,20 @@ void reportStartup(const headless::Options& o) {
 }
 
 // The loop of a played game (backend/play_loop.h), waiting for input between passes, until the
-// game quits or, when `seconds` is above 0, for that long (a script's `play`).
+// game quits or, when `seconds` is above 0, for that long (a script's `play`). Time the next
+// frame does not need first makes the hidden panels' pictures and texts.
 void playInWindow(engine::Game& game, Window& window, double seconds = 0) {
     const double start = steadySeconds();
     PlayLoop loop(game, window);
     for (int wait = 0; wait >= 0 && (seconds <= 0 || steadySeconds() - start < seconds);
-         wait = loop.pass())
+         wait = loop.pass()) {
+        if (wait >= AheadPreparer::kSpareMs) {
+            const double due = steadySeconds() + wait / 1000.0;
+            window.prepareAhead(game, due - AheadPreparer::kKeptFreeMs / 1000.0);
+            wait = std::max(0, static_cast<int>((due - steadySeconds()) * 1000));
+        }
         if (wait > 0) window.waitForEvent(wait);
+    }
 }
 
 // One line per text that falls short (per text when `all`), then how many were measured and

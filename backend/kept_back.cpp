@@ -4,6 +4,7 @@
 #include <climits>
 
 #include "backend/frame_match.h"
+#include "backend/hidden_items.h"
 
 namespace backend {
 
@@ -86,19 +87,28 @@ bool KeptBack::fitOutput(int width, int height) {
     return screen_ != nullptr;
 }
 
-// Every item onto the current target, each one's place kept beside it.
+// Every item onto the current target, but those a later item hides, each one's place kept
+// beside it (measured here, or handed over when the caller measured them already).
 void KeptBack::drawWhole(Renderer& renderer, const engine::ScreenFrame& frame,
-                         engine::Viewport device, const OutputMap& out) {
+                         engine::Viewport device, const OutputMap& out,
+                         std::vector<SDL_Rect>* bounds, std::vector<SDL_Rect>* covers) {
     renderer.drawGround(frame, device, out);
-    keptBounds_.clear();
-    keptCovers_.clear();
-    for (const engine::DrawItem& d : frame.items) {
-        bool exact = true;
-        SDL_Rect covers;
-        keptBounds_.push_back(renderer.bounds(d, device, out, &exact, &covers));
-        keptCovers_.push_back(covers);
-        renderer.drawItem(d, device, out);
+    if (bounds && covers) {
+        keptBounds_ = std::move(*bounds);
+        keptCovers_ = std::move(*covers);
+    } else {
+        keptBounds_.clear();
+        keptCovers_.clear();
+        for (const engine::DrawItem& d : frame.items) {
+            bool exact = true;
+            SDL_Rect solid;
+            keptBounds_.push_back(renderer.bounds(d, device, out, &exact, &solid));
+            keptCovers_.push_back(solid);
+        }
     }
+    const std::vector<bool> hidden = hiddenByLaterItems(keptBounds_, keptCovers_);
+    for (size_t j = 0; j < frame.items.size(); ++j)
+        if (!hidden[j]) renderer.drawItem(frame.items[j], device, out);
     SDL_RenderSetClipRect(sdl_, nullptr);
     kept_ = frame.items;
     background_ = frame.background;
@@ -213,7 +223,7 @@ void KeptBack::drawChanged(Renderer& renderer, const engine::ScreenFrame& frame,
         area += static_cast<double>(r.w) * r.h;
     const double screen = static_cast<double>(width_) * height_;
     if (area > kMostChangedShare * screen) {
-        drawWhole(renderer, frame, device, out);
+        drawWhole(renderer, frame, device, out, &bounds, &covers);
         return;
     }
     kept_ = frame.items;

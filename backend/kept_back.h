@@ -48,7 +48,8 @@ class KeptBack {
   private:
     bool fitOutput(int width, int height);
     void drawWhole(Renderer& renderer, const engine::ScreenFrame& frame, engine::Viewport device,
-                   const OutputMap& out);
+                   const OutputMap& out, std::vector<SDL_Rect>* bounds = nullptr,
+                   std::vector<SDL_Rect>* covers = nullptr);
     void drawChanged(Renderer& renderer, const engine::ScreenFrame& frame, engine::Viewport device,
                      const OutputMap& out);
     SDL_Renderer* sdl_;

@@ -48,12 +48,12 @@ std::string checkedPicture(const std::string& folder, const std::string& name,
 
 }  // namespace
 
-PictureHeader readPictureHeader(const std::string& folder, const std::string& name) {
+PictureBytes readPictureBytes(const std::string& folder, const std::string& name) {
     engine::FileRead file;
     uint32_t w = 0, h = 0;
     std::string problem = checkedPicture(folder, name, &file, &w, &h);
-    if (!problem.empty()) return PictureHeader{0, 0, std::move(problem)};
-    return PictureHeader{static_cast<int>(w), static_cast<int>(h), ""};
+    if (!problem.empty()) return PictureBytes{{}, 0, 0, std::move(problem)};
+    return PictureBytes{std::move(file.bytes), static_cast<int>(w), static_cast<int>(h), ""};
 }
 
 PictureFile loadPictureFile(const std::string& folder, const std::string& name) {

@@ -8,7 +8,9 @@
 #include <SDL.h>
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
+#include <vector>
 
 namespace backend {
 
@@ -23,13 +25,15 @@ struct PictureFile {
 // Decodes FOLDER/NAME.png, or says why not. The surface is in the format the PNG decodes to.
 PictureFile loadPictureFile(const std::string& folder, const std::string& name);
 
-struct PictureHeader {
-    int w = 0, h = 0;     // 0 when refused
-    std::string problem;  // why it was refused
+struct PictureBytes {
+    std::vector<uint8_t> bytes;  // the file, empty when refused
+    int w = 0, h = 0;            // the size its header states, 0 when refused
+    std::string problem;         // why it was refused
 };
 
-// The size FOLDER/NAME.png states, after the same checks as loading it, without decoding it:
-// where a picture is drawn is known before its pixels are needed.
-PictureHeader readPictureHeader(const std::string& folder, const std::string& name);
+// FOLDER/NAME.png's bytes and stated size, after the same checks as loading it, without
+// decoding it: where a picture is drawn is known before its pixels are needed, and a scaler
+// that reads it row by row never holds them all.
+PictureBytes readPictureBytes(const std::string& folder, const std::string& name);
 
 }  // namespace backend

@@ -2,7 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
 #include <vector>
+
+#include "backend/png_rows.h"
 
 namespace backend {
 
@@ -66,49 +69,121 @@ struct ReadRgb {  // bytes r, g, b; opaque
     }
 };
 
-// Scales the source rectangle `from` into the rectangle `to` of `out`, in premultiplied alpha.
-template <class Read>
-void scaleRegion(const Plane& in, const SDL_Rect& from, Plane& out, const SDL_Rect& to) {
-    if (from.w <= 0 || from.h <= 0 || to.w <= 0 || to.h <= 0) return;
-    const std::vector<Taps> across = tapsFor(from.w, to.w), down = tapsFor(from.h, to.h);
-    std::vector<float> line(static_cast<size_t>(from.w) * 4);
-    for (int y = 0; y < to.h; ++y) {
-        // The source rows this new row covers, weighted together.
-        std::fill(line.begin(), line.end(), 0.0f);
+// Source columns [fromX, fromX + fromW) of a band of rows, made into output columns
+// [toX, toX + toW).
+struct Piece {
+    int fromX = 0, fromW = 0, toX = 0, toW = 0;
+    std::vector<Taps> across;
+};
+
+Piece piece(int fromX, int fromW, int toX, int toW) {
+    Piece p{fromX, fromW, toX, toW, {}};
+    if (fromW > 0 && toW > 0) p.across = tapsFor(fromW, toW);
+    return p;
+}
+
+// Scales source rows [fromY, fromY + fromH) into output rows [toY, toY + toH), each piece
+// across on its own, in premultiplied alpha. One output row is made at a time, for every piece,
+// so the source rows are read in order, a few at once (a PNG read row by row keeps only those).
+template <class Read, class Rows>
+void scaleBand(Rows& in, int fromY, int fromH, Plane& out, int toY, int toH,
+               const std::vector<Piece>& pieces) {
+    if (fromH <= 0 || toH <= 0) return;
+    const std::vector<Taps> down = tapsFor(fromH, toH);
+    std::vector<float> line;
+    for (int y = 0; y < toH; ++y) {
         const Taps& v = down[static_cast<size_t>(y)];
-        for (size_t k = 0; k < v.weights.size(); ++k) {
-            const Uint8* src = in.bytes(from.y + v.first + static_cast<int>(k));
-            const float wv = v.weights[k];
-            for (int x = 0; x < from.w; ++x) {
-                const Uint32 p = Read::at(src, from.x + x);
-                const float a = static_cast<float>(p >> 24);
-                const float pa = wv * a / 255.0f;
-                float* l = &line[static_cast<size_t>(x) * 4];
-                l[0] += pa * static_cast<float>(p & 0xff);
-                l[1] += pa * static_cast<float>((p >> 8) & 0xff);
-                l[2] += pa * static_cast<float>((p >> 16) & 0xff);
-                l[3] += wv * a;
+        for (const Piece& p : pieces) {
+            if (p.fromW <= 0 || p.toW <= 0) continue;
+            // The source rows this new row covers, weighted together.
+            line.assign(static_cast<size_t>(p.fromW) * 4, 0.0f);
+            for (size_t k = 0; k < v.weights.size(); ++k) {
+                const Uint8* src = in.bytes(fromY + v.first + static_cast<int>(k));
+                const float wv = v.weights[k];
+                for (int x = 0; x < p.fromW; ++x) {
+                    const Uint32 px = Read::at(src, p.fromX + x);
+                    const float a = static_cast<float>(px >> 24);
+                    const float pa = wv * a / 255.0f;
+                    float* l = &line[static_cast<size_t>(x) * 4];
+                    l[0] += pa * static_cast<float>(px & 0xff);
+                    l[1] += pa * static_cast<float>((px >> 8) & 0xff);
+                    l[2] += pa * static_cast<float>((px >> 16) & 0xff);
+                    l[3] += wv * a;
+                }
             }
-        }
-        Uint32* dst = out.row(to.y + y) + to.x;
-        for (int x = 0; x < to.w; ++x) {
-            const Taps& h = across[static_cast<size_t>(x)];
-            float c[4] = {0, 0, 0, 0};
-            for (size_t k = 0; k < h.weights.size(); ++k) {
-                const float* l = &line[static_cast<size_t>(h.first + static_cast<int>(k)) * 4];
-                for (int i = 0; i < 4; ++i)
-                    c[i] += h.weights[k] * l[i];
+            Uint32* dst = out.row(toY + y) + p.toX;
+            for (int x = 0; x < p.toW; ++x) {
+                const Taps& h = p.across[static_cast<size_t>(x)];
+                float c[4] = {0, 0, 0, 0};
+                for (size_t k = 0; k < h.weights.size(); ++k) {
+                    const float* l = &line[static_cast<size_t>(h.first + static_cast<int>(k)) * 4];
+                    for (int i = 0; i < 4; ++i)
+                        c[i] += h.weights[k] * l[i];
+                }
+                const float a = std::clamp(c[3], 0.0f, 255.0f);
+                const auto channel = [&](float premultiplied) {
+                    return a > 0 ? static_cast<Uint32>(
+                                       std::clamp(premultiplied * 255.0f / a, 0.0f, 255.0f) + 0.5f)
+                                 : 0u;
+                };
+                dst[x] = (static_cast<Uint32>(a + 0.5f) << 24) | (channel(c[2]) << 16) |
+                         (channel(c[1]) << 8) | channel(c[0]);
             }
-            const float a = std::clamp(c[3], 0.0f, 255.0f);
-            const auto channel = [&](float premultiplied) {
-                return a > 0 ? static_cast<Uint32>(
-                                   std::clamp(premultiplied * 255.0f / a, 0.0f, 255.0f) + 0.5f)
-                             : 0u;
-            };
-            dst[x] = (static_cast<Uint32>(a + 0.5f) << 24) | (channel(c[2]) << 16) |
-                     (channel(c[1]) << 8) | channel(c[0]);
         }
     }
+}
+
+// The bands and pieces of a picture of sw x sh made at w x h: the whole of it, or for a
+// nine-sliced picture (source border `slice`, drawn `border` wide) its three bands of three.
+struct Layout {
+    int sy[4] = {}, dy[4] = {};
+    int bands = 1;
+    std::vector<Piece> pieces;
+};
+
+Layout layoutOf(int sw, int sh, int w, int h, int slice, int border) {
+    Layout l;
+    const int s = std::min({slice, sw / 2, sh / 2});
+    const int b = s > 0 ? std::min({border, w / 2, h / 2}) : 0;
+    if (s <= 0 || b <= 0) {
+        l.sy[1] = sh;
+        l.dy[1] = h;
+        l.pieces.push_back(piece(0, sw, 0, w));
+        return l;
+    }
+    l.bands = 3;
+    const int sx[4] = {0, s, sw - s, sw}, dx[4] = {0, b, w - b, w};
+    const int sy[4] = {0, s, sh - s, sh}, dy[4] = {0, b, h - b, h};
+    for (int i = 0; i < 4; ++i) {
+        l.sy[i] = sy[i];
+        l.dy[i] = dy[i];
+    }
+    for (int i = 0; i < 3; ++i)
+        l.pieces.push_back(piece(sx[i], sx[i + 1] - sx[i], dx[i], dx[i + 1] - dx[i]));
+    return l;
+}
+
+// The most source rows one output row of the layout draws on, and one more.
+int rowsAtOnce(const Layout& l) {
+    int most = 2;
+    for (int j = 0; j < l.bands; ++j) {
+        const int from = l.sy[j + 1] - l.sy[j], to = l.dy[j + 1] - l.dy[j];
+        if (from > 0 && to > 0) most = std::max(most, (from + to - 1) / to + 2);
+    }
+    return most;
+}
+
+template <class Read, class Rows>
+void scaleAll(Rows& in, Plane& out, const Layout& l) {
+    for (int j = 0; j < l.bands; ++j)
+        scaleBand<Read>(in, l.sy[j], l.sy[j + 1] - l.sy[j], out, l.dy[j], l.dy[j + 1] - l.dy[j],
+                        l.pieces);
+}
+
+SDL_Surface* blankOutput(int w, int h) {
+    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (out) SDL_FillRect(out, nullptr, 0);
+    return out;
 }
 
 void mirror(SDL_Surface* s) {
@@ -117,16 +192,22 @@ void mirror(SDL_Surface* s) {
         std::reverse(p.row(y), p.row(y) + s->w);
 }
 
-// The reader for a source's format, or null when it must be converted first.
-using ScaleFn = void (*)(const Plane&, const SDL_Rect&, Plane&, const SDL_Rect&);
+// A surface's rows, for the scaler.
+struct SurfaceRows {
+    Plane plane;
+    const Uint8* bytes(int y) const { return plane.bytes(y); }
+};
+
+// The scaler for a source's format, or null when it must be converted first.
+using ScaleFn = void (*)(SurfaceRows&, Plane&, const Layout&);
 ScaleFn scalerFor(Uint32 format) {
     switch (format) {
         case SDL_PIXELFORMAT_ARGB8888:
-            return scaleRegion<ReadArgb>;
+            return scaleAll<ReadArgb, SurfaceRows>;
         case SDL_PIXELFORMAT_ABGR8888:
-            return scaleRegion<ReadAbgr>;
+            return scaleAll<ReadAbgr, SurfaceRows>;
         case SDL_PIXELFORMAT_RGB24:
-            return scaleRegion<ReadRgb>;
+            return scaleAll<ReadRgb, SurfaceRows>;
         default:
             return nullptr;
     }
@@ -147,31 +228,42 @@ SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice, int bord
         if (flipX) mirror(in);
         return in;
     }
-    if (!scale) scale = scaleRegion<ReadArgb>;
-    auto release = [&] {
-        if (in != source) SDL_FreeSurface(in);
-    };
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!out) {
-        release();
+    if (!scale) scale = scaleAll<ReadArgb, SurfaceRows>;
+    SDL_Surface* out = blankOutput(w, h);
+    if (out) {
+        Plane dst{out};
+        SurfaceRows rows{Plane{in}};
+        scale(rows, dst, layoutOf(in->w, in->h, w, h, slice, border));
+        if (flipX) mirror(out);
+    }
+    if (in != source) SDL_FreeSurface(in);
+    return out;
+}
+
+SDL_Surface* scalePng(const std::vector<uint8_t>& file, int w, int h, int slice, int border,
+                      bool flipX) {
+    if (w <= 0 || h <= 0) return nullptr;
+    // The rows are opened twice: first for the picture's size, then keeping as many rows as
+    // the layout needs.
+    std::unique_ptr<PngRows> probe = PngRows::open(file, 1);
+    if (!probe) return nullptr;
+    const int sw = probe->width(), sh = probe->height();
+    probe.reset();
+    if (w == sw && h == sh && (slice <= 0 || border == slice)) return nullptr;  // a copy: whole
+    const Layout layout = layoutOf(sw, sh, w, h, slice, border);
+    std::unique_ptr<PngRows> rows = PngRows::open(file, rowsAtOnce(layout));
+    if (!rows) return nullptr;
+    SDL_Surface* out = blankOutput(w, h);
+    if (!out) return nullptr;
+    Plane dst{out};
+    if (rows->hasAlpha())
+        scaleAll<ReadAbgr>(*rows, dst, layout);
+    else
+        scaleAll<ReadRgb>(*rows, dst, layout);
+    if (rows->failed()) {
+        SDL_FreeSurface(out);
         return nullptr;
     }
-    SDL_FillRect(out, nullptr, 0);
-    Plane src{in}, dst{out};
-    const int sw = in->w, sh = in->h;
-    const int s = std::min({slice, sw / 2, sh / 2});
-    const int b = s > 0 ? std::min({border, w / 2, h / 2}) : 0;
-    if (s <= 0 || b <= 0) {
-        scale(src, {0, 0, sw, sh}, dst, {0, 0, w, h});
-    } else {
-        const int sx[4] = {0, s, sw - s, sw}, sy[4] = {0, s, sh - s, sh};
-        const int dx[4] = {0, b, w - b, w}, dy[4] = {0, b, h - b, h};
-        for (int i = 0; i < 3; ++i)
-            for (int j = 0; j < 3; ++j)
-                scale(src, {sx[i], sy[j], sx[i + 1] - sx[i], sy[j + 1] - sy[j]}, dst,
-                      {dx[i], dy[j], dx[i + 1] - dx[i], dy[j + 1] - dy[j]});
-    }
-    release();
     if (flipX) mirror(out);
     return out;
 }

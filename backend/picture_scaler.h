@@ -7,6 +7,9 @@
 
 #include <SDL.h>
 
+#include <cstdint>
+#include <vector>
+
 namespace backend {
 
 // A new ARGB8888 surface of `w` x `h` from `source` (null when it cannot be made), mirrored
@@ -16,5 +19,11 @@ namespace backend {
 // (what PNGs decode to) are read without a copy.
 SDL_Surface* scalePicture(SDL_Surface* source, int w, int h, int slice = 0, int border = 0,
                           bool flipX = false);
+
+// The same from a PNG file's bytes, read a few rows at a time, so that its pixels are never held
+// whole (the same pixels as decoding it first). Null when it cannot be read so (interlaced, no
+// row decoder in this build, damaged) or is asked at its own size: then decode it whole.
+SDL_Surface* scalePng(const std::vector<uint8_t>& file, int w, int h, int slice = 0, int border = 0,
+                      bool flipX = false);
 
 }  // namespace backend

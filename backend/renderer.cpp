@@ -35,6 +35,17 @@ void Renderer::draw(const engine::ScreenFrame& frame, engine::Viewport device,
     endFrame();
 }
 
+void Renderer::prepare(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out) {
+    if (outsideClip(d, device, out)) return;
+    if (d.kind == engine::DrawItem::Kind::Picture) {
+        SDL_Rect to;
+        PictureSize size;
+        if (placePicture(d, out, &to, &size)) pictures_.at(d.picture, size);
+    } else if (d.kind == engine::DrawItem::Kind::Text) {
+        placeText(d, out);
+    }
+}
+
 void Renderer::endFrame() {
     texts_.endFrame();
     pictures_.endFrame();

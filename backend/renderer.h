@@ -78,6 +78,8 @@ class Renderer {
     DrawnForm formOf(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out);
     // Confines the ground and every item drawn from now on to `region` (null: the whole output).
     void setRegion(const SDL_Rect* region);
+    // Makes the picture or text an item draws, at the size it is drawn, without drawing it.
+    void prepare(const engine::DrawItem& d, engine::Viewport device, const OutputMap& out);
     // Called once per drawn frame, after its last item.
     void endFrame();
     SDL_Renderer* sdl() const { return sdl_; }

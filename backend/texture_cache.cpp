@@ -120,9 +120,9 @@ PictureCache::Picture& PictureCache::find(const std::string& name) {
     if (it != pictures_.end()) return it->second;
     Picture& p = pictures_[name];
     // Only a name the game's catalogue allows, and only a bounded regular PNG file.
-    PictureHeader header = allows && !allows(name)
-                               ? PictureHeader{0, 0, "not a picture of the game"}
-                               : readPictureHeader(folder_, name);
+    PictureBytes header = allows && !allows(name)
+                              ? PictureBytes{{}, 0, 0, "not a picture of the game"}
+                              : readPictureBytes(folder_, name);
     if (header.problem.empty()) {
         p.w = header.w;
         p.h = header.h;
@@ -190,13 +190,21 @@ SDL_Texture* PictureCache::at(const std::string& name, const PictureSize& size, 
             if (solid) *solid = s.solid;
             return s.texture.texture;
         }
-    SDL_Surface* source = sourceOf(name, p);
-    if (!source) return nullptr;
-    SDL_Surface* made = scalePicture(source, size.w, size.h, size.slice, size.border, size.flipX);
-    // Most pictures are drawn at one size: their decoded PNG goes at once, so that a frame that
-    // makes many pictures holds one at a time. One asked at a second size keeps it for the
-    // next sizes (a chewing guest, a filling bar), within the decoded pictures' budget.
-    if (p.sizes.empty()) dropSource(p);
+    SDL_Surface* made = nullptr;
+    // Most pictures are drawn at one size: the first is made from the file a few rows at a time,
+    // never holding the decoded picture. One asked at a second size is decoded whole and kept
+    // for the next sizes (a chewing guest, a filling bar), within the decoded pictures' budget.
+    if (!p.source && p.sizes.empty()) {
+        PictureBytes file = readPictureBytes(folder_, name);
+        if (file.problem.empty())
+            made = scalePng(file.bytes, size.w, size.h, size.slice, size.border, size.flipX);
+    }
+    if (!made) {
+        SDL_Surface* source = sourceOf(name, p);
+        if (!source) return nullptr;
+        made = scalePicture(source, size.w, size.h, size.slice, size.border, size.flipX);
+        if (p.sizes.empty()) dropSource(p);
+    }
     if (!made) return nullptr;
     const SDL_Rect solidRect = solidPart(made);
     if (solid) *solid = solidRect;

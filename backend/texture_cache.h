@@ -142,6 +142,8 @@ class TextCache {
     // Lets go of every rendered text (the fonts stay open).
     void clear();
     size_t bytes() const { return bytes_; }
+    // Rendered texts held now.
+    size_t textures() const { return entries_.size(); }
     size_t fontsOpen() const { return fonts_.size(); }
     size_t budget = kBudgetBytes;
 

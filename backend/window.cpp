@@ -145,7 +145,14 @@ void Window::releaseScene() {
     renderer_.pictures().clear();
     renderer_.texts().clear();
     keptBack_.drop();
+    ahead_.forget();
     mustRedraw_ = true;
+}
+
+void Window::prepareAhead(engine::Game& game, double until) {
+    // Only once the scene has been drawn: its first frame makes what it shows first.
+    if (minimised_ || mustRedraw_ || !game.scene()) return;
+    ahead_.prepare(renderer_, *game.scene(), game.viewport(), outputMap(game.viewport()), until);
 }
 
 void Window::waitForEvent(int milliseconds) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include "backend/ahead_preparer.h"
 #include "backend/frame_finisher.h"
 #include "backend/kept_back.h"
 #include "backend/renderer.h"
@@ -55,6 +56,9 @@ class Window {
     // Lets go of the pictures, texts and kept pixels of the scene that was left; the next
     // scene loads what it draws.
     void releaseScene();
+    // Makes pictures and texts of the scene's hidden panels before they open, until the steady
+    // clock reaches `until` (backend/ahead_preparer.h).
+    void prepareAhead(engine::Game& game, double until);
 
   private:
     Window(SDL_Window* w, SDL_Renderer* r, const std::string& resourceDir, engine::Log& log);
@@ -78,6 +82,7 @@ class Window {
     Renderer renderer_;
     FrameFinisher finisher_;
     KeptBack keptBack_;
+    AheadPreparer ahead_;
     bool minimised_ = false;
     bool vsync_ = false;
     bool mustRedraw_ = true;

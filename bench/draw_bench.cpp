@@ -3,14 +3,18 @@
 //  - BM_BareFrame: one window-sized picture copied and presented, nothing else;
 //  - BM_FullCafeDraw: the full café, busy, drawn whole (kept:0) or from the kept frame, only
 //    where it changed (kept:1);
-//  - BM_KitchenDraw: the kitchen open over the busy café (open_ms: the frame that opens it).
+//  - BM_KitchenDraw: the kitchen open over the busy café (open_ms: the frame that opens it, after
+//    the café's frames have left their spare time to preparing it, as the window's loop does;
+//    ahead_frames: the café frames that took).
 #include <SDL.h>
 #include <SDL_image.h>
 #include <benchmark/benchmark.h>
 
 #include <vector>
 
+#include "backend/ahead_preparer.h"
 #include "backend/kept_back.h"
+#include "backend/play_loop.h"
 #include "backend/renderer.h"
 #include "bench/full_cafe.h"
 #include "bench/spread.h"
@@ -119,9 +123,21 @@ void BM_KitchenDraw(benchmark::State& state) {
     bench::FullCafe cafe;
     backend::Renderer renderer(window.sdl(), headless::defaultResourceDir(), cafe.host().log());
     backend::KeptBack kept(window.sdl());
-    int frame = 0;
-    for (int i = 0; i < 30; ++i)  // the café drawn for a while before the kitchen opens
+    backend::AheadPreparer ahead;
+    int frame = 0, aheadFrames = 0;
+    // The café drawn for a while before the kitchen opens; what each frame leaves of its 1/60 s
+    // goes to the kitchen's pictures and texts, with the window loop's margins.
+    for (int i = 0; i < 30; ++i) {
+        const double start = backend::steadySeconds();
         drawNext(cafe, renderer, &kept, window.sdl(), ++frame);
+        const double due = start + backend::FramePacer::kFrameSeconds;
+        if ((due - backend::steadySeconds()) * 1000 < backend::AheadPreparer::kSpareMs) continue;
+        const engine::Viewport device = cafe.host().game().viewport();
+        if (!ahead.done() || aheadFrames == 0) ++aheadFrames;
+        ahead.prepare(renderer, cafe.host().scene(), device,
+                      backend::letterbox(kWidth, kHeight, device),
+                      due - backend::AheadPreparer::kKeptFreeMs / 1000.0);
+    }
     cafe.host().press("Main Camera", "KitchenScript.EnterKtichen");
     const double opening = drawNext(cafe, renderer, &kept, window.sdl(), ++frame);
     std::vector<double> us;
@@ -132,6 +148,7 @@ void BM_KitchenDraw(benchmark::State& state) {
     }
     bench::reportSpread(state, us, "cpu_");
     state.counters["open_ms"] = opening / 1000;
+    state.counters["ahead_frames"] = ahead.done() ? aheadFrames : -1;
     state.counters["redrawn_share"] = redrawn / static_cast<double>(us.size());
 }
 BENCHMARK(BM_KitchenDraw)->Unit(benchmark::kMillisecond)->Iterations(300);

@@ -84,6 +84,10 @@ class GameObject {
     }
     const std::string& effectiveLayer() const;
     int effectiveOrder() const;
+    // A panel kept on the hidden layer until it opens, whose pictures and texts the window makes
+    // ahead in idle time, so that opening it draws at once.
+    bool preparedAhead() const { return preparedAhead_; }
+    void setPreparedAhead(bool on) { preparedAhead_ = on; }
 
     // The first component that is a T, or null. Components are only ever added, so each answer
     // is remembered (per type) until the next component comes: components ask for each other
@@ -123,6 +127,7 @@ class GameObject {
     std::string layer_;
     int order_ = 0;
     bool hasOrder_ = false;
+    bool preparedAhead_ = false;
     std::vector<std::unique_ptr<Component>> components_;
     struct FoundComponent {
         const std::type_info* type;

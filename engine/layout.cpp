@@ -57,6 +57,16 @@ class Builder {
         return std::move(frame_);
     }
 
+    // The panels prepared ahead that lie hidden now, laid out as they will be when shown.
+    ScreenFrame runAhead() {
+        showHidden_ = true;
+        for (const GameObject* root : scene_.roots())
+            if (root->preparedAhead() && isHiddenLayer(root->effectiveLayer()))
+                visit(*root, Context{});
+        sortItems();
+        return std::move(frame_);
+    }
+
   private:
     // The centred strip of the given shape that the world keeps on a wider screen.
     std::optional<Rect> worldStrip(float widestAspect) const {
@@ -74,7 +84,7 @@ class Builder {
     void visit(const GameObject& o, Context ctx) {
         if (!o.activeSelf()) return;
         const std::string& layer = o.effectiveLayer();
-        if (isHiddenLayer(layer)) return;
+        if (isHiddenLayer(layer) && !showHidden_) return;
         Vec3 s = o.localScale();
         if (s.x == 0 || s.y == 0) return;
         if (auto* g = o.get<CanvasGroup>()) ctx.alpha *= g->alpha;
@@ -306,6 +316,7 @@ class Builder {
     Vec3 camPos_{};
     float ppu_ = 192;
     std::optional<Rect> worldClip_;
+    bool showHidden_ = false;
     size_t seq_ = 0;
     std::vector<std::pair<Keyed, DrawItem>> items_;
     std::vector<std::pair<Keyed, TapArea>> taps_;
@@ -316,6 +327,10 @@ class Builder {
 
 ScreenFrame layoutScene(const Scene& scene, Viewport viewport) {
     return Builder(scene, viewport).run();
+}
+
+ScreenFrame layoutAhead(const Scene& scene, Viewport viewport) {
+    return Builder(scene, viewport).runAhead();
 }
 
 std::optional<Rect> canvasRect(const GameObject& object, Viewport vp) {

@@ -64,6 +64,10 @@ struct ScreenFrame {
 
 ScreenFrame layoutScene(const Scene& scene, Viewport viewport);
 
+// What the hidden panels marked "preparedAhead" will draw once shown, as they stand now: the
+// window makes their pictures and texts before they open.
+ScreenFrame layoutAhead(const Scene& scene, Viewport viewport);
+
 // The object's interface rectangle in canvas units (y up), or nothing for world objects.
 std::optional<Rect> canvasRect(const GameObject& object, Viewport viewport);
 

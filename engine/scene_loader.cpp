@@ -31,9 +31,9 @@ struct PendingFields {
     std::string where;
 };
 
-const std::set<std::string> kObjectKeys = {"name",  "tag",        "active",   "layer",
-                                           "order", "position",   "scale",    "rotation",
-                                           "rect",  "components", "children", "comment"};
+const std::set<std::string> kObjectKeys = {
+    "name",  "tag",      "active", "layer",      "order",    "preparedAhead", "position",
+    "scale", "rotation", "rect",   "components", "children", "comment"};
 
 std::string substitute(const std::string& text, const json& params, const std::string& where);
 
@@ -280,6 +280,12 @@ class Loader {
                 if (!o["order"].is_number_integer())
                     throw SceneError("order must be a whole number");
                 obj.setOrder(o["order"].get<int>());
+            }
+            if (o.contains("preparedAhead")) {
+                if (!o["preparedAhead"].is_boolean())
+                    throw SceneError("preparedAhead must be true or false");
+                if (parent) throw SceneError("only a scene's top object is prepared ahead");
+                obj.setPreparedAhead(o["preparedAhead"].get<bool>());
             }
             if (o.contains("position")) obj.setLocalPosition(jsonVec3(o["position"], "position"));
             if (o.contains("scale")) {

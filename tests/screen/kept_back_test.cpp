@@ -95,7 +95,8 @@ TEST_F(KeptBackTest, APanelOverTheCafeKeepsItsPixelsWhileTheRoomBehindItChanges)
     host_.seconds(1);
     const engine::ScreenFrame open = layout();
     drawKept(open);
-    drawKept(open);
+    // Drawn whole into the kept frame, without the café the panel's card hides.
+    EXPECT_EQ(differing(drawKept(open), drawWhole(open)), 0u);
     // Something of the room behind the panel moves a little.
     auto* moving = const_cast<engine::GameObject*>(roomSprite(open));
     ASSERT_NE(moving, nullptr);
@@ -114,7 +115,8 @@ TEST_F(KeptBackTest, AChangeHiddenUnderAnOpaquePanelShowsNothingNew) {
     host_.seconds(1);
     const engine::ScreenFrame open = layout();
     drawKept(open);
-    drawKept(open);
+    // Drawn whole into the kept frame, without the café the panel's card hides.
+    EXPECT_EQ(differing(drawKept(open), drawWhole(open)), 0u);
     // The largest opaque part of the gallery, and a sprite of the room wholly under it.
     const engine::Viewport device = host_.game().viewport();
     SDL_Rect panel{0, 0, 0, 0};

@@ -7,6 +7,7 @@
 
 #include <tuple>
 
+#include "backend/picture_file.h"
 #include "backend/texture_cache.h"
 #include "engine/basic_services.h"
 #include "headless/host.h"
@@ -85,6 +86,37 @@ TEST(PictureScaler, EveryDecodedFormatScalesToTheSamePixels) {
                         << x << "," << y;
         }
     }
+}
+
+// A picture read from its PNG a few rows at a time has the pixels of the picture decoded whole
+// and then scaled: with and without transparency, shrunk, grown, nine-sliced and mirrored.
+TEST(PictureScaler, APngReadRowByRowScalesToThePixelsOfTheDecodedPicture) {
+    const std::string folder = headless::defaultResourceDir() + "/pictures";
+    struct Case {
+        const char* name;
+        int w, h, slice, border;
+        bool flip;
+    };
+    for (const Case& c :
+         {Case{"coin", 37, 29, 0, 0, false}, Case{"coin", 300, 310, 0, 0, true},
+          Case{"ui_panel", 400, 700, 70, 31, false}, Case{"menu_bg", 270, 480, 0, 0, false}}) {
+        backend::PictureBytes file = backend::readPictureBytes(folder, c.name);
+        ASSERT_TRUE(file.problem.empty()) << c.name << ": " << file.problem;
+        backend::PictureFile decoded = backend::loadPictureFile(folder, c.name);
+        ASSERT_NE(decoded.surface, nullptr) << c.name;
+        Surface whole(decoded.surface);
+        Surface want(backend::scalePicture(whole.s, c.w, c.h, c.slice, c.border, c.flip));
+        Surface got(backend::scalePng(file.bytes, c.w, c.h, c.slice, c.border, c.flip));
+        ASSERT_NE(got.s, nullptr) << c.name;
+        size_t differ = 0;
+        for (int y = 0; y < c.h; ++y)
+            for (int x = 0; x < c.w; ++x)
+                differ += got.at(x, y) != want.at(x, y);
+        EXPECT_EQ(differ, 0u) << c.name << " at " << c.w << "x" << c.h;
+    }
+    std::vector<uint8_t> damaged = backend::readPictureBytes(folder, "coin").bytes;
+    damaged.resize(damaged.size() / 2);
+    EXPECT_EQ(backend::scalePng(damaged, 20, 20), nullptr) << "a damaged file is decoded whole";
 }
 
 TEST(PictureScaler, APictureDrawnAtEverNewSizesKeepsABoundedNumberOfThem) {
