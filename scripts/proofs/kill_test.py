@@ -55,13 +55,18 @@ def run_and_kill(game, data_dir, script, delay):
             elif line.startswith("Saving this date to prefs: "):
                 moments.append((now, line.strip().split(": ", 1)[1]))
 
+    def writer():
+        try:
+            proc.stdin.write(script)
+            proc.stdin.flush()
+        except (BrokenPipeError, OSError, ValueError):
+            pass  # the game was killed before it read the whole script
+
     t = threading.Thread(target=reader, daemon=True)
     t.start()
-    try:
-        proc.stdin.write(script)
-        proc.stdin.flush()
-    except BrokenPipeError:
-        pass
+    # The game reads its script as it plays: a long one fills the pipe, so it is written from a
+    # thread of its own and the kill comes `delay` seconds after the start, not after the write.
+    threading.Thread(target=writer, daemon=True).start()
     time.sleep(delay)
     killed_at = time.time()
     proc.send_signal(signal.SIGKILL)
