@@ -16,13 +16,12 @@
 #include "floor/character_script.h"
 #include "headless/host.h"
 #include "state/save_store.h"
+#include "tests/screen/screen_shape.h"
 #include "tests/screen/shots_folder.h"
 
 namespace {
 
-struct Shape {
-    int width, height;
-};
+using screentest::Shape;
 
 const char* const kBackdrops[] = {"cafe_day",     "cafe_morning", "cafe_evening", "cafe_night",
                                   "cafe_rain",    "cafe_party",   "street",       "street_rain",
@@ -157,10 +156,6 @@ INSTANTIATE_TEST_SUITE_P(Shapes, ReaderScreens,
                          ::testing::Combine(::testing::Values(Shape{1080, 1920}, Shape{1080, 2340},
                                                               Shape{1536, 2048}, Shape{720, 1280}),
                                             ::testing::Values(1, 0)),
-                         [](const auto& p) {
-                             const Shape s = std::get<0>(p.param);
-                             return std::to_string(s.width) + "x" + std::to_string(s.height) +
-                                    (std::get<1>(p.param) == 1 ? "_en" : "_id");
-                         });
+                         screentest::shapeAndLanguageName);
 
 }  // namespace

@@ -14,13 +14,12 @@
 #include "floor/character_script.h"
 #include "headless/host.h"
 #include "state/save_store.h"
+#include "tests/screen/screen_shape.h"
 #include "tests/screen/shots_folder.h"
 
 namespace {
 
-struct Shape {
-    int width, height;
-};
+using screentest::Shape;
 
 // A screenshot's pixels as RGBA, or null.
 SDL_Surface* loadRgba(const std::string& file) {
@@ -136,10 +135,6 @@ INSTANTIATE_TEST_SUITE_P(Phones, StoryScreens,
                          ::testing::Combine(::testing::Values(Shape{1080, 1920}, Shape{1080, 2340},
                                                               Shape{720, 1280}),
                                             ::testing::Values(1, 0)),
-                         [](const auto& p) {
-                             const Shape s = std::get<0>(p.param);
-                             return std::to_string(s.width) + "x" + std::to_string(s.height) +
-                                    (std::get<1>(p.param) == 1 ? "_en" : "_id");
-                         });
+                         screentest::shapeAndLanguageName);
 
 }  // namespace
